@@ -1,0 +1,8 @@
+#include "engine/audio/AudioSystem.h"
+
+namespace engine {
+
+void AudioSystem::advance(float) {
+}
+
+} // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/math/Math.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class AudioSource;
+
+// The audio device: the clip library, the listener volume and the playback
+// clocks of every source. The default device is silent but keeps time, so
+// tests and headless runs know what plays.
+class AudioSystem {
+public:
+    float listenerVolume() const { return listenerVolume_; }
+    void setListenerVolume(float volume) { listenerVolume_ = volume; }
+
+    // Clips by name; adding a known name replaces its length.
+    const AudioClip& addClip(std::string name, float length);
+    const AudioClip* findClip(std::string_view name) const;
+    // Reads {"name": seconds, ...}; the reason when the file is refused.
+    std::string loadClips(const std::filesystem::path& file);
+
+    // A one-shot at a world position, not tied to any source.
+    void playClipAtPoint(const AudioClip& clip, const Vec3& position, float volume = 1.0f);
+    struct PointSound {
+        const AudioClip* clip;
+        Vec3 position;
+        float volume;
+        float remaining;
+    };
+    const std::vector<PointSound>& pointSounds() const { return pointSounds_; }
+
+    // Advances every playback clock by unscaled time.
+    void advance(float unscaledDelta);
+    void attach(AudioSource& source);
+    void detach(AudioSource& source);
+
+private:
+    float listenerVolume_ = 1.0f;
+    std::map<std::string, AudioClip, std::less<>> clips_;
+    std::vector<AudioSource*> sources_;
+    std::vector<PointSound> pointSounds_;
+};
+
+} // namespace engine

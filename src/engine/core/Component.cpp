@@ -1,0 +1,79 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Operations.h"
+#include "engine/scene/Scene.h"
+#include "engine/sequence/SequenceScheduler.h"
+
+namespace engine {
+
+Component::Component() : handle_(Handle::acquire()) {
+}
+
+Component::~Component() {
+    handle_.release();
+}
+
+Engine& Component::engine() const {
+    return object_->engine();
+}
+
+Time& Component::time() const {
+    return engine().time();
+}
+
+Settings& Component::settings() const {
+    return engine().settings();
+}
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!object_->activeInHierarchy() || !object_->scene().started()) return;
+    if (enabled)
+        object_->scene().activate(*this);
+    else
+        object_->scene().deactivate(*this);
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && object_->activeInHierarchy();
+}
+
+SequenceHandle Component::startSequence(Sequence sequence, std::string_view name) {
+    if (!object_->activeInHierarchy()) {
+        Log::warning("Sequence {} could not start: {} is inactive", name, object_->path());
+        return {};
+    }
+    return engine().sequences().start(*this, std::move(sequence), name);
+}
+
+SequenceHandle Component::startSequence(std::string_view name) {
+    Sequence body = Operations::makeSequence(*this, name);
+    if (!body) {
+        Log::warning("{} has no sequence {}", ComponentRegistry::instance().nameOf(*this), name);
+        return {};
+    }
+    return startSequence(std::move(body), name);
+}
+
+void Component::stopSequence(SequenceHandle sequence) {
+    engine().sequences().stop(sequence);
+}
+
+void Component::stopSequence(std::string_view name) {
+    engine().sequences().stop(*this, name);
+}
+
+void Component::stopAllSequences() {
+    engine().sequences().stopAll(*this);
+}
+
+void Component::invoke(std::string_view operation, float delay) {
+    engine().sequences().invoke(*this, operation, delay);
+}
+
+} // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/sequence/Sequence.h"
+
+#include <string_view>
+
+namespace engine {
+
+class Describer;
+class Engine;
+class SceneObject;
+class Settings;
+class Time;
+
+// Behaviour attached to a SceneObject. The engine drives the lifecycle:
+// awake, onEnable, start, update, lateUpdate, onGui, onDisable, onDestroy.
+class Component {
+public:
+    Component();
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    const Handle& handle() const { return handle_; }
+    SceneObject& object() const { return *object_; }
+    Engine& engine() const;
+    Time& time() const;
+    Settings& settings() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Fields, operations and named sequences, by the names a designer uses.
+    virtual void describe(Describer&) {}
+
+    // Sequences owned by this component; they stop when its object becomes
+    // inactive or is destroyed, not when the component is disabled.
+    SequenceHandle startSequence(Sequence sequence, std::string_view name = {});
+    SequenceHandle startSequence(std::string_view name);
+    void stopSequence(SequenceHandle sequence);
+    void stopSequence(std::string_view name);
+    void stopAllSequences();
+    // Calls the described operation `operation` after `delay` scaled seconds.
+    void invoke(std::string_view operation, float delay);
+
+    static WaitSeconds wait(float seconds) { return WaitSeconds{seconds}; }
+    static WaitNextFrame nextFrame() { return {}; }
+    static WaitUntil waitUntil(std::function<bool()> predicate) {
+        return WaitUntil{std::move(predicate)};
+    }
+
+protected:
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onGui() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+
+    Handle handle_;
+    SceneObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;
+    bool removePending_ = false;
+    bool retired_ = false;
+};
+
+} // namespace engine

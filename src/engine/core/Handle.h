@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// A liveness token for engine objects. Every SceneObject and Component owns a
+// slot in one table; destroying the object bumps the slot's generation, so
+// every handle taken before reads as dead without touching freed memory.
+class Handle {
+public:
+    Handle() = default;
+
+    static Handle acquire();
+    void release();
+
+    bool alive() const {
+        return generation_ != 0 && index_ < generations().size() &&
+               generations()[index_] == generation_;
+    }
+
+private:
+    Handle(std::uint32_t index, std::uint32_t generation)
+        : index_(index), generation_(generation) {}
+
+    static std::vector<std::uint32_t>& generations();
+    static std::vector<std::uint32_t>& freeSlots();
+
+    std::uint32_t index_ = 0;
+    std::uint32_t generation_ = 0;
+};
+
+} // namespace engine

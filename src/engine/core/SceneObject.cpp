@@ -1,0 +1,120 @@
+#include "engine/core/SceneObject.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+std::uint32_t nextInstanceId() {
+    static std::uint32_t counter = 0;
+    return ++counter;
+}
+} // namespace
+
+SceneObject::SceneObject(Scene& scene, std::string name)
+    : handle_(Handle::acquire()), instanceId_(nextInstanceId()), scene_(&scene),
+      name_(std::move(name)) {
+}
+
+SceneObject::~SceneObject() {
+    components_.clear();
+    handle_.release();
+}
+
+Engine& SceneObject::engine() const {
+    return scene_->engine();
+}
+
+void SceneObject::setLayer(int layer) {
+    layer_ = std::clamp(layer, 0, 31);
+}
+
+std::string SceneObject::path() const {
+    return parent_ ? parent_->path() + "/" + name_ : name_;
+}
+
+void SceneObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    updateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void SceneObject::updateActiveInHierarchy(bool parentActive) {
+    const bool active = parentActive && activeSelf_;
+    if (active == activeInHierarchy_) return;
+    activeInHierarchy_ = active;
+    for (const auto& component : components_) {
+        if (active) {
+            scene_->activate(*component);
+        } else {
+            scene_->deactivate(*component);
+            component->stopAllSequences();
+        }
+    }
+    for (SceneObject* child : children_)
+        child->updateActiveInHierarchy(active);
+}
+
+void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
+    if (parent == parent_ || parent == this) return;
+    const Vec3 worldPosition = position();
+    const Quat worldRotation = rotation();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorldPose) {
+        setPosition(worldPosition);
+        setRotation(worldRotation);
+    }
+    updateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+SceneObject* SceneObject::findChild(std::string_view name) const {
+    for (SceneObject* child : children_)
+        if (child->name_ == name) return child;
+    return nullptr;
+}
+
+Vec3 SceneObject::position() const {
+    return parent_ ? parent_->position() + parent_->rotation() * localPosition_ : localPosition_;
+}
+
+Quat SceneObject::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void SceneObject::setPosition(const Vec3& p) {
+    localPosition_ = parent_ ? glm::inverse(parent_->rotation()) * (p - parent_->position()) : p;
+}
+
+void SceneObject::setRotation(const Quat& q) {
+    localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * q : q;
+}
+
+Vec3 SceneObject::forward() const {
+    return rotation() * Vec3(0.0f, 0.0f, 1.0f);
+}
+
+Component& SceneObject::attach(std::unique_ptr<Component> component) {
+    component->object_ = this;
+    components_.push_back(std::move(component));
+    Component& added = *components_.back();
+    scene_->componentAdded(added);
+    return added;
+}
+
+void SceneObject::removeComponent(Component& component) {
+    scene_->requestRemove(component);
+}
+
+void SceneObject::destroy() {
+    if (destroyPending_) return;
+    destroyPending_ = true;
+    scene_->requestDestroy(*this);
+}
+
+} // namespace engine

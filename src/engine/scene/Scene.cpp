@@ -1,0 +1,211 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace engine {
+
+Scene::Scene(Engine& engine, std::string name, int buildIndex)
+    : engine_(engine), name_(std::move(name)), buildIndex_(buildIndex) {
+}
+
+Scene::~Scene() {
+    for (const auto& object : objects_)
+        if (!object->parent()) requestDestroy(*object);
+    flushDestroyed();
+}
+
+SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
+    objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+    SceneObject& object = *objects_.back();
+    if (parent) object.setParent(parent, false);
+    return object;
+}
+
+SceneObject* Scene::find(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (const auto& object : objects_) {
+        if (object->parent() || object->name() != rootName) continue;
+        SceneObject* current = object.get();
+        std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
+        while (current && !rest.empty()) {
+            const std::size_t next = rest.find('/');
+            current = current->findChild(rest.substr(0, next));
+            rest = next == std::string_view::npos ? "" : rest.substr(next + 1);
+        }
+        if (current) return current;
+    }
+    return nullptr;
+}
+
+SceneObject* Scene::findWithTag(std::string_view tag) const {
+    for (const auto& object : objects_)
+        if (object->activeInHierarchy() && object->tag() == tag) return object.get();
+    return nullptr;
+}
+
+void Scene::start() {
+    started_ = true;
+    for (const auto& object : objects_)
+        if (object->activeInHierarchy())
+            for (const auto& component : object->components())
+                activate(*component);
+    startPending();
+    flushDestroyed();
+}
+
+void Scene::startPending() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& c = *components_[i];
+        if (c.started_ || !c.awoken_ || !c.isActiveAndEnabled()) continue;
+        c.started_ = true;
+        c.start();
+    }
+}
+
+void Scene::update() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& c = *components_[i];
+        if (!c.enabled_ || !c.object_->activeInHierarchy()) continue;
+        if (!c.started_) {
+            c.started_ = true;
+            c.start();
+            if (!c.isActiveAndEnabled()) continue;
+        }
+        c.update();
+    }
+    flushDestroyed();
+}
+
+void Scene::lateUpdate() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& c = *components_[i];
+        if (c.started_ && c.isActiveAndEnabled()) c.lateUpdate();
+    }
+    flushDestroyed();
+}
+
+void Scene::onGui() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& c = *components_[i];
+        if (c.started_ && c.isActiveAndEnabled()) c.onGui();
+    }
+    flushDestroyed();
+}
+
+void Scene::componentAdded(Component& component) {
+    components_.push_back(&component);
+    if (started_ && component.object().activeInHierarchy()) activate(component);
+}
+
+void Scene::activate(Component& component) {
+    if (!component.awoken_) {
+        component.awoken_ = true;
+        component.awake();
+    }
+    if (component.enabled_ && !component.enableCalled_ && component.object().activeInHierarchy()) {
+        component.enableCalled_ = true;
+        component.onEnable();
+    }
+}
+
+void Scene::deactivate(Component& component) {
+    if (!component.enableCalled_) return;
+    component.enableCalled_ = false;
+    component.onDisable();
+}
+
+void Scene::requestDestroy(SceneObject& object) {
+    object.destroyPending_ = true;
+    destroyRequests_.push_back(&object);
+}
+
+void Scene::requestRemove(Component& component) {
+    if (component.removePending_) return;
+    component.removePending_ = true;
+    removeRequests_.push_back(&component);
+}
+
+void Scene::retire(Component& component) {
+    if (component.retired_) return;
+    component.retired_ = true;
+    deactivate(component);
+    component.stopAllSequences();
+    if (component.awoken_) component.onDestroy();
+}
+
+void Scene::destroySubtree(SceneObject& object) {
+    object.destroyPending_ = true;
+    for (SceneObject* child : object.children_)
+        destroySubtree(*child);
+    for (const auto& component : object.components_)
+        retire(*component);
+}
+
+void Scene::flushDestroyed() {
+    while (!destroyRequests_.empty() || !removeRequests_.empty()) {
+        std::unordered_set<const Component*> goneComponents;
+        std::unordered_set<const SceneObject*> goneObjects;
+
+        for (Component* component : std::exchange(removeRequests_, {})) {
+            retire(*component);
+            goneComponents.insert(component);
+        }
+        for (SceneObject* object : std::exchange(destroyRequests_, {})) {
+            if (goneObjects.contains(object)) continue;
+            destroySubtree(*object);
+            std::vector<SceneObject*> stack{object};
+            while (!stack.empty()) {
+                SceneObject* o = stack.back();
+                stack.pop_back();
+                goneObjects.insert(o);
+                for (const auto& c : o->components_)
+                    goneComponents.insert(c.get());
+                stack.insert(stack.end(), o->children_.begin(), o->children_.end());
+            }
+            if (object->parent_) std::erase(object->parent_->children_, object);
+        }
+
+        std::erase_if(components_, [&](Component* c) { return goneComponents.contains(c); });
+        for (const auto& object : objects_) {
+            if (goneObjects.contains(object.get())) continue;
+            std::erase_if(object->components_,
+                          [&](const auto& c) { return goneComponents.contains(c.get()); });
+        }
+        std::erase_if(objects_, [&](const auto& o) { return goneObjects.contains(o.get()); });
+    }
+}
+
+void Scene::adopt(Scene& from, SceneObject& root) {
+    if (&from == this) return;
+    std::vector<SceneObject*> moving{&root};
+    for (std::size_t i = 0; i < moving.size(); ++i)
+        moving.insert(moving.end(), moving[i]->children_.begin(), moving[i]->children_.end());
+    const std::unordered_set<const SceneObject*> movingSet(moving.begin(), moving.end());
+
+    if (root.parent_) {
+        std::erase(root.parent_->children_, &root);
+        root.parent_ = nullptr;
+    }
+    for (auto& owned : from.objects_) {
+        if (!movingSet.contains(owned.get())) continue;
+        owned->scene_ = this;
+        objects_.push_back(std::move(owned));
+    }
+    std::erase(from.objects_, nullptr);
+    std::erase_if(from.components_, [&](Component* c) {
+        if (!movingSet.contains(c->object_)) return false;
+        components_.push_back(c);
+        return true;
+    });
+}
+
+} // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class Scene;
+class SceneObject;
+
+// A scene being loaded in the background; it takes over only once
+// `allowActivation` is set.
+class SceneLoad {
+public:
+    float progress() const { return progress_; }
+    bool isDone() const { return done_; }
+    bool allowActivation = true;
+
+private:
+    friend class SceneManager;
+    std::string name_;
+    std::unique_ptr<Scene> scene_;
+    float progress_ = 0.0f;
+    bool done_ = false;
+};
+
+// The scenes of the build by name and build index, the running scene, and
+// the objects kept across scene switches.
+class SceneManager {
+public:
+    // Fills a new scene; returns the reason when the scene is refused.
+    using Builder = std::function<std::string(Scene&)>;
+
+    explicit SceneManager(Engine& engine);
+    ~SceneManager();
+
+    // Registers a scene; its build index is the order of registration.
+    void add(std::string name, Builder builder);
+    bool contains(std::string_view name) const;
+    int buildIndexOf(std::string_view name) const;
+    std::vector<std::string> names() const;
+
+    Scene* active() const { return active_.get(); }
+    Scene& kept() const { return *kept_; }
+    // Builds and starts `name` at once; the reason when it is refused.
+    std::string startNow(std::string_view name);
+
+    // Switches at the end of the frame; false for an unknown scene.
+    bool load(std::string_view name);
+    bool load(int buildIndex);
+    void reload();
+    std::shared_ptr<SceneLoad> loadInBackground(std::string_view name);
+    bool switchPending() const { return !pending_.empty(); }
+    void keepAcrossScenes(SceneObject& object);
+
+    // Called by the engine at the end of every frame.
+    void endOfFrame();
+    template <class F> void forEachScene(F&& f) {
+        f(*kept_);
+        if (active_) f(*active_);
+    }
+
+private:
+    struct Entry {
+        std::string name;
+        Builder builder;
+    };
+    const Entry* find(std::string_view name) const;
+    std::unique_ptr<Scene> build(const Entry& entry, std::string& reason);
+    void activate(std::unique_ptr<Scene> scene);
+
+    Engine& engine_;
+    std::vector<Entry> entries_;
+    std::unique_ptr<Scene> kept_;
+    std::unique_ptr<Scene> active_;
+    std::string pending_;
+    std::vector<std::shared_ptr<SceneLoad>> backgroundLoads_;
+};
+
+} // namespace engine

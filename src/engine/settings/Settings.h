@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+// The persistent key-value store: 32-bit integers, floats and strings.
+// Reads and writes go to memory at once; save() commits every change in one
+// transaction, so a killed process keeps everything an earlier save() made.
+class Settings {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    // Memory only: nothing is read or written (tests, damaged stores).
+    Settings();
+    // Opens or creates the store file `file`. A store that cannot be opened
+    // or read is reported with its path and left untouched; the game then
+    // runs on defaults and saves nothing.
+    explicit Settings(std::filesystem::path file);
+    ~Settings();
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+
+    // $XDG_DATA_HOME/sneakout, else ~/.local/share/sneakout.
+    static std::filesystem::path defaultFolder();
+    static constexpr const char* kFileName = "settings.db";
+
+    bool hasKey(std::string_view key) const;
+    // The stored value, or `fallback` when the key is absent or of another type.
+    int getInt(std::string_view key, int fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0.0f) const;
+    std::string getString(std::string_view key, const std::string& fallback = {}) const;
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string value);
+    void deleteKey(std::string_view key);
+    void deleteAll();
+    const std::map<std::string, Value, std::less<>>& entries() const { return values_; }
+
+    // Commits to the store file; false when the store is not writable.
+    bool save();
+    const std::filesystem::path& file() const { return file_; }
+    bool persistent() const { return database_ != nullptr; }
+
+private:
+    void set(std::string_view key, Value value);
+    void open();
+    bool load();
+
+    std::filesystem::path file_;
+    struct Database;
+    Database* database_ = nullptr;
+    std::map<std::string, Value, std::less<>> values_;
+    std::vector<std::string> deleted_;
+    bool dirty_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+
+#include <string>
+
+namespace engine {
+
+// An image widget; progress bars fill it from 0 to 1.
+class Image : public Component {
+public:
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    std::string sprite;
+
+    void describe(Describer& d) override;
+
+    float fillAmount() const { return fillAmount_; }
+    // Clamped to 0..1, as the bars rely on.
+    void setFillAmount(float amount);
+
+private:
+    float fillAmount_ = 1.0f;
+};
+
+} // namespace engine

@@ -1,0 +1,103 @@
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using engine::Scene;
+using engine::SceneObject;
+
+namespace {
+
+std::vector<std::string> journal;
+
+class Recorder : public engine::Component {
+public:
+    std::string label;
+
+protected:
+    void awake() override { journal.push_back(label + ".awake"); }
+    void onEnable() override { journal.push_back(label + ".onEnable"); }
+    void start() override { journal.push_back(label + ".start"); }
+    void update() override { journal.push_back(label + ".update"); }
+    void onDisable() override { journal.push_back(label + ".onDisable"); }
+    void onDestroy() override { journal.push_back(label + ".onDestroy"); }
+};
+
+Recorder& recorder(Scene& scene, const std::string& label, SceneObject* parent = nullptr) {
+    auto& r = scene.createObject(label, parent).addComponent<Recorder>();
+    r.label = label;
+    return r;
+}
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override { journal.clear(); }
+    TestWorld world;
+};
+
+TEST_F(Lifecycle, sceneStartRunsEveryAwakeAndOnEnableBeforeAnyStart) {
+    world.start([](Scene& s) {
+        recorder(s, "a");
+        recorder(s, "b");
+    });
+    world.frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.awake", "a.onEnable", "b.awake", "b.onEnable",
+                                                 "a.start", "b.start", "a.update", "b.update"}));
+}
+
+TEST_F(Lifecycle, inactiveObjectWakesWhenFirstShownAndStartsBeforeItsFirstUpdate) {
+    Recorder* hidden = nullptr;
+    world.start([&](Scene& s) {
+        hidden = &recorder(s, "h");
+        hidden->object().setActive(false);
+    });
+    world.frames(1);
+    EXPECT_TRUE(journal.empty());
+    hidden->object().setActive(true);
+    world.frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"h.awake", "h.onEnable", "h.start", "h.update"}));
+}
+
+TEST_F(Lifecycle, hidingAParentDisablesTheChildAndDestroyingItEndsTheChild) {
+    Recorder* parent = nullptr;
+    Recorder* child = nullptr;
+    world.start([&](Scene& s) {
+        parent = &recorder(s, "p");
+        child = &recorder(s, "c", &parent->object());
+    });
+    journal.clear();
+    parent->object().setActive(false);
+    EXPECT_FALSE(child->object().activeInHierarchy());
+    parent->object().destroy();
+    world.frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.onDisable", "c.onDisable", "c.onDestroy",
+                                                 "p.onDestroy"}));
+}
+
+TEST_F(Lifecycle, refReadsAsNoneOnceItsTargetIsDestroyed) {
+    Recorder* r = nullptr;
+    world.start([&](Scene& s) { r = &recorder(s, "r"); });
+    engine::Ref<Recorder> ref(r);
+    engine::Ref<SceneObject> objectRef(&r->object());
+    r->object().destroy();
+    EXPECT_EQ(ref.get(), r) << "destruction waits for the end of the callback";
+    world.frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(objectRef);
+}
+
+TEST_F(Lifecycle, disabledComponentGetsNoUpdatesButKeepsItsObjectActive) {
+    Recorder* r = nullptr;
+    world.start([&](Scene& s) { r = &recorder(s, "r"); });
+    r->setEnabled(false);
+    journal.clear();
+    world.frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{}));
+    r->setEnabled(true);
+    world.frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.onEnable", "r.update"}));
+}
+
+} // namespace

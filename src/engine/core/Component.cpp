@@ -30,8 +30,8 @@ Settings& Component::settings() const {
 }
 
 void Component::setEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
-    enabled_ = enabled;
+    if (this->enabled() == enabled) return;
+    setState(kEnabled, enabled);
     if (!object_->activeInHierarchy() || !object_->scene().started()) return;
     if (enabled)
         object_->scene().activate(*this);
@@ -40,7 +40,7 @@ void Component::setEnabled(bool enabled) {
 }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled_ && object_->activeInHierarchy();
+    return runnable();
 }
 
 SequenceHandle Component::startSequence(Sequence sequence, std::string_view name) {

@@ -3,6 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/sequence/Sequence.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace engine {
@@ -28,7 +29,7 @@ public:
     Time& time() const;
     Settings& settings() const;
 
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return (state_ & kEnabled) != 0; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
@@ -55,9 +56,11 @@ protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
-    virtual void onGui() {}
+    // The engine's own empty hooks mark themselves idle, so the frame loop
+    // stops calling the hooks a component does not override.
+    virtual void update() { state_ |= kIdleUpdate; }
+    virtual void lateUpdate() { state_ |= kIdleLateUpdate; }
+    virtual void onGui() { state_ |= kIdleGui; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -65,11 +68,25 @@ private:
     friend class SceneObject;
     friend class Scene;
 
+    // What the frame loop tests, packed so that one load and compare decide.
+    enum : std::uint8_t {
+        kEnabled = 1,
+        kObjectActive = 2,
+        kStarted = 4,
+        kIdleUpdate = 8,
+        kIdleLateUpdate = 16,
+        kIdleGui = 32,
+        kRunnable = kEnabled | kObjectActive,
+    };
+    bool runnable() const { return (state_ & kRunnable) == kRunnable; }
+    bool started() const { return (state_ & kStarted) != 0; }
+    void setState(std::uint8_t bits, bool on) { state_ = on ? (state_ | bits) : (state_ & ~bits); }
+
     Handle handle_;
     SceneObject* object_ = nullptr;
-    bool enabled_ = true;
+    // kObjectActive mirrors the owner's active-in-hierarchy state.
+    std::uint8_t state_ = kEnabled;
     bool awoken_ = false;
-    bool started_ = false;
     bool enableCalled_ = false;
     bool removePending_ = false;
     bool retired_ = false;

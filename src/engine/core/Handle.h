@@ -16,16 +16,16 @@ public:
     void release();
 
     bool alive() const {
-        return generation_ != 0 && index_ < generations().size() &&
-               generations()[index_] == generation_;
+        return generation_ != 0 && index_ < generations_.size() &&
+               generations_[index_] == generation_;
     }
 
 private:
     Handle(std::uint32_t index, std::uint32_t generation)
         : index_(index), generation_(generation) {}
 
-    static std::vector<std::uint32_t>& generations();
-    static std::vector<std::uint32_t>& freeSlots();
+    static inline std::vector<std::uint32_t> generations_;
+    static inline std::vector<std::uint32_t> freeSlots_;
 
     std::uint32_t index_ = 0;
     std::uint32_t generation_ = 0;

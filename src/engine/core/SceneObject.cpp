@@ -48,6 +48,7 @@ void SceneObject::updateActiveInHierarchy(bool parentActive) {
     if (active == activeInHierarchy_) return;
     activeInHierarchy_ = active;
     for (const auto& component : components_) {
+        component->setState(Component::kObjectActive, active);
         if (active) {
             scene_->activate(*component);
         } else {
@@ -101,6 +102,7 @@ Vec3 SceneObject::forward() const {
 
 Component& SceneObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
+    component->setState(Component::kObjectActive, activeInHierarchy_);
     components_.push_back(std::move(component));
     Component& added = *components_.back();
     scene_->componentAdded(added);

@@ -62,47 +62,55 @@ void Scene::startPending() {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component& c = *components_[i];
-        if (c.started_ || !c.awoken_ || !c.isActiveAndEnabled()) continue;
-        c.started_ = true;
+        if (c.started() || !c.awoken_ || !c.runnable()) continue;
+        c.setState(Component::kStarted, true);
         c.start();
     }
 }
 
-void Scene::update() {
-    const std::size_t count = components_.size();
+template <void (Component::*Hook)()>
+void Scene::runHook(std::vector<Component*>& hooked, std::uint8_t idleBit) {
+    const std::uint8_t mask = Component::kRunnable | Component::kStarted | idleBit;
+    const std::uint8_t ready = Component::kRunnable | Component::kStarted;
+    // Components added during the pass wait for the next frame.
+    const std::size_t count = hooked.size();
+    bool idleFound = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Component& c = *components_[i];
-        if (!c.enabled_ || !c.object_->activeInHierarchy()) continue;
-        if (!c.started_) {
-            c.started_ = true;
+        Component& c = *hooked[i];
+        const std::uint8_t state = c.state_ & mask;
+        if (state == ready) {
+            (c.*Hook)();
+        } else if (state & idleBit) {
+            idleFound = true;
+        } else if (Hook == &Component::update && c.runnable()) {
+            // A component's start runs just before its first update.
+            c.setState(Component::kStarted, true);
             c.start();
-            if (!c.isActiveAndEnabled()) continue;
+            if (c.runnable()) c.update();
         }
-        c.update();
     }
+    if (idleFound)
+        std::erase_if(hooked, [idleBit](const Component* c) { return (c->state_ & idleBit) != 0; });
     flushDestroyed();
+}
+
+void Scene::update() {
+    runHook<&Component::update>(updating_, Component::kIdleUpdate);
 }
 
 void Scene::lateUpdate() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component& c = *components_[i];
-        if (c.started_ && c.isActiveAndEnabled()) c.lateUpdate();
-    }
-    flushDestroyed();
+    runHook<&Component::lateUpdate>(lateUpdating_, Component::kIdleLateUpdate);
 }
 
 void Scene::onGui() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component& c = *components_[i];
-        if (c.started_ && c.isActiveAndEnabled()) c.onGui();
-    }
-    flushDestroyed();
+    runHook<&Component::onGui>(drawing_, Component::kIdleGui);
 }
 
 void Scene::componentAdded(Component& component) {
     components_.push_back(&component);
+    updating_.push_back(&component);
+    lateUpdating_.push_back(&component);
+    drawing_.push_back(&component);
     if (started_ && component.object().activeInHierarchy()) activate(component);
 }
 
@@ -111,7 +119,7 @@ void Scene::activate(Component& component) {
         component.awoken_ = true;
         component.awake();
     }
-    if (component.enabled_ && !component.enableCalled_ && component.object().activeInHierarchy()) {
+    if (component.enabled() && !component.enableCalled_ && component.object().activeInHierarchy()) {
         component.enableCalled_ = true;
         component.onEnable();
     }
@@ -174,7 +182,8 @@ void Scene::flushDestroyed() {
             if (object->parent_) std::erase(object->parent_->children_, object);
         }
 
-        std::erase_if(components_, [&](Component* c) { return goneComponents.contains(c); });
+        for (auto* list : {&components_, &updating_, &lateUpdating_, &drawing_})
+            std::erase_if(*list, [&](Component* c) { return goneComponents.contains(c); });
         for (const auto& object : objects_) {
             if (goneObjects.contains(object.get())) continue;
             std::erase_if(object->components_,
@@ -201,11 +210,17 @@ void Scene::adopt(Scene& from, SceneObject& root) {
         objects_.push_back(std::move(owned));
     }
     std::erase(from.objects_, nullptr);
-    std::erase_if(from.components_, [&](Component* c) {
-        if (!movingSet.contains(c->object_)) return false;
-        components_.push_back(c);
-        return true;
-    });
+    auto moveOver = [&](std::vector<Component*>& source, std::vector<Component*>& target) {
+        std::erase_if(source, [&](Component* c) {
+            if (!movingSet.contains(c->object_)) return false;
+            target.push_back(c);
+            return true;
+        });
+    };
+    moveOver(from.components_, components_);
+    moveOver(from.updating_, updating_);
+    moveOver(from.lateUpdating_, lateUpdating_);
+    moveOver(from.drawing_, drawing_);
 }
 
 } // namespace engine

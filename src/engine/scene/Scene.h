@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,13 +55,19 @@ private:
     void retire(Component& component);
     void destroySubtree(SceneObject& object);
     void startPending();
+    template <void (Component::*Hook)()>
+    void runHook(std::vector<Component*>& hooked, std::uint8_t idleBit);
 
     Engine& engine_;
     std::string name_;
     int buildIndex_;
     bool started_ = false;
     std::vector<std::unique_ptr<SceneObject>> objects_;
+    // Every component in scene order, and those whose hooks still run.
     std::vector<Component*> components_;
+    std::vector<Component*> updating_;
+    std::vector<Component*> lateUpdating_;
+    std::vector<Component*> drawing_;
     std::vector<SceneObject*> destroyRequests_;
     std::vector<Component*> removeRequests_;
 };

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/time/Time.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <utility>
 
 namespace engine {
-
-class SequenceScheduler;
 
 // The handle a started sequence is known by; 0 is "no sequence".
 struct SequenceHandle {
@@ -20,9 +20,16 @@ struct SequenceHandle {
 // frame or for a condition. It does nothing until a component starts it.
 class Sequence {
 public:
+    // What a suspended sequence waits for. The awaiters write it here, in
+    // the coroutine's own frame, and the scheduler reads it before resuming.
+    enum class Wait : std::uint8_t { Seconds, NextFrame, Until };
+
     struct promise_type {
-        SequenceScheduler* scheduler = nullptr;
-        std::uint32_t slot = 0;
+        const Time* time = nullptr;
+        Wait wait = Wait::NextFrame;
+        double resumeAt = 0.0;
+        std::uint64_t resumeFrame = 0;
+        const std::function<bool()>* predicate = nullptr;
 
         Sequence get_return_object() {
             return Sequence{std::coroutine_handle<promise_type>::from_promise(*this)};
@@ -60,20 +67,32 @@ private:
 struct WaitSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Coroutine coroutine) const;
+    void await_suspend(Sequence::Coroutine coroutine) const noexcept {
+        Sequence::promise_type& promise = coroutine.promise();
+        promise.wait = Sequence::Wait::Seconds;
+        promise.resumeAt = promise.time->time() + seconds;
+    }
     void await_resume() const noexcept {}
 };
 
 struct WaitNextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Coroutine coroutine) const;
+    void await_suspend(Sequence::Coroutine coroutine) const noexcept {
+        Sequence::promise_type& promise = coroutine.promise();
+        promise.wait = Sequence::Wait::NextFrame;
+        promise.resumeFrame = promise.time->frameCount() + 1;
+    }
     void await_resume() const noexcept {}
 };
 
 struct WaitUntil {
     std::function<bool()> predicate;
     bool await_ready() const { return predicate(); }
-    void await_suspend(Sequence::Coroutine coroutine) const;
+    void await_suspend(Sequence::Coroutine coroutine) const noexcept {
+        Sequence::promise_type& promise = coroutine.promise();
+        promise.wait = Sequence::Wait::Until;
+        promise.predicate = &predicate;
+    }
     void await_resume() const noexcept {}
 };
 

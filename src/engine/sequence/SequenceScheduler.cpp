@@ -14,18 +14,6 @@ namespace {
 constexpr double kTimeSlack = 1e-6;
 } // namespace
 
-void WaitSeconds::await_suspend(Sequence::Coroutine coroutine) const {
-    coroutine.promise().scheduler->waitSeconds(coroutine.promise().slot, seconds);
-}
-
-void WaitNextFrame::await_suspend(Sequence::Coroutine coroutine) const {
-    coroutine.promise().scheduler->waitNextFrame(coroutine.promise().slot);
-}
-
-void WaitUntil::await_suspend(Sequence::Coroutine coroutine) const {
-    coroutine.promise().scheduler->waitUntil(coroutine.promise().slot, &predicate);
-}
-
 SequenceScheduler::~SequenceScheduler() {
     clear();
 }
@@ -34,17 +22,10 @@ SequenceHandle SequenceScheduler::start(Component& owner, Sequence sequence,
                                         std::string_view name) {
     Sequence::Coroutine coroutine = sequence.release();
     if (!coroutine) return {};
+    coroutine.promise().time = &time_;
     const std::size_t slot = entries_.size();
-    Entry entry;
-    entry.coroutine = coroutine;
-    entry.owner = &owner;
-    entry.ownerHandle = owner.handle();
-    entry.id = nextId_++;
-    entry.name = name;
-    entries_.push_back(std::move(entry));
-    coroutine.promise().scheduler = this;
-    coroutine.promise().slot = static_cast<std::uint32_t>(slot);
-    const SequenceHandle handle{entries_[slot].id};
+    const SequenceHandle handle{nextId_++};
+    entries_.push_back({coroutine, &owner, handle.id, intern(name), false});
     step(slot);
     return handle;
 }
@@ -54,7 +35,7 @@ void SequenceScheduler::step(std::size_t slot) {
     ++depth_;
     coroutine.resume();
     --depth_;
-    if (coroutine.done()) entries_[slot].stopped = true;
+    if (coroutine.done()) markStopped(entries_[slot]);
 }
 
 const SequenceScheduler::Entry* SequenceScheduler::find(SequenceHandle sequence) const {
@@ -66,60 +47,49 @@ const SequenceScheduler::Entry* SequenceScheduler::find(SequenceHandle sequence)
 }
 
 void SequenceScheduler::stop(SequenceHandle sequence) {
-    if (auto* entry = find(sequence)) const_cast<Entry*>(entry)->stopped = true;
+    if (auto* entry = find(sequence)) markStopped(*const_cast<Entry*>(entry));
 }
 
 void SequenceScheduler::stop(const Component& owner, std::string_view name) {
+    const std::uint16_t id = intern(name);
     for (Entry& entry : entries_)
-        if (entry.owner == &owner && entry.name == name) entry.stopped = true;
+        if (entry.owner == &owner && entry.name == id) markStopped(entry);
+}
+
+std::uint16_t SequenceScheduler::intern(std::string_view name) {
+    auto it = std::find(names_.begin(), names_.end(), name);
+    if (it != names_.end()) return static_cast<std::uint16_t>(it - names_.begin());
+    names_.emplace_back(name);
+    return static_cast<std::uint16_t>(names_.size() - 1);
 }
 
 void SequenceScheduler::stopAll(const Component& owner) {
     for (Entry& entry : entries_)
-        if (entry.owner == &owner) entry.stopped = true;
+        if (entry.owner == &owner) markStopped(entry);
 }
 
 bool SequenceScheduler::running(SequenceHandle sequence) const {
     const Entry* entry = find(sequence);
-    return entry && !entry->stopped && entry->ownerHandle.alive();
+    return entry && !entry->stopped;
 }
 
 std::size_t SequenceScheduler::count() const {
     return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(),
-                      [](const Entry& e) { return !e.stopped && e.ownerHandle.alive(); }));
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
 }
 
 void SequenceScheduler::invoke(Component& owner, std::string_view operation, float delay) {
     delayedCalls_.push_back({time_.time() + delay, &owner, owner.handle(), std::string(operation)});
 }
 
-void SequenceScheduler::waitSeconds(std::uint32_t slot, float seconds) {
-    Entry& entry = entries_[slot];
-    entry.wait = Wait::Seconds;
-    entry.resumeAt = time_.time() + seconds;
-}
-
-void SequenceScheduler::waitNextFrame(std::uint32_t slot) {
-    Entry& entry = entries_[slot];
-    entry.wait = Wait::NextFrame;
-    entry.resumeFrame = time_.frameCount() + 1;
-}
-
-void SequenceScheduler::waitUntil(std::uint32_t slot, const std::function<bool()>* predicate) {
-    Entry& entry = entries_[slot];
-    entry.wait = Wait::Until;
-    entry.predicate = predicate;
-}
-
-bool SequenceScheduler::due(const Entry& entry) const {
-    switch (entry.wait) {
-    case Wait::Seconds:
-        return time_.time() + kTimeSlack >= entry.resumeAt;
-    case Wait::NextFrame:
-        return time_.frameCount() >= entry.resumeFrame;
-    case Wait::Until:
-        return (*entry.predicate)();
+bool SequenceScheduler::due(const Sequence::promise_type& promise) const {
+    switch (promise.wait) {
+    case Sequence::Wait::Seconds:
+        return time_.time() + kTimeSlack >= promise.resumeAt;
+    case Sequence::Wait::NextFrame:
+        return time_.frameCount() >= promise.resumeFrame;
+    case Sequence::Wait::Until:
+        return (*promise.predicate)();
     }
     return false;
 }
@@ -128,13 +98,8 @@ void SequenceScheduler::resume() {
     // Sequences started during this pass already ran to their first wait.
     const std::size_t count = entries_.size();
     for (std::size_t slot = 0; slot < count; ++slot) {
-        Entry& entry = entries_[slot];
-        if (entry.stopped) continue;
-        if (!entry.ownerHandle.alive()) {
-            entry.stopped = true;
-            continue;
-        }
-        if (due(entry)) step(slot);
+        const Entry& entry = entries_[slot];
+        if (!entry.stopped && due(entry.coroutine.promise())) step(slot);
     }
     runDelayedCalls();
     collect();
@@ -155,26 +120,29 @@ void SequenceScheduler::runDelayedCalls() {
     std::erase_if(delayedCalls_, [](const DelayedCall& c) { return c.owner == nullptr; });
 }
 
+void SequenceScheduler::markStopped(Entry& entry) {
+    if (entry.stopped) return;
+    entry.stopped = true;
+    ++stoppedCount_;
+}
+
 void SequenceScheduler::collect() {
-    if (depth_ > 0) return;
+    if (depth_ > 0 || stoppedCount_ == 0) return;
+    stoppedCount_ = 0;
     std::size_t kept = 0;
     for (std::size_t slot = 0; slot < entries_.size(); ++slot) {
         if (entries_[slot].stopped) {
             entries_[slot].coroutine.destroy();
             continue;
         }
-        if (kept != slot) {
-            entries_[kept] = std::move(entries_[slot]);
-            entries_[kept].coroutine.promise().slot = static_cast<std::uint32_t>(kept);
-        }
-        ++kept;
+        entries_[kept++] = entries_[slot];
     }
     entries_.resize(kept);
 }
 
 void SequenceScheduler::clear() {
     for (Entry& entry : entries_)
-        entry.stopped = true;
+        markStopped(entry);
     collect();
     delayedCalls_.clear();
 }

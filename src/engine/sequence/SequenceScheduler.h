@@ -37,23 +37,15 @@ public:
     void resume();
     void clear();
 
-    void waitSeconds(std::uint32_t slot, float seconds);
-    void waitNextFrame(std::uint32_t slot);
-    void waitUntil(std::uint32_t slot, const std::function<bool()>* predicate);
-
 private:
-    enum class Wait : std::uint8_t { Seconds, NextFrame, Until };
+    // Kept small: the resume pass walks every entry each frame. A component
+    // stops its sequences before it goes, so entries never outlive owners.
     struct Entry {
         Sequence::Coroutine coroutine;
-        double resumeAt = 0.0;
-        std::uint64_t resumeFrame = 0;
-        const std::function<bool()>* predicate = nullptr;
         const Component* owner = nullptr;
-        Handle ownerHandle;
         std::uint32_t id = 0;
-        Wait wait = Wait::NextFrame;
+        std::uint16_t name = 0;
         bool stopped = false;
-        std::string name;
     };
     struct DelayedCall {
         double dueAt;
@@ -62,8 +54,10 @@ private:
         std::string operation;
     };
 
-    bool due(const Entry& entry) const;
+    bool due(const Sequence::promise_type& promise) const;
     void step(std::size_t slot);
+    std::uint16_t intern(std::string_view name);
+    void markStopped(Entry& entry);
     void collect();
     void runDelayedCalls();
     const Entry* find(SequenceHandle sequence) const;
@@ -71,8 +65,10 @@ private:
     const Time& time_;
     std::vector<Entry> entries_;
     std::vector<DelayedCall> delayedCalls_;
+    std::vector<std::string> names_{std::string()};
     std::uint32_t nextId_ = 1;
     int depth_ = 0;
+    std::size_t stoppedCount_ = 0;
 };
 
 } // namespace engine

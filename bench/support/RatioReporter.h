@@ -1,0 +1,53 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+// Prints, after the usual table, each measured benchmark's time as a ratio
+// of its baseline from the same run, against the goal it should meet.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    struct Goal {
+        std::string measured;
+        std::string baseline;
+        double atMost;
+    };
+
+    explicit RatioReporter(std::vector<Goal> goals) : goals_(std::move(goals)) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const Goal& goal : goals_) {
+            auto measured = times_.find(goal.measured);
+            auto baseline = times_.find(goal.baseline);
+            if (measured == times_.end() || baseline == times_.end()) continue;
+            const double ratio = measured->second / baseline->second;
+            std::printf("ratio %s / %s = %.2f (goal <= %.2f) %s\n", goal.measured.c_str(),
+                        goal.baseline.c_str(), ratio, goal.atMost,
+                        ratio <= goal.atMost ? "met" : "MISSED");
+        }
+    }
+
+private:
+    std::vector<Goal> goals_;
+    std::map<std::string, double> times_;
+};
+
+// The main of a ratio benchmark: runs every registered benchmark, then the ratios.
+inline int runWithRatios(int argc, char** argv, std::vector<RatioReporter::Goal> goals) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter(std::move(goals));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

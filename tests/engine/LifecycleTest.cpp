@@ -1,7 +1,6 @@
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -21,9 +21,9 @@ Engine::Engine(EngineConfig config)
 }
 
 Engine::~Engine() {
-    settings_->save();
     scenes_.reset();
     sequences_->clear();
+    settings_->save();
 }
 
 void Engine::addFixedStep(std::function<void(float)> step) {

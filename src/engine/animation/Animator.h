@@ -12,7 +12,8 @@ namespace engine {
 
 // An animation controller as the game sees it: named bool, float, int and
 // trigger parameters. Parameters are declared in the scene file; setting or
-// reading one the controller does not declare is ignored.
+// reading one the controller does not declare, or as another type, is
+// ignored and reads as false or 0.
 class Animator : public Component {
 public:
     struct Parameter {
@@ -32,7 +33,7 @@ public:
     bool getBool(std::string_view name) const;
     float getFloat(std::string_view name) const;
     int getInteger(std::string_view name) const;
-    // Set triggers stay set until reset or consumed by the animation.
+    // A trigger stays set until it is reset.
     bool triggerSet(std::string_view name) const;
 
 protected:
@@ -40,10 +41,12 @@ protected:
 
 private:
     using Value = std::variant<bool, float, int>;
-    Value* find(std::string_view name, std::string_view type);
-    const Value* find(std::string_view name, std::string_view type) const;
+    bool declared(std::string_view name, std::string_view type) const;
+    template <class T> T read(std::string_view name, std::string_view type) const;
+    template <class T> void write(std::string_view name, std::string_view type, T value);
 
-    std::map<std::string, std::pair<std::string, Value>, std::less<>> values_;
+    // Values set so far; a declared parameter never set reads as its default.
+    std::map<std::string, Value, std::less<>> values_;
 };
 
 } // namespace engine

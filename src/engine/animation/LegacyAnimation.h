@@ -2,13 +2,15 @@
 
 #include "engine/core/Component.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-// Named clips with lengths; one plays at a time, in scaled time.
+// Named clips with lengths; one plays at a time, in scaled time, and only
+// while the component is enabled on an active object.
 class LegacyAnimation : public Component {
 public:
     struct Clip {
@@ -21,7 +23,8 @@ public:
 
     void describe(Describer& d) override;
 
-    // False (and a warning) when no clip has that name.
+    // Starts the clip from its beginning; false (and a warning) when no clip
+    // has that name.
     bool play(std::string_view name);
     void stop();
     bool isPlaying() const;
@@ -36,8 +39,12 @@ private:
     const Clip* find(std::string_view name) const;
 
     std::string current_;
+    float length_ = 0.0f;
+    bool loop_ = false;
     float elapsed_ = 0.0f;
     bool playing_ = false;
+    // A clip started during this frame's updates first advances next frame.
+    std::uint64_t startFrame_ = 0;
 };
 
 } // namespace engine

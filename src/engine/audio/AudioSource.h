@@ -8,6 +8,8 @@
 namespace engine {
 
 // Plays one clip at a time, optionally looping, plus layered one-shots.
+// Its clocks run in unscaled time, so a paused game keeps its music. Only an
+// enabled source on an active object plays; disabling or hiding it stops it.
 class AudioSource : public Component {
 public:
     const AudioClip* clip = nullptr;
@@ -15,28 +17,39 @@ public:
     bool loop = false;
     bool playOnAwake = false;
 
+    struct OneShot {
+        const AudioClip* clip;
+        float volumeScale;
+        float elapsed;
+    };
+
     void describe(Describer& d) override;
 
+    // Starts `clip` from its beginning; nothing without a clip.
     void play();
+    // Silences the main clip and every one-shot.
     void stop();
-    bool isPlaying() const;
+    // The main clip only: one-shots layered over it do not count.
+    bool isPlaying() const { return playing_; }
     void playOneShot(const AudioClip& clip, float volumeScale = 1.0f);
     // Seconds into the current clip.
     float playbackTime() const { return playbackTime_; }
     // The clips of one-shots still sounding, oldest first.
     std::vector<const AudioClip*> oneShotsPlaying() const;
+    const std::vector<OneShot>& oneShots() const { return oneShots_; }
+    // How loud the source sounds: its volume times the listener volume.
+    float effectiveVolume() const;
 
     void advance(float unscaledDelta);
 
 protected:
     void awake() override;
+    void onDisable() override;
     void onDestroy() override;
 
 private:
-    struct OneShot {
-        const AudioClip* clip;
-        float remaining;
-    };
+    void endClip();
+
     bool playing_ = false;
     float playbackTime_ = 0.0f;
     std::vector<OneShot> oneShots_;

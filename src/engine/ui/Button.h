@@ -23,8 +23,13 @@ public:
 
     void describe(Describer& d) override;
 
-    // Calls every binding in order; nothing when not interactable or hidden.
+    // Calls every binding in order; nothing when not interactable, disabled
+    // or hidden. A binding without a target, without such an operation or
+    // with an argument its operation cannot take is skipped with a warning.
     void click();
+
+private:
+    void call(const Binding& binding) const;
 };
 
 } // namespace engine

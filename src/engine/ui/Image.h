@@ -15,8 +15,9 @@ public:
 
     void describe(Describer& d) override;
 
-    float fillAmount() const { return fillAmount_; }
-    // Clamped to 0..1, as the bars rely on.
+    // Clamped to 0..1, as the bars rely on; NaN reads as 0. Reading clamps
+    // too, so a value written in the scene file obeys the same range.
+    float fillAmount() const;
     void setFillAmount(float amount);
 
 private:

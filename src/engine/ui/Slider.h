@@ -12,10 +12,14 @@ public:
 
     void describe(Describer& d) override;
 
-    float value() const { return value_; }
+    // Clamped to the range; NaN reads as minValue. Reading clamps too, so a
+    // value from the scene file or a range changed later still holds.
+    float value() const;
     void setValue(float value);
 
 private:
+    float clamped(float value) const;
+
     float value_ = 0.0f;
 };
 

@@ -1,0 +1,63 @@
+#include "engine/animation/LegacyAnimation.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Describer.h"
+#include "engine/time/Duration.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void LegacyAnimation::Clip::describe(Describer& d) {
+    d.field("name", name);
+    d.field("length", length);
+    d.field("loop", loop);
+}
+
+void LegacyAnimation::describe(Describer& d) {
+    d.field("clips", clips);
+}
+
+bool LegacyAnimation::play(std::string_view name) {
+    const Clip* clip = find(name);
+    if (!clip) {
+        Log::warning("Animation '{}' not found on {}", name, object().path());
+        return false;
+    }
+    current_ = clip->name;
+    length_ = clip->length;
+    loop_ = clip->loop;
+    elapsed_ = 0.0f;
+    playing_ = true;
+    startFrame_ = time().frameCount();
+    return true;
+}
+
+void LegacyAnimation::stop() {
+    playing_ = false;
+    elapsed_ = 0.0f;
+}
+
+bool LegacyAnimation::isPlaying() const {
+    return playing_;
+}
+
+bool LegacyAnimation::isPlaying(std::string_view name) const {
+    return playing_ && current_ == name;
+}
+
+void LegacyAnimation::update() {
+    if (!playing_ || time().frameCount() == startFrame_) return;
+    elapsed_ += time().deltaTime();
+    if (!loop_ && durationElapsed(elapsed_, length_)) playing_ = false;
+}
+
+const LegacyAnimation::Clip* LegacyAnimation::find(std::string_view name) const {
+    const auto clip =
+        std::find_if(clips.begin(), clips.end(), [name](const Clip& c) { return c.name == name; });
+    return clip == clips.end() ? nullptr : &*clip;
+}
+
+} // namespace engine

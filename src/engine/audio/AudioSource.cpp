@@ -1,0 +1,90 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Describer.h"
+#include "engine/time/Duration.h"
+
+#include <cmath>
+
+namespace engine {
+
+void AudioSource::describe(Describer& d) {
+    d.field("clip", clip);
+    d.field("volume", volume);
+    d.field("loop", loop);
+    d.field("playOnAwake", playOnAwake);
+    d.operation("Play", &AudioSource::play);
+    d.operation("Stop", &AudioSource::stop);
+}
+
+void AudioSource::awake() {
+    engine().audio().attach(*this);
+    if (playOnAwake) play();
+}
+
+void AudioSource::onDisable() {
+    stop();
+}
+
+void AudioSource::onDestroy() {
+    engine().audio().detach(*this);
+}
+
+void AudioSource::play() {
+    if (!clip || !isActiveAndEnabled()) return;
+    playing_ = true;
+    playbackTime_ = 0.0f;
+}
+
+void AudioSource::stop() {
+    endClip();
+    oneShots_.clear();
+}
+
+void AudioSource::endClip() {
+    playing_ = false;
+    playbackTime_ = 0.0f;
+}
+
+void AudioSource::playOneShot(const AudioClip& shot, float volumeScale) {
+    if (!isActiveAndEnabled()) return;
+    oneShots_.push_back({&shot, volumeScale, 0.0f});
+}
+
+std::vector<const AudioClip*> AudioSource::oneShotsPlaying() const {
+    std::vector<const AudioClip*> playing;
+    playing.reserve(oneShots_.size());
+    for (const OneShot& shot : oneShots_)
+        playing.push_back(shot.clip);
+    return playing;
+}
+
+float AudioSource::effectiveVolume() const {
+    return volume * engine().audio().listenerVolume();
+}
+
+void AudioSource::advance(float unscaledDelta) {
+    for (OneShot& shot : oneShots_)
+        shot.elapsed += unscaledDelta;
+    std::erase_if(oneShots_, [](const OneShot& shot) {
+        return durationElapsed(shot.elapsed, shot.clip->length);
+    });
+    if (!playing_) return;
+    // The clip may have been taken away while it played.
+    if (!clip) {
+        endClip();
+        return;
+    }
+    playbackTime_ += unscaledDelta;
+    if (!durationElapsed(playbackTime_, clip->length)) return;
+    if (!loop) {
+        endClip();
+        return;
+    }
+    // Keep the phase of a looping clip; a zero-length clip has none.
+    playbackTime_ = clip->length > 0.0f ? std::fmod(playbackTime_, clip->length) : 0.0f;
+    if (durationElapsed(playbackTime_, clip->length)) playbackTime_ = 0.0f;
+}
+
+} // namespace engine

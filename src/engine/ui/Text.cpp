@@ -1,0 +1,13 @@
+#include "engine/ui/Text.h"
+
+#include "engine/scene/Describer.h"
+
+namespace engine {
+
+void Text::describe(Describer& d) {
+    d.field("text", text);
+    d.field("color", color);
+    d.field("fontSize", fontSize);
+}
+
+} // namespace engine

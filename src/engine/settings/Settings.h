@@ -1,11 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
-#include <vector>
 
 namespace engine {
 
@@ -15,13 +17,18 @@ namespace engine {
 class Settings {
 public:
     using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    // How long a save waits for another instance of the game to let go of the store.
+    static constexpr std::chrono::milliseconds kBusyTimeout{1000};
 
     // Memory only: nothing is read or written (tests, damaged stores).
     Settings();
     // Opens or creates the store file `file`. A store that cannot be opened
     // or read is reported with its path and left untouched; the game then
     // runs on defaults and saves nothing.
-    explicit Settings(std::filesystem::path file);
+    explicit Settings(std::filesystem::path file,
+                      std::chrono::milliseconds busyTimeout = kBusyTimeout);
     ~Settings();
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
@@ -40,24 +47,28 @@ public:
     void setString(std::string_view key, std::string value);
     void deleteKey(std::string_view key);
     void deleteAll();
-    const std::map<std::string, Value, std::less<>>& entries() const { return values_; }
+    const Values& entries() const { return values_; }
 
-    // Commits to the store file; false when the store is not writable.
+    // Commits every change since the last save; false when the store is not
+    // writable or stays locked, in which case the changes wait for the next save.
+    // A save without changes touches nothing.
     bool save();
     const std::filesystem::path& file() const { return file_; }
     bool persistent() const { return database_ != nullptr; }
 
 private:
+    struct Database;
+
     void set(std::string_view key, Value value);
-    void open();
-    bool load();
+    void open(std::chrono::milliseconds busyTimeout);
 
     std::filesystem::path file_;
-    struct Database;
-    Database* database_ = nullptr;
-    std::map<std::string, Value, std::less<>> values_;
-    std::vector<std::string> deleted_;
-    bool dirty_ = false;
+    std::unique_ptr<Database> database_;
+    Values values_;
+    // Keys set or deleted since the last save; `cleared_` when everything was
+    // deleted first.
+    std::set<std::string, std::less<>> changed_;
+    bool cleared_ = false;
 };
 
 } // namespace engine

@@ -1,3 +1,5 @@
-int main() {
-    return 0;
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv) {
+    return app::CommandLine::run(argc, argv);
 }

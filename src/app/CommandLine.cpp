@@ -1,0 +1,172 @@
+#include "app/CommandLine.h"
+
+#include "app/AllComponents.h"
+#include "app/ExitStatus.h"
+#include "app/HeadlessRunner.h"
+#include "app/SceneLister.h"
+#include "app/SettingsTool.h"
+#include "engine/scene/SceneCatalog.h"
+#include "engine/settings/Settings.h"
+
+#include <CLI/CLI.hpp>
+#include <cmath>
+#include <cstdio>
+#include <fmt/format.h>
+
+namespace app {
+
+namespace {
+
+constexpr const char* kSettingsFooter = R"(
+Values print as the store holds them; a float prints in the shortest form that
+reads back to the same float.
+
+Exit status: 0 when done; 1 for `get` of an absent key, and for any command on
+a store that cannot be opened, read or saved (damaged, locked, not a settings
+store: the store says why on stderr and its file is left as it is); 2 for bad
+arguments or a value that does not read as its type (nothing is written).)";
+
+constexpr const char* kRunFooter = R"(
+Input script (--input), one command a line, times in unscaled seconds since
+the run began (so a script can resume a paused game); '#' starts a comment:
+  at SECONDS call PATH#Component.Operation [ARG]   ARG as the operation takes
+                                                   it; "quoted" to hold spaces
+  at SECONDS press BUTTON | release BUTTON
+  at SECONDS move X Y | look DX DY
+  at SECONDS quit
+A command runs before the first frame whose time reaches SECONDS. A call whose
+object, component or operation is missing then logs an error and the run goes
+on; a malformed line refuses the whole script before anything runs.
+
+Traces (--trace, repeatable) print after each traced frame:
+  T <frame> <seconds> time {"timeScale": x}
+  T <frame> <seconds> scene {"name": "..."}
+  T <frame> <seconds> PATH#Component {fields...}   null while it is absent
+PATH is looked up in the running scene, then among the objects kept across
+scenes. Log lines print as "I text", "W text", "E text", all on stdout.
+
+Exit status: 0 for a run that ended, 2 for bad arguments, input scripts or
+scene files (one line on stderr, nothing runs); settings commands exit 1 when
+the store cannot be read or saved (the store says why on stderr), and
+`settings get` exits 1 for an absent key.)";
+
+struct SettingsArgs {
+    std::filesystem::path dataDir;
+    CLI::Option* dataDirOption = nullptr;
+    std::string key;
+    std::string type;
+    std::string value;
+};
+
+void addRunOptions(CLI::App& app, RunOptions& run, double& seconds, CLI::Option*& frames) {
+    app.add_option("--scene", run.scene, "The scene of the build to play after Boot");
+    auto* secondsOption =
+        app.add_option("--seconds", seconds, "How long to run, in unscaled seconds")
+            ->check(CLI::Range(0.0, 1.0e6))
+            ->capture_default_str();
+    frames = app.add_option("--frames", run.frames, "How many frames to run, instead of --seconds")
+                 ->check(CLI::Range(std::int64_t{0}, std::int64_t{1'000'000'000}))
+                 ->excludes(secondsOption);
+    app.add_option("--fps", run.fps, "Frames per unscaled second; each frame is 1/FPS long")
+        ->check(CLI::Range(1.0f, 1000.0f))
+        ->capture_default_str();
+    app.add_option("--data-dir", run.dataDir, "Folder of the settings store")
+        ->capture_default_str();
+    app.add_option("--assets", run.assetsDir, "Assets folder (scenes/, audio/)")
+        ->capture_default_str();
+    app.add_option("--input", run.inputFile, "Input script to play (see below)");
+    app.add_option("--seed", run.seed, "Seed of the run's random numbers")->capture_default_str();
+    app.add_option("--trace", run.traces, "Print time, scene or PATH#Component after frames")
+        ->allow_extra_args(false);
+    app.add_option("--trace-every", run.traceEvery, "Trace every Nth frame only")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+}
+
+CLI::App* addSceneCommand(CLI::App& app, std::string& scene, std::filesystem::path& assetsDir) {
+    auto* command = app.add_subcommand(
+        "scene", "Print a scene file's objects as PATH and their components as PATH#Component, "
+                 "in file order");
+    command->add_option("NAME", scene, "A scene of the build")->required();
+    command->add_option("--assets", assetsDir, "Assets folder")->capture_default_str();
+    return command;
+}
+
+CLI::App* addSettingsCommand(CLI::App& app, SettingsArgs& args) {
+    auto* settings = app.add_subcommand("settings", "Read or edit the settings store");
+    args.dataDirOption = settings->add_option("--data-dir", args.dataDir,
+                                              "Folder of the settings store (default: as above)");
+    settings->require_subcommand(1);
+    settings->footer(kSettingsFooter);
+    settings->add_subcommand("list", "Print every key as KEY TYPE VALUE, sorted by key")
+        ->fallthrough();
+    auto* get = settings->add_subcommand("get", "Print a key's value; exit 1 when it is absent");
+    get->add_option("KEY", args.key)->required();
+    get->fallthrough();
+    auto* set = settings->add_subcommand("set", "Store a value and save");
+    set->add_option("KEY", args.key)->required();
+    set->add_option("TYPE", args.type)
+        ->required()
+        ->check(CLI::IsMember({"int", "float", "string"}));
+    set->add_option("VALUE", args.value)->required();
+    set->fallthrough();
+    settings->add_subcommand("reset", "Delete every key and save")->fallthrough();
+    return settings;
+}
+
+int runSettings(const CLI::App& settings, const SettingsArgs& args) {
+    SettingsTool tool(args.dataDir, stdout, stderr);
+    if (settings.got_subcommand("list")) return tool.list();
+    if (settings.got_subcommand("get")) return tool.get(args.key);
+    if (settings.got_subcommand("set")) return tool.set(args.key, args.type, args.value);
+    return tool.reset();
+}
+
+int refuse(std::string_view reason) {
+    fmt::print(stderr, "sneakout: {}\n", reason);
+    return kExitRefused;
+}
+
+} // namespace
+
+int CommandLine::run(int argc, char** argv) {
+    // Log lines and traces share stdout; whoever reads it sees them as they come.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+    CLI::App app("A stealth game in a family house: find two keys and get out.", "sneakout");
+    bool headless = false;
+    app.add_flag("--headless", headless, "Run without a window, log and traces on stdout");
+    RunOptions run;
+    run.dataDir = engine::Settings::defaultFolder();
+    run.assetsDir = engine::SceneCatalog::defaultAssetsDir();
+    double seconds = 10.0;
+    CLI::Option* frames = nullptr;
+    addRunOptions(app, run, seconds, frames);
+    std::string listed;
+    std::filesystem::path listedAssets = run.assetsDir;
+    CLI::App* scene = addSceneCommand(app, listed, listedAssets);
+    SettingsArgs settingsArgs;
+    CLI::App* settings = addSettingsCommand(app, settingsArgs);
+    app.require_subcommand(0, 1);
+    app.footer(kRunFooter);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return app.exit(e);
+        return refuse(fmt::format("{} (see --help)", e.what()));
+    }
+
+    registerAllComponents();
+    if (scene->parsed()) return SceneLister::run(listed, listedAssets, stdout, stderr);
+    if (settings->parsed()) {
+        if (!settingsArgs.dataDirOption->count()) settingsArgs.dataDir = run.dataDir;
+        return runSettings(*settings, settingsArgs);
+    }
+    if (!headless) return refuse("this build has no window yet; run with --headless (see --help)");
+    if (run.scene.empty()) return refuse("--headless needs --scene NAME (see --help)");
+    if (!frames->count()) run.frames = std::llround(seconds * run.fps);
+    return HeadlessRunner(std::move(run), stdout, stderr).run();
+}
+
+} // namespace app

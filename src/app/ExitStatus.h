@@ -1,0 +1,14 @@
+#pragma once
+
+namespace app {
+
+// What the process tells its caller.
+enum ExitStatus : int {
+    kExitOk = 0,
+    // A store that cannot be read or written, or a key that is not there.
+    kExitFailed = 1,
+    // Bad arguments, input scripts or scene files: nothing ran.
+    kExitRefused = 2,
+};
+
+} // namespace app

@@ -1,0 +1,89 @@
+#include "app/HeadlessRunner.h"
+
+#include "app/ExitStatus.h"
+#include "app/SceneProbe.h"
+#include "app/ScriptPlayer.h"
+#include "app/StreamLog.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneCatalog.h"
+#include "engine/scene/SceneManager.h"
+
+#include <fmt/format.h>
+
+namespace app {
+
+namespace {
+constexpr const char* kBootScene = "Boot";
+} // namespace
+
+int HeadlessRunner::run() {
+    const std::string reason = prepare();
+    if (!reason.empty()) {
+        fmt::print(err_, "{}\n", reason);
+        return kExitRefused;
+    }
+    const int status = play();
+    std::fflush(out_);
+    return status;
+}
+
+std::string HeadlessRunner::prepare() {
+    for (const std::string& spec : options_.traces)
+        if (std::string reason = tracer_.add(spec); !reason.empty()) return reason;
+    tracer_.setEvery(options_.traceEvery);
+    if (!options_.inputFile.empty()) {
+        if (std::string reason = script_.load(options_.inputFile); !reason.empty()) return reason;
+        if (std::string reason = checkCallTypes(); !reason.empty()) return reason;
+    }
+    return checkScenes();
+}
+
+// The objects of a call may come later, but a type no scene can hold is a
+// typo worth refusing at once: the first such line in the file.
+std::string HeadlessRunner::checkCallTypes() const {
+    const auto& registry = engine::ComponentRegistry::instance();
+    const ScriptCommand* first = nullptr;
+    for (const ScriptCommand& command : script_.commands())
+        if (command.target && !registry.contains(command.target->type()) &&
+            (!first || command.line < first->line))
+            first = &command;
+    if (!first) return {};
+    return fmt::format("{}:{}: no component type \"{}\"", script_.name(), first->line,
+                       first->target->type());
+}
+
+std::string HeadlessRunner::checkScenes() const {
+    SceneProbe probe(options_.assetsDir);
+    std::string reason = probe.install();
+    if (!reason.empty()) return reason;
+    for (const std::string& name : {std::string(kBootScene), options_.scene})
+        if (!probe.build(name, reason)) return reason;
+    return {};
+}
+
+int HeadlessRunner::play() {
+    StreamLog log(out_);
+    engine::Engine engine(engine::EngineConfig{options_.dataDir, options_.seed});
+    std::string reason = engine::SceneCatalog::install(engine, options_.assetsDir);
+    if (reason.empty()) reason = engine.scenes().startNow(kBootScene);
+    if (!reason.empty()) {
+        fmt::print(err_, "{}\n", reason);
+        return kExitRefused;
+    }
+    if (options_.scene != kBootScene) engine.scenes().load(options_.scene);
+
+    ScriptPlayer player(script_, engine);
+    const float delta = 1.0f / options_.fps;
+    for (std::int64_t frame = 1; frame <= options_.frames; ++frame) {
+        const double time = static_cast<double>(frame) / options_.fps;
+        if (!player.runDue(time)) break;
+        engine.frame(delta);
+        tracer_.afterFrame(frame, time, engine, out_);
+        if (engine.quitRequested()) break;
+    }
+    return kExitOk;
+}
+
+} // namespace app

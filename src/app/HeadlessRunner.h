@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/InputScript.h"
+#include "app/Tracer.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct RunOptions {
+    std::string scene;
+    std::int64_t frames = 600;
+    float fps = 60.0f;
+    // The settings store's folder; empty keeps the settings in memory.
+    std::filesystem::path dataDir;
+    std::filesystem::path assetsDir;
+    std::filesystem::path inputFile;
+    std::uint32_t seed = 0;
+    std::vector<std::string> traces;
+    int traceEvery = 1;
+};
+
+// Plays a scene without a window: Boot first, then the chosen scene from the
+// end of the first frame, for a fixed number of frames of one fixed delta,
+// fed by an input script, with the log and the traces on `out`.
+class HeadlessRunner {
+public:
+    HeadlessRunner(RunOptions options, std::FILE* out, std::FILE* err)
+        : options_(std::move(options)), out_(out), err_(err) {}
+
+    // The process's exit status. Bad traces, scripts and scene files are
+    // refused on `err` before anything runs.
+    int run();
+
+private:
+    std::string prepare();
+    std::string checkCallTypes() const;
+    std::string checkScenes() const;
+    int play();
+
+    RunOptions options_;
+    std::FILE* out_;
+    std::FILE* err_;
+    InputScript script_;
+    Tracer tracer_;
+};
+
+} // namespace app

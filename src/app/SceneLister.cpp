@@ -1,0 +1,35 @@
+#include "app/SceneLister.h"
+
+#include "app/ExitStatus.h"
+#include "app/SceneProbe.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Scene.h"
+
+#include <fmt/format.h>
+
+namespace app {
+
+int SceneLister::run(std::string_view scene, const std::filesystem::path& assetsDir, std::FILE* out,
+                     std::FILE* err) {
+    SceneProbe probe(assetsDir);
+    std::string reason = probe.install();
+    std::unique_ptr<engine::Scene> built;
+    if (reason.empty()) built = probe.build(scene, reason);
+    if (!built) {
+        fmt::print(err, "{}\n", reason);
+        return kExitRefused;
+    }
+    const auto& registry = engine::ComponentRegistry::instance();
+    for (const auto& object : built->objects()) {
+        const std::string path = object->path();
+        fmt::print(out, "{}\n", path);
+        for (const auto& component : object->components())
+            fmt::print(out, "{}#{}\n", path, registry.nameOf(*component));
+    }
+    std::fflush(out);
+    return kExitOk;
+}
+
+} // namespace app

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+namespace app {
+
+// Prints a scene file of the build in file order: each object as "PATH",
+// followed by each of its components as "PATH#Component".
+class SceneLister {
+public:
+    // The process's exit status; a refused file's line goes to `err`.
+    static int run(std::string_view scene, const std::filesystem::path& assetsDir, std::FILE* out,
+                   std::FILE* err);
+};
+
+} // namespace app

@@ -1,0 +1,33 @@
+#include "app/SceneProbe.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneCatalog.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneManager.h"
+
+#include <fmt/format.h>
+
+namespace app {
+
+SceneProbe::SceneProbe(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {
+}
+
+std::string SceneProbe::install() {
+    return engine::SceneCatalog::install(engine_, assetsDir_);
+}
+
+std::unique_ptr<engine::Scene> SceneProbe::build(std::string_view name, std::string& reason) {
+    engine::SceneManager& scenes = engine_.scenes();
+    if (!scenes.contains(name)) {
+        reason = fmt::format("sneakout: scene \"{}\" is not in the build ({})", name,
+                             fmt::join(scenes.names(), ", "));
+        return nullptr;
+    }
+    auto scene =
+        std::make_unique<engine::Scene>(engine_, std::string(name), scenes.buildIndexOf(name));
+    const auto file = assetsDir_ / "scenes" / (std::string(name) + ".json");
+    reason = engine::SceneFile::build(file, *scene);
+    return reason.empty() ? std::move(scene) : nullptr;
+}
+
+} // namespace app

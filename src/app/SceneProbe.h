@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Scene;
+}
+
+namespace app {
+
+// Builds the build's scene files into scenes that never start, on an engine
+// of its own with a store in memory: a run can refuse a bad file before
+// anything runs, and the lister can read one, without touching the player's
+// settings.
+class SceneProbe {
+public:
+    explicit SceneProbe(std::filesystem::path assetsDir);
+
+    // "" once the build's catalog is read, else its reason.
+    std::string install();
+    // The named scene of the build, built but not started; null with
+    // `reason` set when the name is not in the build or its file is refused.
+    std::unique_ptr<engine::Scene> build(std::string_view name, std::string& reason);
+
+private:
+    std::filesystem::path assetsDir_;
+    engine::Engine engine_;
+};
+
+} // namespace app

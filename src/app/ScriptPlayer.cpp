@@ -1,0 +1,115 @@
+#include "app/ScriptPlayer.h"
+
+#include "app/StrictParse.h"
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Operations.h"
+
+namespace app {
+
+namespace {
+
+// A frame's time is a rounded quotient; a command written at exactly that
+// time must still be due on that frame.
+constexpr double kTimeTolerance = 1e-9;
+
+const char* kindName(engine::ArgKind kind) {
+    switch (kind) {
+    case engine::ArgKind::None:
+        return "no";
+    case engine::ArgKind::Int:
+        return "an int";
+    case engine::ArgKind::Float:
+        return "a float";
+    case engine::ArgKind::Bool:
+        return "a bool";
+    case engine::ArgKind::String:
+        return "a string";
+    }
+    return "an unknown";
+}
+
+std::optional<engine::OperationArg> convert(engine::ArgKind kind, const std::string& text) {
+    switch (kind) {
+    case engine::ArgKind::None:
+        return std::nullopt;
+    case engine::ArgKind::Int:
+        if (auto value = StrictParse::toInt(text)) return *value;
+        return std::nullopt;
+    case engine::ArgKind::Float:
+        if (auto value = StrictParse::toFloat(text)) return *value;
+        return std::nullopt;
+    case engine::ArgKind::Bool:
+        if (auto value = StrictParse::toBool(text)) return *value;
+        return std::nullopt;
+    case engine::ArgKind::String:
+        return text;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool ScriptPlayer::runDue(double time) {
+    const auto& commands = script_.commands();
+    while (next_ < commands.size() && commands[next_].at <= time + kTimeTolerance) {
+        const ScriptCommand& command = commands[next_++];
+        if (command.kind == ScriptCommand::Kind::Quit) return false;
+        run(command);
+    }
+    return true;
+}
+
+void ScriptPlayer::run(const ScriptCommand& command) {
+    engine::Input& input = engine_.input();
+    switch (command.kind) {
+    case ScriptCommand::Kind::Call:
+        call(command);
+        break;
+    case ScriptCommand::Kind::Press:
+        input.press(command.button);
+        break;
+    case ScriptCommand::Kind::Release:
+        input.release(command.button);
+        break;
+    case ScriptCommand::Kind::Move:
+        input.setMove(command.axes);
+        break;
+    case ScriptCommand::Kind::Look:
+        input.addLook(command.axes);
+        break;
+    case ScriptCommand::Kind::Quit:
+        break;
+    }
+}
+
+void ScriptPlayer::call(const ScriptCommand& command) {
+    const std::string reason = tryCall(command);
+    if (reason.empty()) return;
+    engine::Log::error("{}:{}: call {}.{}: {}", script_.name(), command.line,
+                       command.target->text(), command.operation, reason);
+}
+
+std::string ScriptPlayer::tryCall(const ScriptCommand& command) {
+    const ComponentPath& target = *command.target;
+    engine::SceneObject* object = target.findObject(engine_.scenes());
+    if (!object) return fmt::format("no object {}", target.objectPath());
+    engine::Component* component = target.findComponent(*object);
+    if (!component) return fmt::format("{} has no {}", target.objectPath(), target.type());
+    auto kind = engine::Operations::argKind(*component, command.operation);
+    if (!kind) return fmt::format("{} has no operation {}", target.type(), command.operation);
+    if (*kind == engine::ArgKind::None) {
+        if (command.argument) return "takes no argument";
+        engine::Operations::call(*component, command.operation);
+        return {};
+    }
+    if (!command.argument) return fmt::format("needs {} argument", kindName(*kind));
+    auto arg = convert(*kind, *command.argument);
+    if (!arg)
+        return fmt::format("needs {} argument, got \"{}\"", kindName(*kind), *command.argument);
+    engine::Operations::call(*component, command.operation, *arg);
+    return {};
+}
+
+} // namespace app

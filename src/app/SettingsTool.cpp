@@ -1,0 +1,98 @@
+#include "app/SettingsTool.h"
+
+#include "app/ExitStatus.h"
+#include "app/StreamLog.h"
+#include "app/StrictParse.h"
+#include "engine/settings/Settings.h"
+
+#include <fmt/format.h>
+
+namespace app {
+
+namespace {
+
+struct TypedText {
+    const char* type;
+    std::string text;
+};
+
+// fmt's shortest form of a float reads back to the same float.
+TypedText describe(const engine::Settings::Value& value) {
+    if (const int* i = std::get_if<int>(&value)) return {"int", fmt::format("{}", *i)};
+    if (const float* f = std::get_if<float>(&value)) return {"float", fmt::format("{}", *f)};
+    return {"string", std::get<std::string>(value)};
+}
+
+// What `text` reads as for `type` (int, float or string); none when it does not.
+std::optional<engine::Settings::Value> readValue(std::string_view type, std::string_view text) {
+    if (type == "string") return std::string(text);
+    if (type == "int")
+        if (auto number = StrictParse::toInt(text)) return *number;
+    if (type == "float")
+        if (auto number = StrictParse::toFloat(text)) return *number;
+    return std::nullopt;
+}
+
+} // namespace
+
+SettingsTool::SettingsTool(std::filesystem::path dataDir, std::FILE* out, std::FILE* err)
+    : file_(std::move(dataDir) / engine::Settings::kFileName), out_(out), err_(err) {
+}
+
+std::unique_ptr<engine::Settings> SettingsTool::open(bool create) {
+    if (!create && !std::filesystem::exists(file_)) return std::make_unique<engine::Settings>();
+    StreamLog log(err_);
+    auto settings = std::make_unique<engine::Settings>(file_);
+    return settings->persistent() ? std::move(settings) : nullptr;
+}
+
+int SettingsTool::save(engine::Settings& settings) {
+    StreamLog log(err_);
+    return settings.save() ? kExitOk : kExitFailed;
+}
+
+int SettingsTool::list() {
+    auto settings = open(false);
+    if (!settings) return kExitFailed;
+    for (const auto& [key, value] : settings->entries()) {
+        const TypedText shown = describe(value);
+        fmt::print(out_, "{} {} {}\n", key, shown.type, shown.text);
+    }
+    return kExitOk;
+}
+
+int SettingsTool::get(std::string_view key) {
+    auto settings = open(false);
+    if (!settings) return kExitFailed;
+    auto it = settings->entries().find(key);
+    if (it == settings->entries().end()) return kExitFailed;
+    fmt::print(out_, "{}\n", describe(it->second).text);
+    return kExitOk;
+}
+
+int SettingsTool::set(std::string_view key, std::string_view type, std::string_view value) {
+    auto parsed = readValue(type, value);
+    if (!parsed) {
+        fmt::print(err_, "sneakout: settings set {}: \"{}\" is not {} {}\n", key, value,
+                   type == "int" ? "an" : "a", type);
+        return kExitRefused;
+    }
+    auto settings = open(true);
+    if (!settings) return kExitFailed;
+    if (const int* i = std::get_if<int>(&*parsed))
+        settings->setInt(key, *i);
+    else if (const float* f = std::get_if<float>(&*parsed))
+        settings->setFloat(key, *f);
+    else
+        settings->setString(key, std::get<std::string>(*parsed));
+    return save(*settings);
+}
+
+int SettingsTool::reset() {
+    auto settings = open(true);
+    if (!settings) return kExitFailed;
+    settings->deleteAll();
+    return save(*settings);
+}
+
+} // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Settings;
+}
+
+namespace app {
+
+// Reads and edits the settings store of a data folder from the command line.
+// A store that cannot be read is reported by the store on `err` and fails
+// every command with status 1, leaving the file as it is.
+class SettingsTool {
+public:
+    SettingsTool(std::filesystem::path dataDir, std::FILE* out, std::FILE* err);
+
+    // "KEY TYPE VALUE" lines in key order.
+    int list();
+    // The bare value; status 1 and nothing printed when the key is absent.
+    int get(std::string_view key);
+    // `type` is int, float or string; a value that does not read as one is
+    // refused with status 2 and nothing is written.
+    int set(std::string_view key, std::string_view type, std::string_view value);
+    // Deletes every key.
+    int reset();
+
+private:
+    // The store, or null once its failure is reported. A store that does not
+    // exist yet is created only when `create` is set.
+    std::unique_ptr<engine::Settings> open(bool create);
+    int save(engine::Settings& settings);
+
+    std::filesystem::path file_;
+    std::FILE* out_;
+    std::FILE* err_;
+};
+
+} // namespace app

@@ -1,0 +1,61 @@
+#include "app/Tracer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/scene/ComponentJson.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace app {
+
+namespace {
+
+// Up to six decimals without trailing zeros: 0.016667, 0.5, 2.
+std::string formatSeconds(double seconds) {
+    std::string text = fmt::format("{:.6f}", seconds);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+} // namespace
+
+std::string Tracer::add(std::string_view spec) {
+    Target target{std::string(spec), std::nullopt};
+    if (spec != "time" && spec != "scene") {
+        target.component = ComponentPath::parse(spec);
+        if (!target.component)
+            return fmt::format("sneakout: --trace {}: expected time, scene or PATH#Component",
+                               spec);
+        if (!engine::ComponentRegistry::instance().contains(target.component->type()))
+            return fmt::format("sneakout: --trace {}: no component type \"{}\"", spec,
+                               target.component->type());
+    }
+    targets_.push_back(std::move(target));
+    return {};
+}
+
+void Tracer::afterFrame(std::int64_t frame, double time, engine::Engine& engine,
+                        std::FILE* out) const {
+    if (frame % every_ != 0) return;
+    const std::string seconds = formatSeconds(time);
+    for (const Target& target : targets_)
+        fmt::print(out, "T {} {} {} {}\n", frame, seconds, target.spec, valueOf(target, engine));
+}
+
+std::string Tracer::valueOf(const Target& target, engine::Engine& engine) const {
+    if (target.component) {
+        engine::Component* component = target.component->resolve(engine.scenes());
+        return component ? engine::ComponentJson::fields(*component) : "null";
+    }
+    if (target.spec == "time")
+        return fmt::format("{{\"timeScale\": {}}}", engine.time().timeScale());
+    const engine::Scene* running = engine.scenes().active();
+    return running ? fmt::format("{{\"name\": {}}}", nlohmann::json(running->name()).dump())
+                   : "null";
+}
+
+} // namespace app

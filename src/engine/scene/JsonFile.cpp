@@ -1,0 +1,58 @@
+#include "engine/scene/JsonFile.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+namespace engine {
+
+namespace {
+
+// The parser names the byte it stopped at (1 for the first); editors want
+// a line and a column.
+std::string position(std::string_view text, std::size_t byte) {
+    const std::size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
+    const std::string_view before = text.substr(0, end);
+    const auto line = 1 + std::count(before.begin(), before.end(), '\n');
+    const std::size_t lastBreak = before.rfind('\n');
+    const std::size_t lineStart = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
+    return fmt::format("{}:{}", line, end - lineStart + 1);
+}
+
+// "[json.exception.parse_error.101] parse error at ...: <reason>" -> "<reason>"
+std::string reasonOf(const nlohmann::json::parse_error& error) {
+    const std::string what = error.what();
+    const std::size_t colon = what.find(": ");
+    return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+} // namespace
+
+std::string JsonFile::read(const std::filesystem::path& file, Json& document) {
+    const std::string name = file.filename().string();
+    std::error_code error;
+    std::ifstream in(file, std::ios::binary);
+    if (!in || !std::filesystem::is_regular_file(file, error))
+        return fmt::format("{}: cannot open {}", name, file.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return fmt::format("{}: cannot read {}", name, file.string());
+    try {
+        document = Json::parse(text.view());
+    } catch (const nlohmann::json::parse_error& e) {
+        return fmt::format("{}:{}: invalid JSON: {}", name, position(text.view(), e.byte),
+                           reasonOf(e));
+    }
+    return {};
+}
+
+std::string JsonFile::shown(const Json& value) {
+    constexpr std::size_t kLongest = 40;
+    std::string text = value.dump();
+    if (!value.is_string() && text.size() > kLongest) text = text.substr(0, kLongest - 3) + "...";
+    return text;
+}
+
+} // namespace engine

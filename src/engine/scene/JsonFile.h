@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace engine {
+
+// Reads the JSON files of the assets folder, keeping keys in file order.
+class JsonFile {
+public:
+    using Json = nlohmann::ordered_json;
+
+    // "" with `document` filled, or one line that starts with the file's name:
+    // "GamePlay.json: cannot open <path>" or
+    // "GamePlay.json:12:5: invalid JSON: <reason>".
+    static std::string read(const std::filesystem::path& file, Json& document);
+    // A value as it reads in a message: texts quoted in full, long lists and records cut short.
+    static std::string shown(const Json& value);
+};
+
+} // namespace engine

@@ -1,0 +1,194 @@
+#include "engine/scene/SceneFile.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldReader.h"
+#include "engine/scene/JsonFile.h"
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <array>
+#include <fmt/format.h>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+using Json = JsonFile::Json;
+
+constexpr std::array<std::string_view, 8> kObjectKeys{
+    "name", "tag", "layer", "active", "position", "rotation", "parent", "components"};
+
+// An object created in the first pass, whose fields the second pass fills.
+struct CreatedObject {
+    SceneObject* object;
+    const Json* components;
+    std::vector<Component*> created;
+};
+
+class SceneBuilder {
+public:
+    SceneBuilder(std::string fileName, Scene& scene)
+        : fileName_(std::move(fileName)), scene_(scene) {}
+
+    std::string build(const Json& document);
+
+private:
+    std::string createObject(const Json& entry, std::size_t index);
+    std::string readName(const Json& entry, std::string& name) const;
+    std::string findParent(const Json& entry, SceneObject*& parent) const;
+    std::string readPose(const Json& entry, SceneObject& object) const;
+    std::string createComponents(CreatedObject& created) const;
+    std::string fillFields(const CreatedObject& created) const;
+
+    std::string refuse(std::string_view where, std::string_view reason) const {
+        return fmt::format("{}: {}: {}", fileName_, where, reason);
+    }
+
+    std::string fileName_;
+    Scene& scene_;
+    std::vector<CreatedObject> objects_;
+};
+
+std::string SceneBuilder::build(const Json& document) {
+    if (!document.is_object())
+        return fmt::format("{}: expected an object with an \"objects\" list", fileName_);
+    for (auto it = document.begin(); it != document.end(); ++it)
+        if (it.key() != "objects")
+            return fmt::format("{}: unknown key {}", fileName_, JsonFile::shown(it.key()));
+    const auto objects = document.find("objects");
+    if (objects == document.end() || !objects->is_array())
+        return fmt::format("{}: no \"objects\" list", fileName_);
+    for (std::size_t i = 0; i < objects->size(); ++i)
+        if (std::string reason = createObject((*objects)[i], i); !reason.empty()) return reason;
+    for (const CreatedObject& created : objects_)
+        if (std::string reason = fillFields(created); !reason.empty()) return reason;
+    return {};
+}
+
+std::string SceneBuilder::createObject(const Json& entry, std::size_t index) {
+    const std::string where = fmt::format("objects[{}]", index);
+    if (!entry.is_object())
+        return refuse(where, "expected an object, got " + JsonFile::shown(entry));
+    std::string name;
+    if (std::string reason = readName(entry, name); !reason.empty()) return refuse(where, reason);
+    for (auto it = entry.begin(); it != entry.end(); ++it)
+        if (std::ranges::find(kObjectKeys, it.key()) == kObjectKeys.end())
+            return refuse(name, "unknown key " + JsonFile::shown(it.key()));
+    SceneObject* parent = nullptr;
+    if (std::string reason = findParent(entry, parent); !reason.empty())
+        return refuse(name, reason);
+
+    SceneObject& object = scene_.createObject(name, parent);
+    if (std::string reason = readPose(entry, object); !reason.empty())
+        return refuse(object.path(), reason);
+    const auto components = entry.find("components");
+    CreatedObject& created =
+        objects_.emplace_back(&object, components == entry.end() ? nullptr : &*components);
+    return createComponents(created);
+}
+
+// Paths and "path#Component" references are made of names, so a name may
+// hold neither '/' nor '#'.
+std::string SceneBuilder::readName(const Json& entry, std::string& name) const {
+    const auto it = entry.find("name");
+    if (it == entry.end()) return "object without a name";
+    if (std::string reason = FieldReader::read(scene_, *it, &name, "name"); !reason.empty())
+        return reason;
+    if (name.empty() || name.find_first_of("/#") != std::string::npos)
+        return fmt::format("name {} must be a non-empty name without '/' or '#'",
+                           JsonFile::shown(name));
+    return {};
+}
+
+std::string SceneBuilder::findParent(const Json& entry, SceneObject*& parent) const {
+    const auto it = entry.find("parent");
+    if (it == entry.end()) return {};
+    std::string path;
+    if (std::string reason = FieldReader::read(scene_, *it, &path, "parent"); !reason.empty())
+        return reason;
+    parent = scene_.find(path);
+    if (!parent)
+        return fmt::format("parent {} resolves to no earlier object", JsonFile::shown(path));
+    return {};
+}
+
+std::string SceneBuilder::readPose(const Json& entry, SceneObject& object) const {
+    std::string tag = "Untagged";
+    int layer = 0;
+    bool active = true;
+    Vec3 position{0.0f};
+    Quat rotation = kIdentity;
+    const std::pair<const char*, FieldValue> properties[] = {
+        {"tag", &tag},           {"layer", &layer},       {"active", &active},
+        {"position", &position}, {"rotation", &rotation},
+    };
+    for (const auto& [key, value] : properties) {
+        const auto it = entry.find(key);
+        if (it == entry.end()) continue;
+        if (std::string reason = FieldReader::read(scene_, *it, value, key); !reason.empty())
+            return reason;
+    }
+    if (layer < 0 || layer > 31) return fmt::format("layer: expected 0 to 31, got {}", layer);
+    object.setTag(tag);
+    object.setLayer(layer);
+    object.setLocalPosition(position);
+    object.setLocalRotation(rotation);
+    // Only ever switched off while building, so no component wakes up here.
+    object.setActive(active);
+    return {};
+}
+
+std::string SceneBuilder::createComponents(CreatedObject& created) const {
+    if (!created.components) return {};
+    const Json& list = *created.components;
+    const std::string path = created.object->path();
+    if (!list.is_array())
+        return refuse(path, "components: expected a list, got " + JsonFile::shown(list));
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string where = fmt::format("components[{}]", i);
+        const Json& entry = list[i];
+        if (!entry.is_object())
+            return refuse(path, where + ": expected an object, got " + JsonFile::shown(entry));
+        const auto type = entry.find("type");
+        if (type == entry.end()) return refuse(path, where + ": component without a type");
+        if (!type->is_string())
+            return refuse(path, where + ": type: expected a string, got " + JsonFile::shown(*type));
+        Component* component =
+            ComponentRegistry::instance().create(type->get<std::string>(), *created.object);
+        if (!component) return refuse(path, "no component type " + JsonFile::shown(*type));
+        created.created.push_back(component);
+        bool enabled = true;
+        if (const auto it = entry.find("enabled"); it != entry.end()) {
+            std::string reason = FieldReader::read(scene_, *it, &enabled, "enabled");
+            if (!reason.empty()) return refuse(path, type->get<std::string>() + "." + reason);
+        }
+        component->setEnabled(enabled);
+    }
+    return {};
+}
+
+std::string SceneBuilder::fillFields(const CreatedObject& created) const {
+    for (std::size_t i = 0; i < created.created.size(); ++i) {
+        const Json& entry = (*created.components)[i];
+        FieldReader reader(scene_, entry, {"type", "enabled"});
+        if (std::string reason = reader.fill(*created.created[i]); !reason.empty())
+            return refuse(created.object->path(),
+                          entry.at("type").get<std::string>() + "." + reason);
+    }
+    return {};
+}
+
+} // namespace
+
+std::string SceneFile::build(const std::filesystem::path& file, Scene& scene) {
+    JsonFile::Json document;
+    if (std::string reason = JsonFile::read(file, document); !reason.empty()) return reason;
+    return SceneBuilder(file.filename().string(), scene).build(document);
+}
+
+} // namespace engine

@@ -47,7 +47,9 @@ void SceneObject::updateActiveInHierarchy(bool parentActive) {
     const bool active = parentActive && activeSelf_;
     if (active == activeInHierarchy_) return;
     activeInHierarchy_ = active;
-    for (const auto& component : components_) {
+    // By index: an awake may add components to this object.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* component = components_[i].get();
         component->setState(Component::kObjectActive, active);
         if (active) {
             scene_->activate(*component);

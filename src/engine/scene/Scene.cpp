@@ -50,10 +50,15 @@ SceneObject* Scene::findWithTag(std::string_view tag) const {
 
 void Scene::start() {
     started_ = true;
+    // An awake may add components, or move its object to the kept scene.
+    std::vector<SceneObject*> starting;
+    starting.reserve(objects_.size());
     for (const auto& object : objects_)
+        starting.push_back(object.get());
+    for (SceneObject* object : starting)
         if (object->activeInHierarchy())
-            for (const auto& component : object->components())
-                activate(*component);
+            for (std::size_t i = 0; i < object->components().size(); ++i)
+                activate(*object->components()[i]);
     startPending();
     flushDestroyed();
 }

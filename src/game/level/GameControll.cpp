@@ -1,0 +1,331 @@
+#include "game/level/GameControll.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/LegacyAnimation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Describer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/settings/Settings.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/audio/SoundManager.h"
+#include "game/mother/Enemy.h"
+#include "kit/PlayerController.h"
+#include "services/AdService.h"
+#include "services/TouchInput.h"
+
+namespace game {
+
+engine::Ref<GameControll> GameControll::instance;
+
+void GameControll::describe(engine::Describer& d) {
+    d.field("player", player);
+    d.field("enemy", enemy);
+    d.field("playerSpawnPoint", playerSpawnPoint);
+    d.field("hideCursor", hideCursor);
+    d.field("gameControllPanel", gameControllPanel);
+    d.field("pausePanel", pausePanel);
+    d.field("gameOverPanel", gameOverPanel);
+    d.field("gameWinPanel", gameWinPanel);
+    d.field("volumeSlider", volumeSlider);
+    d.field("sensitivitySlider", sensitivitySlider);
+    d.field("FatherSounds", FatherSounds);
+    d.field("pick_ball", pick_ball);
+    d.field("playercanvas", playercanvas);
+    d.field("PausePannel", PausePannel);
+    d.field("Key", Key);
+    d.field("btnclick", btnclick);
+    d.field("Cutscene", Cutscene);
+    d.field("Cutpannel", Cutpannel);
+    d.field("Skip_pannel", Skip_pannel);
+    d.field("momdummy", momdummy);
+    d.field("Door8", Door8);
+    d.field("PlayerPosition", PlayerPosition);
+    d.field("father_lvlposition", father_lvlposition);
+    d.field("gun", gun);
+    d.field("shoot_btn", shoot_btn);
+    d.field("dot_object", dot_object);
+    d.field("crouch_btn", crouch_btn);
+
+    d.operation("WithoutCutScene", &GameControll::WithoutCutScene);
+    d.operation("Respawn", &GameControll::Respawn);
+    d.operation("PunishmentMisssion", &GameControll::PunishmentMisssion);
+    d.operation("Father_Punishment", &GameControll::Father_Punishment);
+    d.operation("Fail", &GameControll::Fail);
+    d.operation("GameOver", &GameControll::GameOver);
+    d.operation("GameWin", &GameControll::GameWin);
+    d.operation("MainMenuExit", &GameControll::MainMenuExit);
+    d.operation("PauseGame", &GameControll::PauseGame);
+    d.operation("Pause", &GameControll::Pause);
+    d.operation("Resume", &GameControll::Resume);
+    d.operation("Home", &GameControll::Home);
+    d.operation("Rerstart", &GameControll::Rerstart);
+    d.operation("BtnClick", &GameControll::BtnClick);
+    d.operation("ConfigureApply", &GameControll::ConfigureApply);
+    d.operation("Pick_Gun", &GameControll::Pick_Gun);
+    d.operation("StartKeybar", &GameControll::StartKeybar);
+
+    d.sequence("WaitRestart", &GameControll::WaitRestart);
+    d.sequence("Missions", &GameControll::Missions);
+    d.sequence("Father_PunishMent", &GameControll::Father_PunishMent);
+    d.sequence("end", &GameControll::end);
+    d.sequence("Keybar", &GameControll::Keybar);
+}
+
+void GameControll::start() {
+    instance = this;
+    if (hideCursor) showCursor(false);
+    time().setTimeScale(1.0f);
+    if (player) player->locked = true;
+    hideEnemy();
+    setShown(pausePanel, false);
+    startSequence(WaitRestart(), "WaitRestart");
+    restoreSettings();
+
+    const int play = settings().getInt("play");
+    engine::Log::info("Play Value of player pref{}", play);
+    if (settings().getInt("try") == 0) {
+        if (play == 0 || play == 1) WithoutCutScene();
+        if (play == 0) {
+            settings().setInt("play", 1);
+            settings().save();
+        }
+    }
+    engine::Log::info("Player_Transform_000065675656567567");
+}
+
+void GameControll::restoreSettings() {
+    const float volume = settings().getFloat("Volume", 1.0f);
+    engine().audio().setListenerVolume(volume);
+    if (volumeSlider) volumeSlider->setValue(volume);
+
+    const float sensitivity = settings().getFloat("Sensitivity", 50.0f);
+    if (player) player->lookSensitivity = sensitivity;
+    if (sensitivitySlider) sensitivitySlider->setValue(sensitivity);
+}
+
+void GameControll::WithoutCutScene() {
+    setShown(Skip_pannel, false);
+    setShown(Cutpannel, false);
+    setShown(Cutscene, false);
+    StartKeybar();
+    if (player) player->object().setActive(true);
+    setShown(playercanvas, true);
+    setShown(momdummy, true);
+    resetMusicVolume();
+    setShown(Door8, true);
+    setShown(FatherSounds, true);
+}
+
+engine::Sequence GameControll::WaitRestart() {
+    co_await wait(0.001f);
+    Respawn();
+}
+
+void GameControll::Respawn() {
+    kit::PlayerController* controller = player.get();
+    if (!controller) return;
+    controller->minPitch = -90.0f;
+    controller->maxPitch = 90.0f;
+    controller->clampYaw = false;
+    controller->hidingPlace = nullptr;
+
+    const int tryFlag = settings().getInt("try");
+    if (tryFlag == 1) {
+        if (settings().getInt("punish") == 1) Mission_one();
+        if (settings().getInt("punish") == 0) Father_Mission();
+    } else if (tryFlag == 0) {
+        placePlayerAt(playerSpawnPoint.get());
+    }
+
+    controller->locked = false;
+    controller->movementLocked = false;
+    if (controller->camera) controller->camera->setLocalRotation(engine::kIdentity);
+    if (controller->cameraAnimation) controller->cameraAnimation->play(controller->idleClip);
+}
+
+void GameControll::Mission_one() {
+    const int attempt = settings().getInt("attempt");
+    engine::Log::info("{}", attempt);
+    placePlayerAt(anchorAt(PlayerPosition, attempt, "PlayerPosition"));
+}
+
+void GameControll::Father_Mission() {
+    const int fatherPunish = settings().getInt("father_punish");
+    placePlayerAt(anchorAt(father_lvlposition, fatherPunish, "father_lvlposition"));
+}
+
+const engine::SceneObject*
+GameControll::anchorAt(const std::vector<engine::Ref<engine::SceneObject>>& list, int index,
+                       std::string_view listName) const {
+    const bool inRange = index >= 0 && index < static_cast<int>(list.size());
+    const engine::SceneObject* anchor =
+        inRange ? list[static_cast<std::size_t>(index)].get() : nullptr;
+    if (!anchor) engine::Log::warning("GameControll: {} has no entry {}", listName, index);
+    return anchor;
+}
+
+void GameControll::placePlayerAt(const engine::SceneObject* anchor) {
+    if (!player || !anchor) return;
+    player->object().setPosition(anchor->position());
+    player->object().setRotation(anchor->rotation());
+}
+
+void GameControll::PunishmentMisssion() {
+    startSequence(Missions(), "Missions");
+    settings().setInt("punish", 1);
+}
+
+engine::Sequence GameControll::Missions() {
+    co_await wait(2.0f);
+    engine().scenes().load("PunishmentLevel");
+    settings().setInt("try", 1);
+    settings().setInt("punish", 1);
+    time().setTimeScale(1.0f);
+    resetMusicVolume();
+}
+
+void GameControll::Father_Punishment() {
+    startSequence("Father_PunishMent");
+}
+
+engine::Sequence GameControll::Father_PunishMent() {
+    co_await wait(2.0f);
+    engine().scenes().load("PunishmentLevel");
+    settings().setInt("punish", 0);
+    settings().setInt("try", 1);
+}
+
+void GameControll::Fail() {
+    startSequence(end(), "end");
+}
+
+engine::Sequence GameControll::end() {
+    co_await wait(2.0f);
+    GameOver();
+    hideEnemy();
+    engine().services().get<services::AdService>().requestInterstitial();
+    resetMusicVolume();
+    settings().setInt("play", 1);
+    settings().setInt("father_punish", 0);
+    settings().setInt("attempt", 0);
+}
+
+void GameControll::GameOver() {
+    settings().setInt("HasSaveGame", 0);
+    setShown(gameOverPanel, true);
+    setShown(playercanvas, false);
+}
+
+void GameControll::GameWin() {
+    setShown(gameControllPanel, false);
+    setShown(gameWinPanel, true);
+    if (player) player->object().setActive(false);
+    hideEnemy();
+    settings().setInt("HasSaveGame", 0);
+}
+
+void GameControll::MainMenuExit(int saveGame) {
+    if (saveGame != 0 && saveGame != 1) return;
+    settings().setInt("HasSaveGame", saveGame);
+    settings().setString("SceneName", "MainMenu");
+    engine().scenes().load("LoadScene");
+}
+
+void GameControll::PauseGame() {
+    pause = !pause;
+    setShown(pausePanel, pause);
+    time().setTimeScale(pause ? 0.0f : 1.0f);
+    showCursor(pause);
+}
+
+void GameControll::Pause() {
+    settings().setInt("play", 1);
+    settings().setInt("try", 0);
+    BtnClick();
+    setShown(PausePannel, true);
+    time().setTimeScale(0.0f);
+}
+
+void GameControll::Resume() {
+    BtnClick();
+    time().setTimeScale(1.0f);
+    setShown(PausePannel, false);
+}
+
+void GameControll::Home() {
+    BtnClick();
+    time().setTimeScale(1.0f);
+    engine().scenes().load("MenuScene");
+}
+
+void GameControll::Rerstart() {
+    time().setTimeScale(1.0f);
+    settings().setInt("play", 1);
+    settings().save();
+    engine::Log::info("{}", settings().getInt("play"));
+    BtnClick();
+    engine().scenes().reload();
+}
+
+void GameControll::BtnClick() {
+    if (btnclick) btnclick->play();
+}
+
+void GameControll::ConfigureApply() {
+    if (volumeSlider) settings().setFloat("Volume", volumeSlider->value());
+    if (sensitivitySlider) settings().setFloat("Sensitivity", sensitivitySlider->value());
+    engine().audio().setListenerVolume(settings().getFloat("Volume", 1.0f));
+    if (player) player->lookSensitivity = settings().getFloat("Sensitivity", 50.0f);
+}
+
+void GameControll::Pick_Gun() {
+    setShown(gun, !is_pick);
+    setShown(shoot_btn, !is_pick);
+    setShown(dot_object, is_pick);
+    setShown(crouch_btn, is_pick);
+    is_pick = !is_pick;
+}
+
+void GameControll::StartKeybar() {
+    if (keybarRoutine) stopSequence(keybarRoutine);
+    keybarRoutine = startSequence(Keybar(), "Keybar");
+}
+
+// Shows the key banner, lets its animation run, then takes it away again.
+engine::Sequence GameControll::Keybar() {
+    if (!Key) co_return;
+    Key->setActive(true);
+    engine::Ref<engine::Animator> anim = Key->getComponent<engine::Animator>();
+    if (!anim) co_return; // without an animation the bar stays
+    anim->setBool("key", true);
+    co_await wait(5.0f);
+    if (anim) anim->setBool("key", false);
+    co_await wait(2.3f);
+    setShown(Key, false);
+}
+
+void GameControll::setShown(const engine::Ref<engine::SceneObject>& target, bool shown) {
+    if (target) target->setActive(shown);
+}
+
+void GameControll::hideEnemy() {
+    if (enemy) enemy->object().setActive(false);
+}
+
+void GameControll::showCursor(bool shown) {
+    auto& touch = engine().services().get<services::TouchInput>();
+    touch.setCursorVisible(shown);
+    touch.setCursorLock(shown ? services::TouchInput::CursorLock::Free
+                              : services::TouchInput::CursorLock::Locked);
+}
+
+void GameControll::resetMusicVolume() {
+    if (SoundManager::Instance) SoundManager::Instance->SetVolume("BG", 1.0f);
+}
+
+} // namespace game

@@ -1,0 +1,129 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/scene/Operations.h"
+#include "engine/ui/Slider.h"
+#include "game/level/GameControll.h"
+#include "game/support/HouseLevel.h"
+#include "kit/PlayerController.h"
+#include "services/TouchInput.h"
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using game::GameControll;
+using services::TouchInput;
+
+class PauseMenu : public HouseTest {
+protected:
+    void SetUp() override {
+        for (const char* name : {"MenuScene", "LoadScene"})
+            world.addScene(name, [](engine::Scene&) {});
+        startHouse({{"play", 1}});
+        world.frames(1);
+    }
+    float timeScale() { return world.engine().time().timeScale(); }
+    TouchInput& touch() { return world.engine().services().get<TouchInput>(); }
+    std::string sceneName() { return world.scene().name(); }
+};
+
+TEST_F(PauseMenu, toggledTwiceReturnsToPlayWithTheCursorHiddenAndLocked) {
+    house.control->PauseGame();
+    EXPECT_FLOAT_EQ(timeScale(), 0.0f);
+    EXPECT_TRUE(house.pausePanel->activeSelf());
+    EXPECT_TRUE(touch().cursorVisible());
+    EXPECT_EQ(touch().cursorLock(), TouchInput::CursorLock::Free);
+
+    house.control->PauseGame();
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+    EXPECT_FALSE(house.pausePanel->activeSelf());
+    EXPECT_FALSE(touch().cursorVisible());
+    EXPECT_EQ(touch().cursorLock(), TouchInput::CursorLock::Locked);
+}
+
+TEST_F(PauseMenu, pauseButtonResetsTheFlowKeysAndResumeClosesTheMenu) {
+    world.settings().setInt("try", 1);
+    world.settings().setInt("play", 0);
+    house.control->Pause();
+    EXPECT_EQ(world.settings().getInt("play"), 1);
+    EXPECT_EQ(world.settings().getInt("try"), 0);
+    EXPECT_TRUE(house.pausePannel->activeSelf());
+    EXPECT_FLOAT_EQ(timeScale(), 0.0f);
+    EXPECT_TRUE(house.click->isPlaying());
+
+    house.click->stop();
+    house.control->Resume();
+    EXPECT_TRUE(house.click->isPlaying());
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+    EXPECT_FALSE(house.pausePannel->activeSelf());
+}
+
+TEST_F(PauseMenu, theTwoPausePathsKeepTheirOwnState) {
+    house.control->PauseGame();
+    house.control->Resume();
+    EXPECT_TRUE(house.pausePanel->activeSelf()) << "Resume leaves the toggle's panel";
+    house.control->PauseGame();
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f) << "the toggle was still set, so this press unpauses";
+    house.control->Pause();
+    house.control->PauseGame();
+    EXPECT_TRUE(house.pausePannel->activeSelf()) << "the toggle leaves the menu's panel";
+}
+
+TEST_F(PauseMenu, restartWhilePausedCommitsPlayAndReloadsAtFullSpeed) {
+    house.control->PauseGame();
+    world.settings().setInt("play", 0);
+    GameControll* before = house.control;
+    house.control->Rerstart();
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+    EXPECT_TRUE(world.log.contains("1"));
+    EXPECT_EQ(engine::Settings(world.dataDir() / engine::Settings::kFileName).getInt("play"), 1);
+
+    world.frames(1);
+    EXPECT_EQ(sceneName(), "Test");
+    EXPECT_NE(house.control, before) << "the level was built again";
+    EXPECT_EQ(GameControll::instance.get(), house.control);
+}
+
+TEST_F(PauseMenu, homeLeavesForTheMenuAtFullSpeed) {
+    house.control->PauseGame();
+    house.control->Home();
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+    EXPECT_TRUE(house.click->isPlaying());
+    world.frames(1);
+    EXPECT_EQ(sceneName(), "MenuScene");
+}
+
+TEST_F(PauseMenu, applyStoresBothSlidersAndUsesThem) {
+    house.volumeSlider->setValue(0.4f);
+    house.sensitivitySlider->setValue(75.0f);
+    house.control->ConfigureApply();
+    EXPECT_FLOAT_EQ(world.settings().getFloat("Volume"), 0.4f);
+    EXPECT_FLOAT_EQ(world.settings().getFloat("Sensitivity"), 75.0f);
+    EXPECT_FLOAT_EQ(world.engine().audio().listenerVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(house.player->lookSensitivity, 75.0f);
+}
+
+struct ExitCase {
+    int saveGame;
+    // None: the call does nothing at all.
+    std::optional<int> hasSaveGame;
+};
+
+class MainMenuExit : public PauseMenu, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(MainMenuExit, storesTheSaveFlagAndGoesThroughTheLoadingScene) {
+    const ExitCase c = GetParam();
+    world.settings().setInt("HasSaveGame", 9);
+    engine::Operations::call(*house.control, "MainMenuExit", c.saveGame);
+    world.frames(1);
+    EXPECT_EQ(world.settings().getInt("HasSaveGame"), c.hasSaveGame.value_or(9));
+    EXPECT_EQ(world.settings().getString("SceneName"), c.hasSaveGame ? "MainMenu" : "");
+    EXPECT_EQ(sceneName(), c.hasSaveGame ? "LoadScene" : "Test");
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveGameArgument, MainMenuExit,
+                         ::testing::Values(ExitCase{0, 0}, ExitCase{1, 1},
+                                           ExitCase{2, std::nullopt}, ExitCase{-1, std::nullopt}));
+
+} // namespace

@@ -29,15 +29,14 @@ bool LegacyAnimation::play(std::string_view name) {
     current_ = clip->name;
     length_ = clip->length;
     loop_ = clip->loop;
-    elapsed_ = 0.0f;
+    elapsed_ = 0.0;
     playing_ = true;
-    startFrame_ = time().frameCount();
     return true;
 }
 
 void LegacyAnimation::stop() {
     playing_ = false;
-    elapsed_ = 0.0f;
+    elapsed_ = 0.0;
 }
 
 bool LegacyAnimation::isPlaying() const {
@@ -48,8 +47,8 @@ bool LegacyAnimation::isPlaying(std::string_view name) const {
     return playing_ && current_ == name;
 }
 
-void LegacyAnimation::update() {
-    if (!playing_ || time().frameCount() == startFrame_) return;
+void LegacyAnimation::lateUpdate() {
+    if (!playing_) return;
     elapsed_ += time().deltaTime();
     if (!loop_ && durationElapsed(elapsed_, length_)) playing_ = false;
 }

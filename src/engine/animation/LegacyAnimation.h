@@ -2,15 +2,14 @@
 
 #include "engine/core/Component.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-// Named clips with lengths; one plays at a time, in scaled time, and only
-// while the component is enabled on an active object.
+// Named clips with lengths; one plays at a time. Its clock runs in scaled
+// time, and only while the component is enabled on an active object.
 class LegacyAnimation : public Component {
 public:
     struct Clip {
@@ -33,7 +32,9 @@ public:
     const std::string& current() const { return current_; }
 
 protected:
-    void update() override;
+    // After the frame's updates and sequences, so that a clip started
+    // anywhere in a frame has run for one frame at the next, as audio does.
+    void lateUpdate() override;
 
 private:
     const Clip* find(std::string_view name) const;
@@ -41,10 +42,8 @@ private:
     std::string current_;
     float length_ = 0.0f;
     bool loop_ = false;
-    float elapsed_ = 0.0f;
+    double elapsed_ = 0.0;
     bool playing_ = false;
-    // A clip started during this frame's updates first advances next frame.
-    std::uint64_t startFrame_ = 0;
 };
 
 } // namespace engine

@@ -34,7 +34,7 @@ void AudioSource::onDestroy() {
 void AudioSource::play() {
     if (!clip || !isActiveAndEnabled()) return;
     playing_ = true;
-    playbackTime_ = 0.0f;
+    playbackTime_ = 0.0;
 }
 
 void AudioSource::stop() {
@@ -44,12 +44,12 @@ void AudioSource::stop() {
 
 void AudioSource::endClip() {
     playing_ = false;
-    playbackTime_ = 0.0f;
+    playbackTime_ = 0.0;
 }
 
 void AudioSource::playOneShot(const AudioClip& shot, float volumeScale) {
     if (!isActiveAndEnabled()) return;
-    oneShots_.push_back({&shot, volumeScale, 0.0f});
+    oneShots_.push_back({&shot, volumeScale, 0.0});
 }
 
 std::vector<const AudioClip*> AudioSource::oneShotsPlaying() const {
@@ -83,8 +83,8 @@ void AudioSource::advance(float unscaledDelta) {
         return;
     }
     // Keep the phase of a looping clip; a zero-length clip has none.
-    playbackTime_ = clip->length > 0.0f ? std::fmod(playbackTime_, clip->length) : 0.0f;
-    if (durationElapsed(playbackTime_, clip->length)) playbackTime_ = 0.0f;
+    playbackTime_ = clip->length > 0.0f ? std::fmod(playbackTime_, clip->length) : 0.0;
+    if (durationElapsed(playbackTime_, clip->length)) playbackTime_ = 0.0;
 }
 
 } // namespace engine

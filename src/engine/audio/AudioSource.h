@@ -20,7 +20,7 @@ public:
     struct OneShot {
         const AudioClip* clip;
         float volumeScale;
-        float elapsed;
+        double elapsed;
     };
 
     void describe(Describer& d) override;
@@ -33,7 +33,7 @@ public:
     bool isPlaying() const { return playing_; }
     void playOneShot(const AudioClip& clip, float volumeScale = 1.0f);
     // Seconds into the current clip.
-    float playbackTime() const { return playbackTime_; }
+    float playbackTime() const { return static_cast<float>(playbackTime_); }
     // The clips of one-shots still sounding, oldest first.
     std::vector<const AudioClip*> oneShotsPlaying() const;
     const std::vector<OneShot>& oneShots() const { return oneShots_; }
@@ -51,7 +51,7 @@ private:
     void endClip();
 
     bool playing_ = false;
-    float playbackTime_ = 0.0f;
+    double playbackTime_ = 0.0;
     std::vector<OneShot> oneShots_;
 };
 

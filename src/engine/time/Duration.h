@@ -2,12 +2,12 @@
 
 namespace engine {
 
-// Frame times summed in float drift by a few ulps, so a clip of one second
-// could end a frame late at 50 fps; a duration counts as over this close to
-// its end, far below any frame's length.
-inline constexpr float kDurationTolerance = 1e-5f;
+// Frame times are floats: fifty frames of 1/50 s sum to a hair under one
+// second, so a duration counts as over this close to its end, far below any
+// frame's length. Callers sum the frames in double to keep long clips exact.
+inline constexpr double kDurationTolerance = 1e-5;
 
-inline bool durationElapsed(float elapsed, float duration) {
+inline bool durationElapsed(double elapsed, double duration) {
     return elapsed + kDurationTolerance >= duration;
 }
 

@@ -12,8 +12,9 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kCreateTable = "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, "
-                                     "type TEXT NOT NULL, value NOT NULL) WITHOUT ROWID";
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, "
+    "type TEXT NOT NULL, value NOT NULL) WITHOUT ROWID";
 constexpr const char* kUpsert = "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
                                 "ON CONFLICT (key) DO UPDATE SET type = excluded.type, "
                                 "value = excluded.value";

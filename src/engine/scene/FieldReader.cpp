@@ -181,7 +181,8 @@ void FieldReader::visitField(std::string_view name, FieldValue value) {
 std::string FieldReader::finish() const {
     if (!failure_.empty()) return failure_;
     for (auto it = values_.begin(); it != values_.end(); ++it)
-        if (!known_.contains(it.key())) return fmt::format("{}: no such field", it.key());
+        if (!known_.contains(it.key()))
+            return fmt::format("{}: no such field", JsonFile::shownKey(it.key()));
     return {};
 }
 

@@ -44,6 +44,10 @@ std::string JsonFile::read(const std::filesystem::path& file, Json& document) {
     } catch (const nlohmann::json::parse_error& e) {
         return fmt::format("{}:{}: invalid JSON: {}", name, position(text.view(), e.byte),
                            reasonOf(e));
+    } catch (const nlohmann::json::out_of_range& e) {
+        // A number beyond a double, such as 1e400: the parser gives no position.
+        const std::string what = e.what();
+        return fmt::format("{}: invalid JSON: {}", name, what.substr(what.find("] ") + 2));
     }
     return {};
 }
@@ -53,6 +57,11 @@ std::string JsonFile::shown(const Json& value) {
     std::string text = value.dump();
     if (!value.is_string() && text.size() > kLongest) text = text.substr(0, kLongest - 3) + "...";
     return text;
+}
+
+std::string JsonFile::shownKey(const std::string& key) {
+    const std::string quoted = Json(key).dump();
+    return quoted.substr(1, quoted.size() - 2);
 }
 
 } // namespace engine

@@ -17,6 +17,9 @@ public:
     static std::string read(const std::filesystem::path& file, Json& document);
     // A value as it reads in a message: texts quoted in full, long lists and records cut short.
     static std::string shown(const Json& value);
+    // A key as it reads in a message: unquoted, with control characters
+    // escaped so that the message stays on one line.
+    static std::string shownKey(const std::string& key);
 };
 
 } // namespace engine

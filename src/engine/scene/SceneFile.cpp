@@ -92,15 +92,18 @@ std::string SceneBuilder::createObject(const Json& entry, std::size_t index) {
     return createComponents(created);
 }
 
-// Paths and "path#Component" references are made of names, so a name may
-// hold neither '/' nor '#'.
+// Paths and "path#Component" references are made of names, and every
+// refusal is one line, so a name holds no '/', '#' or control character.
 std::string SceneBuilder::readName(const Json& entry, std::string& name) const {
     const auto it = entry.find("name");
     if (it == entry.end()) return "object without a name";
     if (std::string reason = FieldReader::read(scene_, *it, &name, "name"); !reason.empty())
         return reason;
-    if (name.empty() || name.find_first_of("/#") != std::string::npos)
-        return fmt::format("name {} must be a non-empty name without '/' or '#'",
+    const bool plain = !name.empty() && std::ranges::none_of(name, [](char c) {
+        return c == '/' || c == '#' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    });
+    if (!plain)
+        return fmt::format("name {} may not be empty or hold '/', '#' or control characters",
                            JsonFile::shown(name));
     return {};
 }

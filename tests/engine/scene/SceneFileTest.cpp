@@ -1,8 +1,6 @@
 #include "SceneFileFixture.h"
 #include "engine/math/Euler.h"
 
-#include <algorithm>
-#include <cctype>
 #include <glm/gtc/epsilon.hpp>
 
 using engine::Quat;
@@ -139,8 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"name not text", R"({"objects": [{"name": 4}]})",
                     "Level.json: objects[0]: name: expected a string, got 4"},
         RefusedFile{"name with slash", R"({"objects": [{"name": "a/b"}]})",
-                    "Level.json: objects[0]: name \"a/b\" must be a non-empty name without '/' "
-                    "or '#'"},
+                    "Level.json: objects[0]: name \"a/b\" may not be empty or hold '/', '#' or "
+                    "control characters"},
+        RefusedFile{"name over two lines", R"({"objects": [{"name": "a\nb"}]})",
+                    "Level.json: objects[0]: name \"a\\nb\" may not be empty or hold '/', '#' "
+                    "or control characters"},
         RefusedFile{"unknown object key", box(R"("positon": [0, 0, 0])"),
                     "Level.json: A: unknown key \"positon\""},
         RefusedFile{"parent listed later", R"({"objects": [{"name": "A", "parent": "B"},
@@ -163,6 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"enabled not bool", door(R"("enabled": "yes")"),
                     kDoor + "enabled: expected true or false, got \"yes\""},
         RefusedFile{"unknown field", door(R"("cont": 1)"), kDoor + "cont: no such field"},
+        RefusedFile{"unknown field over two lines", door(R"("co\nt": 1)"),
+                    kDoor + "co\\nt: no such field"},
         RefusedFile{"int from text", door(R"("count": "two")"),
                     kDoor + "count: expected an integer, got \"two\""},
         RefusedFile{"int with fraction", door(R"("count": 2.5)"),
@@ -199,11 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                     kDoor + "peer: \"House\" has no component that fits"},
         RefusedFile{"reference to another type", door(R"("peer": "House#Marker")"),
                     kDoor + "peer: \"House#Marker\" does not fit"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
-        return name;
-    });
+    NamedByWhat());
 
 TEST_F(SceneFileTest, missingFileIsRefusedWithItsPath) {
     engine::Scene scene(world.engine(), "Level", 0);

@@ -1,0 +1,24 @@
+#include "engine/EngineComponents.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/LegacyAnimation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+void registerEngineComponents(ComponentRegistry& registry) {
+    registry.add<AudioSource>("AudioSource");
+    registry.add<Animator>("Animator");
+    registry.add<LegacyAnimation>("LegacyAnimation");
+    registry.add<Image>("Image");
+    registry.add<Text>("Text");
+    registry.add<Slider>("Slider");
+    registry.add<Button>("Button");
+}
+
+} // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/scene/SceneCatalog.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/JsonFile.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneManager.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fmt/format.h>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// Scene names become file names, so they may not reach outside the folder.
+bool isPlainName(const std::string& name) {
+    return !name.empty() && std::ranges::all_of(name, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_' || c == '-';
+    });
+}
+
+std::string readBuildList(const std::filesystem::path& scenesDir, std::vector<std::string>& names) {
+    const std::filesystem::path file = scenesDir / "build.json";
+    JsonFile::Json list;
+    if (std::string reason = JsonFile::read(file, list); !reason.empty()) return reason;
+    if (!list.is_array() || list.empty())
+        return fmt::format("build.json: expected a list of scene names, got {}",
+                           JsonFile::shown(list));
+    for (const auto& entry : list) {
+        if (!entry.is_string() || !isPlainName(entry.get<std::string>()))
+            return fmt::format("build.json: {} is not a plain scene name "
+                               "(letters, digits, '_' and '-')",
+                               JsonFile::shown(entry));
+        const std::string& name = entry.get_ref<const std::string&>();
+        if (std::ranges::find(names, name) != names.end())
+            return fmt::format("build.json: {} is listed twice", JsonFile::shown(entry));
+        if (!std::filesystem::is_regular_file(scenesDir / (name + ".json")))
+            return fmt::format("build.json: {} has no file {}", JsonFile::shown(entry),
+                               (scenesDir / (name + ".json")).string());
+        names.push_back(name);
+    }
+    return {};
+}
+
+} // namespace
+
+std::string SceneCatalog::install(Engine& engine, const std::filesystem::path& assetsDir) {
+    const std::filesystem::path clips = assetsDir / "audio" / "clips.json";
+    if (std::filesystem::exists(clips))
+        if (std::string reason = engine.audio().loadClips(clips); !reason.empty()) return reason;
+
+    const std::filesystem::path scenesDir = assetsDir / "scenes";
+    std::vector<std::string> names;
+    if (std::string reason = readBuildList(scenesDir, names); !reason.empty()) return reason;
+    for (const std::string& name : names) {
+        const std::filesystem::path file = scenesDir / (name + ".json");
+        engine.scenes().add(name, [file](Scene& scene) { return SceneFile::build(file, scene); });
+    }
+    return {};
+}
+
+std::filesystem::path SceneCatalog::defaultAssetsDir() {
+    const char* overridden = std::getenv("SNEAKOUT_ASSETS");
+    return overridden && *overridden ? std::filesystem::path(overridden)
+                                     : std::filesystem::path(SNEAKOUT_ASSETS_DIR);
+}
+
+} // namespace engine

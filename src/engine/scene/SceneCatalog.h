@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+class Engine;
+
+// The game's scenes and sounds as the assets folder lists them:
+// "audio/clips.json" (optional) fills the clip library, and
+// "scenes/build.json", a list of scene names in build order, registers each
+// scene to be built from "scenes/<name>.json" whenever it loads.
+class SceneCatalog {
+public:
+    // "" or the one line that says why the catalog was refused; a refused
+    // build list registers no scene.
+    static std::string install(Engine& engine, const std::filesystem::path& assetsDir);
+    // $SNEAKOUT_ASSETS when set, else the assets folder of the source tree.
+    static std::filesystem::path defaultAssetsDir();
+};
+
+} // namespace engine

@@ -1,0 +1,117 @@
+#include "app/InputScript.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+using app::InputScript;
+using app::ScriptCommand;
+using Kind = ScriptCommand::Kind;
+
+namespace {
+
+TEST(InputScript, readsEveryCommandWithItsTimeLineAndArguments) {
+    InputScript script;
+    ASSERT_EQ(script.parse("# a scripted player\n"
+                           "\n"
+                           "at 0 press Crouch   # duck at once\n"
+                           "at 0.5 release Crouch\n"
+                           "at 1 move 0.25 -1\n"
+                           "at 1.5 look 3 -2.5\n"
+                           "at 2 call House/Doors/Door3#Door.Open\n"
+                           "at 2.5 call Menu#MenuManager.Sound \"on and #1\"\n"
+                           "at 3 call Player#PlayerController.SetSensitivity 50\n"
+                           "\tat 4 quit\r\n",
+                           "play.txt"),
+              "");
+    const auto& c = script.commands();
+    ASSERT_EQ(c.size(), 8u);
+    EXPECT_EQ(c[0].kind, Kind::Press);
+    EXPECT_EQ(c[0].button, "Crouch");
+    EXPECT_EQ(c[0].line, 3);
+    EXPECT_EQ(c[1].kind, Kind::Release);
+    EXPECT_EQ(c[1].at, 0.5);
+    EXPECT_EQ(c[2].kind, Kind::Move);
+    EXPECT_EQ(c[2].axes, engine::Vec2(0.25f, -1.0f));
+    EXPECT_EQ(c[3].kind, Kind::Look);
+    EXPECT_EQ(c[3].axes, engine::Vec2(3.0f, -2.5f));
+    EXPECT_EQ(c[4].kind, Kind::Call);
+    EXPECT_EQ(c[4].target->objectPath(), "House/Doors/Door3");
+    EXPECT_EQ(c[4].target->type(), "Door");
+    EXPECT_EQ(c[4].operation, "Open");
+    EXPECT_FALSE(c[4].argument);
+    EXPECT_EQ(c[5].argument, "on and #1");
+    EXPECT_EQ(c[6].argument, "50");
+    EXPECT_EQ(c[7].kind, Kind::Quit);
+    EXPECT_EQ(c[7].line, 10);
+}
+
+TEST(InputScript, keepsCommandsInTimeOrderAndLinesOfOneTimeInFileOrder) {
+    InputScript script;
+    ASSERT_EQ(script.parse("at 2 press B\n"
+                           "at 1 press A1\n"
+                           "at 2 press C\n"
+                           "at 1 press A2\n",
+                           "s"),
+              "");
+    std::string order;
+    for (const ScriptCommand& command : script.commands())
+        order += command.button + " ";
+    EXPECT_EQ(order, "A1 A2 B C ");
+}
+
+TEST(InputScript, anEmptyQuotedArgumentIsAnEmptyString) {
+    InputScript script;
+    ASSERT_EQ(script.parse("at 1 call Hud#Text.SetText \"\"", "s"), "");
+    EXPECT_EQ(script.commands()[0].argument, "");
+}
+
+struct Refusal {
+    const char* line;
+    const char* reason;
+};
+
+class RefusedScript : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusedScript, namesTheFileTheLineAndWhatIsWrong) {
+    InputScript script;
+    const std::string text = std::string("at 0 press A\n# fine so far\n") + GetParam().line;
+    EXPECT_EQ(script.parse(text, "play.txt"), std::string("play.txt:3: ") + GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKindOfMistake, RefusedScript,
+    ::testing::Values(
+        Refusal{"press A", "expected \"at SECONDS COMMAND\", got \"press\""},
+        Refusal{"at 1", "missing arguments: at SECONDS COMMAND"},
+        Refusal{"at soon quit", "bad time \"soon\""}, Refusal{"at -1 quit", "bad time \"-1\""},
+        Refusal{"at 1e999 quit", "bad time \"1e999\""},
+        Refusal{"at 1 jump", "unknown command \"jump\""},
+        Refusal{"at 1 press", "missing arguments: press BUTTON"},
+        Refusal{"at 1 release A B", "too many arguments: release BUTTON"},
+        Refusal{"at 1 move 1", "missing arguments: move X Y"},
+        Refusal{"at 1 look 1 up", "bad number \"up\""},
+        Refusal{"at 1 move nan 0", "bad number \"nan\""},
+        Refusal{"at 1 quit now", "too many arguments: quit"},
+        Refusal{"at 1 call", "missing arguments: call PATH#Component.Operation [ARG]"},
+        Refusal{"at 1 call Door.Open",
+                "bad call target \"Door.Open\": expected PATH#Component.Operation"},
+        Refusal{"at 1 call Door#Door",
+                "bad call target \"Door#Door\": expected PATH#Component.Operation"},
+        Refusal{"at 1 call #Door.Open", "missing arguments: call PATH#Component.Operation [ARG]"},
+        Refusal{"at 1 call \"#Door.Open\"",
+                "bad call target \"#Door.Open\": expected PATH#Component.Operation"},
+        Refusal{"at 1 call Door#.Open",
+                "bad call target \"Door#.Open\": expected PATH#Component.Operation"},
+        Refusal{"at 1 call Door#Door.",
+                "bad call target \"Door#Door.\": expected PATH#Component.Operation"},
+        Refusal{"at 1 call Door#Door.Open 1 2", "call takes at most one argument"},
+        Refusal{"at 1 call Hud#Text.SetText \"open", "unterminated quote"},
+        Refusal{"at 1 call Hud#Text.SetText \"a\"b", "text right after a closing quote"}));
+
+TEST(InputScript, anUnreadableFileIsRefusedWithItsName) {
+    InputScript script;
+    EXPECT_EQ(script.load("/nonexistent/play.txt"),
+              "/nonexistent/play.txt: cannot read the input script");
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+#include "Sneakout.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SceneListing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.write("scenes/build.json", R"(["Boot", "Level"])");
+        folder.write("scenes/Boot.json", R"({"objects": []})");
+    }
+    Sneakout list(const std::string& scene) const {
+        return Sneakout::run({"scene", scene, "--assets", folder.path().string()});
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(SceneListing, printsEachObjectThenItsComponentsInFileOrder) {
+    folder.write("scenes/Level.json", R"({"objects": [
+        {"name": "House"},
+        {"name": "Doors", "parent": "House", "components": [{"type": "Slider"},
+                                                            {"type": "AudioSource"}]},
+        {"name": "Hud", "components": [{"type": "Text"}]},
+        {"name": "Door3", "parent": "House/Doors"}]})");
+    const Sneakout result = list("Level");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "House\n"
+                          "House/Doors\n"
+                          "House/Doors#Slider\n"
+                          "House/Doors#AudioSource\n"
+                          "Hud\n"
+                          "Hud#Text\n"
+                          "House/Doors/Door3\n");
+}
+
+TEST_F(SceneListing, aRefusedFileOrAnUnknownSceneExitsTwoWithOneLine) {
+    folder.write("scenes/Level.json", R"({"objects": [{"name": "House",)");
+    for (const std::string scene : {"Level", "Attic", "../scenes/Level"}) {
+        const Sneakout result = list(scene);
+        EXPECT_EQ(result.status, 2) << scene;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+    }
+    EXPECT_EQ(list("Level").err.rfind("Level.json:", 0), 0u);
+}
+
+} // namespace

@@ -51,8 +51,6 @@ the store cannot be read or saved (the store says why on stderr), and
 `settings get` exits 1 for an absent key.)";
 
 struct SettingsArgs {
-    std::filesystem::path dataDir;
-    CLI::Option* dataDirOption = nullptr;
     std::string key;
     std::string type;
     std::string value;
@@ -83,39 +81,39 @@ void addRunOptions(CLI::App& app, RunOptions& run, double& seconds, CLI::Option*
         ->capture_default_str();
 }
 
-CLI::App* addSceneCommand(CLI::App& app, std::string& scene, std::filesystem::path& assetsDir) {
+// The subcommands take --assets and --data-dir from the main options, given
+// before or after them.
+CLI::App* addSceneCommand(CLI::App& app, std::string& scene) {
     auto* command = app.add_subcommand(
-        "scene", "Print a scene file's objects as PATH and their components as PATH#Component, "
-                 "in file order");
+        "scene", "Print a scene file of --assets: its objects as PATH and their components as "
+                 "PATH#Component, in file order");
     command->add_option("NAME", scene, "A scene of the build")->required();
-    command->add_option("--assets", assetsDir, "Assets folder")->capture_default_str();
+    command->fallthrough();
     return command;
 }
 
 CLI::App* addSettingsCommand(CLI::App& app, SettingsArgs& args) {
-    auto* settings = app.add_subcommand("settings", "Read or edit the settings store");
-    args.dataDirOption = settings->add_option("--data-dir", args.dataDir,
-                                              "Folder of the settings store (default: as above)");
+    auto* settings =
+        app.add_subcommand("settings", "Read or edit the settings store of --data-dir");
+    settings->fallthrough();
     settings->require_subcommand(1);
     settings->footer(kSettingsFooter);
-    settings->add_subcommand("list", "Print every key as KEY TYPE VALUE, sorted by key")
-        ->fallthrough();
+    settings->add_subcommand("list", "Print every key as KEY TYPE VALUE, sorted by key");
     auto* get = settings->add_subcommand("get", "Print a key's value; exit 1 when it is absent");
     get->add_option("KEY", args.key)->required();
-    get->fallthrough();
     auto* set = settings->add_subcommand("set", "Store a value and save");
     set->add_option("KEY", args.key)->required();
     set->add_option("TYPE", args.type)
         ->required()
         ->check(CLI::IsMember({"int", "float", "string"}));
     set->add_option("VALUE", args.value)->required();
-    set->fallthrough();
-    settings->add_subcommand("reset", "Delete every key and save")->fallthrough();
+    settings->add_subcommand("reset", "Delete every key and save");
     return settings;
 }
 
-int runSettings(const CLI::App& settings, const SettingsArgs& args) {
-    SettingsTool tool(args.dataDir, stdout, stderr);
+int runSettings(const CLI::App& settings, const SettingsArgs& args,
+                const std::filesystem::path& dataDir) {
+    SettingsTool tool(dataDir, stdout, stderr);
     if (settings.got_subcommand("list")) return tool.list();
     if (settings.got_subcommand("get")) return tool.get(args.key);
     if (settings.got_subcommand("set")) return tool.set(args.key, args.type, args.value);
@@ -143,8 +141,7 @@ int CommandLine::run(int argc, char** argv) {
     CLI::Option* frames = nullptr;
     addRunOptions(app, run, seconds, frames);
     std::string listed;
-    std::filesystem::path listedAssets = run.assetsDir;
-    CLI::App* scene = addSceneCommand(app, listed, listedAssets);
+    CLI::App* scene = addSceneCommand(app, listed);
     SettingsArgs settingsArgs;
     CLI::App* settings = addSettingsCommand(app, settingsArgs);
     app.require_subcommand(0, 1);
@@ -158,11 +155,8 @@ int CommandLine::run(int argc, char** argv) {
     }
 
     registerAllComponents();
-    if (scene->parsed()) return SceneLister::run(listed, listedAssets, stdout, stderr);
-    if (settings->parsed()) {
-        if (!settingsArgs.dataDirOption->count()) settingsArgs.dataDir = run.dataDir;
-        return runSettings(*settings, settingsArgs);
-    }
+    if (scene->parsed()) return SceneLister::run(listed, run.assetsDir, stdout, stderr);
+    if (settings->parsed()) return runSettings(*settings, settingsArgs, run.dataDir);
     if (!headless) return refuse("this build has no window yet; run with --headless (see --help)");
     if (run.scene.empty()) return refuse("--headless needs --scene NAME (see --help)");
     if (!frames->count()) run.frames = std::llround(seconds * run.fps);

@@ -1,0 +1,136 @@
+#include "engine/EngineComponents.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Describer.h"
+#include "engine/scene/SceneCatalog.h"
+#include "engine/ui/Button.h"
+#include "game/GameComponents.h"
+#include "game/audio/SoundManager.h"
+#include "game/level/GameControll.h"
+#include "game/mother/Enemy.h"
+#include "kit/PlayerController.h"
+#include "services/TouchInput.h"
+#include "support/TestWorld.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::SceneObject;
+using game::GameControll;
+
+// Names every reference field of a component that points at nothing.
+class UnassignedReferences final : public engine::Describer {
+public:
+    std::vector<std::string> names;
+
+protected:
+    void visitField(std::string_view name, engine::FieldValue value) override {
+        if (auto* ref = std::get_if<engine::RefSlot*>(&value)) {
+            if (!(*ref)->targetObject()) names.emplace_back(name);
+        } else if (auto* list = std::get_if<engine::ListSlot*>(&value)) {
+            for (std::size_t i = 0; i < (*list)->size(); ++i)
+                (*list)->element(i, [&](engine::FieldValue element) {
+                    visitField(fmt::format("{}[{}]", name, i), element);
+                });
+        }
+    }
+};
+
+// The game's own Boot and house scenes, read through the catalog as a run reads them.
+class ShippedScenes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& registry = engine::ComponentRegistry::instance();
+        engine::registerEngineComponents(registry);
+        game::registerGameComponents(registry);
+        ASSERT_EQ(
+            engine::SceneCatalog::install(world.engine(), engine::SceneCatalog::defaultAssetsDir()),
+            "");
+        ASSERT_EQ(world.engine().scenes().startNow("Boot"), "");
+        world.frames(1);
+    }
+    void enter(const char* scene) {
+        ASSERT_TRUE(world.engine().scenes().load(scene));
+        world.frames(1);
+        ASSERT_EQ(world.scene().name(), scene);
+    }
+    SceneObject& find(const std::string& path) {
+        SceneObject* found = world.scene().find(path);
+        if (!found) throw std::runtime_error("no object " + path);
+        return *found;
+    }
+    void click(const std::string& path) { find(path).getComponent<engine::Button>()->click(); }
+    bool standsAt(const std::string& anchor) {
+        const SceneObject& player = find("Player");
+        return glm::distance(player.position(), find(anchor).position()) < 1e-4f;
+    }
+    float timeScale() { return world.engine().time().timeScale(); }
+
+    TestWorld world;
+};
+
+TEST_F(ShippedScenes, bootKeepsTheSoundRegistryPlayingTheMusic) {
+    ASSERT_TRUE(game::SoundManager::Instance);
+    EXPECT_TRUE(world.log.contains("KB"));
+    enter("GamePlay");
+    game::SoundManager& sounds = *game::SoundManager::Instance;
+    EXPECT_TRUE(sounds.object().getComponent<engine::AudioSource>()->isPlaying());
+    sounds.PlayOneShot("CutSfx");
+    EXPECT_EQ(world.log.count("Sound 'CutSfx' not found!"), 0u);
+}
+
+TEST_F(ShippedScenes, houseControllerHasEveryReferenceAssigned) {
+    enter("GamePlay");
+    ASSERT_TRUE(GameControll::instance);
+    UnassignedReferences unassigned;
+    unassigned.describe(*GameControll::instance);
+    EXPECT_EQ(unassigned.names, std::vector<std::string>{});
+    EXPECT_EQ(GameControll::instance->PlayerPosition.size(), 3u);
+    EXPECT_EQ(GameControll::instance->father_lvlposition.size(), 2u);
+}
+
+TEST_F(ShippedScenes, firstHouseStartBringsTheMotherBackAndReleasesThePlayerAtTheSpawn) {
+    enter("GamePlay");
+    world.frames(1);
+    ASSERT_TRUE(game::Enemy::Instance);
+    EXPECT_TRUE(game::Enemy::Instance->object().activeInHierarchy());
+    EXPECT_TRUE(standsAt("SpawnPoint"));
+    EXPECT_FALSE(find("Player").getComponent<kit::PlayerController>()->locked);
+    EXPECT_TRUE(find("Canvas/Key").activeSelf());
+    EXPECT_FALSE(world.engine().services().get<services::TouchInput>().cursorVisible());
+}
+
+TEST_F(ShippedScenes, houseButtonsDriveThePauseMenusAndTheGun) {
+    enter("GamePlay");
+    click("Canvas/GameControllPanel/PauseButton");
+    EXPECT_FLOAT_EQ(timeScale(), 0.0f);
+    EXPECT_TRUE(find("Canvas/PausePannel").activeSelf());
+    click("Canvas/PausePannel/Resume");
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+    EXPECT_FALSE(find("Canvas/PausePannel").activeSelf());
+
+    click("Canvas/PlayerCanvas/SettingsButton");
+    EXPECT_TRUE(find("Canvas/PausePanel").activeSelf());
+    click("Canvas/PausePanel/Close");
+    EXPECT_FALSE(find("Canvas/PausePanel").activeSelf());
+
+    click("Canvas/PlayerCanvas/GunButton");
+    EXPECT_TRUE(find("Player/Camera/Gun").activeSelf());
+    EXPECT_FALSE(find("Canvas/PlayerCanvas/Dot").activeSelf());
+}
+
+TEST_F(ShippedScenes, caughtPlayerServesTheFirstChoreInThePunishmentLevel) {
+    enter("GamePlay");
+    GameControll::instance->PunishmentMisssion();
+    world.advance(2.0);
+    ASSERT_EQ(world.scene().name(), "PunishmentLevel");
+    world.frames(1);
+    EXPECT_TRUE(standsAt("Chores/FeetPosition"));
+    EXPECT_EQ(&GameControll::instance->object(), &find("GameController"));
+}
+
+} // namespace

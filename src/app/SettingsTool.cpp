@@ -26,10 +26,11 @@ TypedText describe(const engine::Settings::Value& value) {
 // What `text` reads as for `type` (int, float or string); none when it does not.
 std::optional<engine::Settings::Value> readValue(std::string_view type, std::string_view text) {
     if (type == "string") return std::string(text);
-    if (type == "int")
+    if (type == "int") {
         if (auto number = StrictParse::toInt(text)) return *number;
-    if (type == "float")
+    } else if (type == "float") {
         if (auto number = StrictParse::toFloat(text)) return *number;
+    }
     return std::nullopt;
 }
 

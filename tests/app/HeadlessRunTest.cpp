@@ -55,6 +55,18 @@ TEST_F(HeadlessRun, tracesAComponentsFieldsByPathAndNullWhileItIsAbsent) {
         << result.out;
 }
 
+TEST_F(HeadlessRun, aScriptCallThatMissesPrintsItsErrorInOrderAndTheRunEnds) {
+    const auto script = folder.write("play.txt", "at 0.02 call Nobody#AudioSource.Play\n");
+    const Sneakout result =
+        run({"--scene", "Level", "--frames", "2", "--input", script.string(), "--trace", "time"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "T 1 0.016667 time {\"timeScale\": 1}\n"
+                          "E " +
+                              script.string() +
+                              ":1: call Nobody#AudioSource.Play: no object Nobody\n"
+                              "T 2 0.033333 time {\"timeScale\": 1}\n");
+}
+
 struct Length {
     std::vector<std::string> args;
     const char* lastTrace;

@@ -1,11 +1,13 @@
 // The scene loader takes files from level designers and mods alike: whatever
 // the bytes, it builds the scene or refuses it with one line, and never
-// crashes. Not part of the normal build; with clang, from the repository:
+// crashes. Not part of the normal build: with clang, from the repository and
+// an engine library built as usual, instrument the loader and link the rest:
 //
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
-//       fuzz/scene_file_fuzz.cpp $(find src/engine -name '*.cpp') -lfmt -lsqlite3 \
-//       -DSNEAKOUT_ASSETS_DIR='"assets"' -o scene_file_fuzz
-//   ./scene_file_fuzz -max_total_time=60 assets/scenes
+//       fuzz/scene_file_fuzz.cpp src/engine/scene/{SceneFile,FieldReader,JsonFile}.cpp \
+//       src/engine/math/Euler.cpp build/release/libsneakout_engine.a -lfmt -lsqlite3 \
+//       $(pkg-config --libs bullet) -lRecast -lDetour -o scene_file_fuzz
+//   ./scene_file_fuzz -max_total_time=60 <a copy of assets/scenes>
 
 #include "engine/EngineComponents.h"
 #include "engine/audio/AudioSystem.h"

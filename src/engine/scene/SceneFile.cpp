@@ -87,9 +87,8 @@ std::string SceneBuilder::createObject(const Json& entry, std::size_t index) {
     if (std::string reason = readPose(entry, object); !reason.empty())
         return refuse(object.path(), reason);
     const auto components = entry.find("components");
-    CreatedObject& created =
-        objects_.emplace_back(&object, components == entry.end() ? nullptr : &*components);
-    return createComponents(created);
+    objects_.push_back({&object, components == entry.end() ? nullptr : &*components, {}});
+    return createComponents(objects_.back());
 }
 
 // Paths and "path#Component" references are made of names, and every

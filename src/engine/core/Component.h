@@ -8,11 +8,13 @@
 
 namespace engine {
 
+class Collider;
 class Describer;
 class Engine;
 class SceneObject;
 class Settings;
 class Time;
+struct Collision;
 
 // Behaviour attached to a SceneObject. The engine drives the lifecycle:
 // awake, onEnable, start, update, lateUpdate, onGui, onDisable, onDestroy.
@@ -63,10 +65,17 @@ protected:
     virtual void onGui() { state_ |= kIdleGui; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
+    // Contacts of this object's colliders, after the physics step that found
+    // them; `other` is the collider of the other object.
+    virtual void onTriggerEnter(Collider& /*other*/) {}
+    virtual void onTriggerStay(Collider& /*other*/) {}
+    virtual void onTriggerExit(Collider& /*other*/) {}
+    virtual void onCollisionEnter(const Collision& /*collision*/) {}
 
 private:
     friend class SceneObject;
     friend class Scene;
+    friend class ContactTracker;
 
     // What the frame loop tests, packed so that one load and compare decide.
     enum : std::uint8_t {

@@ -14,6 +14,7 @@ namespace engine {
 class AudioSystem;
 class Gui;
 class Input;
+class PhysicsWorld;
 class SceneManager;
 class SequenceScheduler;
 class Settings;
@@ -42,6 +43,7 @@ public:
     Input& input() { return *input_; }
     AudioSystem& audio() { return *audio_; }
     Gui& gui() { return *gui_; }
+    PhysicsWorld& physics() { return *physics_; }
     Services& services() { return services_; }
     // All randomness of a run comes from here, so one seed repeats a run.
     std::mt19937& random() { return random_; }
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<Gui> gui_;
+    std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SceneManager> scenes_;
     Services services_;
     std::mt19937 random_;

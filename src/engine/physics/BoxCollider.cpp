@@ -1,0 +1,16 @@
+#include "engine/physics/BoxCollider.h"
+
+#include "engine/scene/Describer.h"
+
+namespace engine {
+
+void BoxCollider::describe(Describer& d) {
+    Collider::describe(d);
+    d.field("size", size);
+}
+
+ColliderShape BoxCollider::shape() const {
+    return {.kind = ColliderShape::Kind::Box, .size = size};
+}
+
+} // namespace engine

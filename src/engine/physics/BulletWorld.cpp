@@ -1,0 +1,131 @@
+#include "engine/physics/BulletWorld.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderBody.h"
+
+namespace engine {
+
+namespace {
+
+// Solids count as touching up to this gap, so a body resting on the floor
+// does not bounce in and out of contact.
+constexpr float kContactOffset = 0.01f;
+
+const btCollisionObject& objectOf(const btBroadphaseProxy* proxy) {
+    return *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+}
+
+bool isTrigger(const btCollisionObject& object) {
+    return !object.hasContactResponse();
+}
+
+// The closest hit on an allowed layer. Bullet reports no hit on a shape the
+// ray starts inside, which keeps an object's own collider out of its sight.
+class LayerRayCallback : public btCollisionWorld::ClosestRayResultCallback {
+public:
+    LayerRayCallback(const btVector3& from, const btVector3& to, int layerMask, bool hitTriggers)
+        : ClosestRayResultCallback(from, to), layerMask_(layerMask), hitTriggers_(hitTriggers) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const btCollisionObject& object = objectOf(proxy);
+        if (isTrigger(object) && !hitTriggers_) return false;
+        const int layer = ColliderBody::of(object).collider().object().layer();
+        return (layerMask_ & (1 << layer)) != 0;
+    }
+
+private:
+    int layerMask_;
+    bool hitTriggers_;
+};
+
+} // namespace
+
+bool BulletWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
+                                                      btBroadphaseProxy* b) const {
+    const btCollisionObject& first = objectOf(a);
+    const btCollisionObject& second = objectOf(b);
+    if (&ColliderBody::of(first).collider().object() ==
+        &ColliderBody::of(second).collider().object())
+        return false;
+    if (isTrigger(first) || isTrigger(second)) return true;
+    return !first.isStaticOrKinematicObject() || !second.isStaticOrKinematicObject();
+}
+
+BulletWorld::BulletWorld()
+    : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+    world_.getPairCache()->setOverlapFilterCallback(&filter_);
+}
+
+BulletWorld::~BulletWorld() = default;
+
+void BulletWorld::add(ColliderBody& body) {
+    if (btRigidBody* rigid = body.rigidBody())
+        world_.addRigidBody(rigid);
+    else
+        world_.addCollisionObject(&body.object());
+}
+
+void BulletWorld::remove(ColliderBody& body) {
+    world_.removeCollisionObject(&body.object());
+}
+
+void BulletWorld::step(float seconds) {
+    world_.stepSimulation(seconds, 0, seconds);
+}
+
+std::optional<BulletWorld::RayHit> BulletWorld::raycast(const Vec3& from, const Vec3& to,
+                                                        int layerMask, bool hitTriggers) const {
+    const btVector3 start = toBullet(from);
+    const btVector3 end = toBullet(to);
+    LayerRayCallback callback(start, end, layerMask, hitTriggers);
+    world_.rayTest(start, end, callback);
+    if (!callback.hasHit()) return std::nullopt;
+    return RayHit{
+        &ColliderBody::of(*callback.m_collisionObject), fromBullet(callback.m_hitPointWorld),
+        fromBullet(callback.m_hitNormalWorld.normalized()), callback.m_closestHitFraction};
+}
+
+std::vector<Touch> BulletWorld::touches() const {
+    std::vector<Touch> result;
+    const int count = dispatcher_.getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(i);
+        const btCollisionObject& a = *manifold.getBody0();
+        const btCollisionObject& b = *manifold.getBody1();
+        const bool trigger = isTrigger(a) || isTrigger(b);
+        // Triggers need real overlap; solids may rest a hair apart.
+        const float reach = trigger ? 0.0f : kContactOffset;
+        const btManifoldPoint* deepest = nullptr;
+        for (int p = 0; p < manifold.getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold.getContactPoint(p);
+            if (point.getDistance() < reach &&
+                (!deepest || point.getDistance() < deepest->getDistance()))
+                deepest = &point;
+        }
+        if (!deepest) continue;
+        const ColliderBody& first = ColliderBody::of(a);
+        const ColliderBody& second = ColliderBody::of(b);
+        result.push_back(
+            {&first.collider(), &second.collider(), trigger,
+             fromBullet((deepest->getPositionWorldOnA() + deepest->getPositionWorldOnB()) * 0.5f),
+             fromBullet(deepest->m_normalWorldOnB),
+             first.velocityBeforeStep() - second.velocityBeforeStep()});
+    }
+    return result;
+}
+
+void BulletWorld::wakeBodiesTouchingMovedObjects() {
+    const int count = dispatcher_.getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(i);
+        ColliderBody& a = ColliderBody::of(*manifold.getBody0());
+        ColliderBody& b = ColliderBody::of(*manifold.getBody1());
+        if (!a.movedStatic() && !b.movedStatic()) continue;
+        a.object().activate();
+        b.object().activate();
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+// Bullet's collision and dynamics world; physics sources only.
+
+#include "engine/math/Math.h"
+#include "engine/physics/ContactTracker.h"
+
+#include <btBulletDynamicsCommon.h>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class ColliderBody;
+
+class BulletWorld {
+public:
+    struct RayHit {
+        ColliderBody* body;
+        Vec3 point;
+        Vec3 normal;
+        float fraction;
+    };
+
+    BulletWorld();
+    ~BulletWorld();
+    BulletWorld(const BulletWorld&) = delete;
+    BulletWorld& operator=(const BulletWorld&) = delete;
+
+    void add(ColliderBody& body);
+    void remove(ColliderBody& body);
+    void step(float seconds);
+    std::optional<RayHit> raycast(const Vec3& from, const Vec3& to, int layerMask,
+                                  bool hitTriggers) const;
+    // Pairs whose real shapes overlap (triggers) or touch (solids).
+    std::vector<Touch> touches() const;
+    // Static objects that moved push sleeping bodies: wake what they touch.
+    void wakeBodiesTouchingMovedObjects();
+
+private:
+    // Which pairs Bullet tests at all: never two colliders of one object,
+    // triggers with anything, solids only against a dynamic body.
+    struct PairFilter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+    };
+
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_;
+    PairFilter filter_;
+};
+
+} // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/physics/CapsuleCollider.h"
+
+#include "engine/scene/Describer.h"
+
+namespace engine {
+
+void CapsuleCollider::describe(Describer& d) {
+    Collider::describe(d);
+    d.field("radius", radius);
+    d.field("height", height);
+    d.field("direction", direction);
+}
+
+ColliderShape CapsuleCollider::shape() const {
+    return {.kind = ColliderShape::Kind::Capsule,
+            .radius = radius,
+            .height = height,
+            .direction = direction};
+}
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+#include "engine/physics/ColliderShape.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+class ColliderBody;
+class Rigidbody;
+
+// A solid or trigger volume on a scene object. It follows its object's world
+// pose, or moves the object when the object's Rigidbody simulates it. It
+// takes part in physics while it is enabled on an active object.
+class Collider : public Component {
+public:
+    Vec3 center{0.0f};
+    bool isTrigger = false;
+
+    Collider();
+    ~Collider() override;
+
+    void describe(Describer& d) override;
+    virtual ColliderShape shape() const = 0;
+
+    // The rigid body that simulates this collider; none when it follows its object.
+    Rigidbody* attachedRigidbody() const;
+    // Unique among the colliders of a run, in the order they were made.
+    std::uint64_t id() const { return id_; }
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    friend class PhysicsWorld;
+
+    std::uint64_t id_;
+    std::unique_ptr<ColliderBody> body_;
+};
+
+} // namespace engine

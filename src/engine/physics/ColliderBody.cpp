@@ -1,0 +1,198 @@
+#include "engine/physics/ColliderBody.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Bullet misbehaves with shapes thinner than its margins; a millimetre is
+// thinner than anything a designer means.
+constexpr float kMinExtent = 0.001f;
+constexpr float kBoxMargin = 0.04f;
+constexpr float kFriction = 0.75f;
+constexpr float kMinMass = 1e-7f;
+
+float extent(float value) {
+    return std::max(std::abs(value), kMinExtent);
+}
+
+std::unique_ptr<btCollisionShape> makeShape(const ColliderShape& shape) {
+    switch (shape.kind) {
+    case ColliderShape::Kind::Box: {
+        const btVector3 half(extent(shape.size.x) * 0.5f, extent(shape.size.y) * 0.5f,
+                             extent(shape.size.z) * 0.5f);
+        auto box = std::make_unique<btBoxShape>(half);
+        box->setMargin(std::min(kBoxMargin, half[half.minAxis()] * 0.5f));
+        return box;
+    }
+    case ColliderShape::Kind::Sphere:
+        return std::make_unique<btSphereShape>(extent(shape.radius));
+    case ColliderShape::Kind::Capsule: {
+        const float radius = extent(shape.radius);
+        const float cylinder = std::max(0.0f, shape.height - 2.0f * radius);
+        if (shape.direction == 0) return std::make_unique<btCapsuleShapeX>(radius, cylinder);
+        if (shape.direction == 2) return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+        return std::make_unique<btCapsuleShape>(radius, cylinder);
+    }
+    }
+    return nullptr;
+}
+
+// The half thickness of the shape's thinnest part, for continuous collision.
+float thinnestHalf(const ColliderShape& shape) {
+    if (shape.kind == ColliderShape::Kind::Box)
+        return std::min({extent(shape.size.x), extent(shape.size.y), extent(shape.size.z)}) * 0.5f;
+    return extent(shape.radius);
+}
+
+// Drag as level designers know it removes drag * step of the velocity each
+// step; Bullet's damping d keeps (1 - d)^seconds of it.
+float bulletDamping(float drag, float step) {
+    const float kept = std::max(0.0f, 1.0f - std::max(drag, 0.0f) * step);
+    return 1.0f - std::pow(kept, 1.0f / step);
+}
+
+float factor(int constraints, int flag) {
+    return (constraints & flag) != 0 ? 0.0f : 1.0f;
+}
+
+} // namespace
+
+ColliderBody::ColliderBody(Collider& collider, Rigidbody* driver)
+    : collider_(collider), driver_(driver), shape_(collider.shape()), center_(collider.center),
+      trigger_(collider.isTrigger), kinematic_(driver && driver->isKinematic),
+      bulletShape_(makeShape(shape_)) {
+    rememberObjectPose();
+    if (driver) {
+        btRigidBody::btRigidBodyConstructionInfo info(kinematic_ ? 0.0f : 1.0f, nullptr,
+                                                      bulletShape_.get());
+        info.m_startWorldTransform = objectPose();
+        info.m_friction = kFriction;
+        auto body = std::make_unique<btRigidBody>(info);
+        body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        if (kinematic_) {
+            body->setCollisionFlags(body->getCollisionFlags() |
+                                    btCollisionObject::CF_KINEMATIC_OBJECT);
+            body->setActivationState(DISABLE_DEACTIVATION);
+        } else {
+            const float thin = thinnestHalf(shape_);
+            body->setCcdMotionThreshold(thin);
+            body->setCcdSweptSphereRadius(thin * 0.9f);
+        }
+        object_ = std::move(body);
+    } else {
+        object_ = std::make_unique<btCollisionObject>();
+        object_->setCollisionShape(bulletShape_.get());
+        object_->setWorldTransform(objectPose());
+        object_->setFriction(kFriction);
+        object_->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    }
+    if (trigger_)
+        object_->setCollisionFlags(object_->getCollisionFlags() |
+                                   btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    object_->setUserPointer(this);
+}
+
+ColliderBody::~ColliderBody() = default;
+
+bool ColliderBody::dynamic() const {
+    return driver_ && !kinematic_;
+}
+
+bool ColliderBody::outdated(const Rigidbody* driver) const {
+    return driver != driver_.get() || (driver && driver->isKinematic != kinematic_) ||
+           collider_.isTrigger != trigger_ || collider_.center != center_ ||
+           !(collider_.shape() == shape_);
+}
+
+void ColliderBody::inheritMotion(const ColliderBody& previous) {
+    btRigidBody* body = rigidBody();
+    const btRigidBody* before = previous.rigidBody();
+    if (!dynamic() || !previous.dynamic()) return;
+    body->setLinearVelocity(before->getLinearVelocity());
+    body->setAngularVelocity(before->getAngularVelocity());
+}
+
+void ColliderBody::applySettings(const Vec3& worldGravity) {
+    btRigidBody* body = rigidBody();
+    Rigidbody* driver = driver_.get();
+    if (!body || !driver || kinematic_) return;
+    const float mass = std::max(driver->mass, kMinMass);
+    btVector3 inertia(0, 0, 0);
+    bulletShape_->calculateLocalInertia(mass, inertia);
+    body->setMassProps(mass, inertia);
+    body->updateInertiaTensor();
+    body->setDamping(bulletDamping(driver->drag, Engine::kFixedStep),
+                     bulletDamping(driver->angularDrag, Engine::kFixedStep));
+    body->setGravity(driver->useGravity ? toBullet(worldGravity) : btVector3(0, 0, 0));
+    const int c = driver->constraints;
+    body->setLinearFactor(btVector3(factor(c, Rigidbody::FreezePositionX),
+                                    factor(c, Rigidbody::FreezePositionY),
+                                    factor(c, Rigidbody::FreezePositionZ)));
+    body->setAngularFactor(btVector3(factor(c, Rigidbody::FreezeRotationX),
+                                     factor(c, Rigidbody::FreezeRotationY),
+                                     factor(c, Rigidbody::FreezeRotationZ)));
+}
+
+btTransform ColliderBody::objectPose() const {
+    const SceneObject& object = collider_.object();
+    const Quat rotation = object.rotation();
+    return btTransform(toBullet(rotation), toBullet(object.position() + rotation * center_));
+}
+
+void ColliderBody::rememberObjectPose() {
+    objectPosition_ = collider_.object().position();
+    objectRotation_ = collider_.object().rotation();
+}
+
+bool ColliderBody::objectMoved() const {
+    const SceneObject& object = collider_.object();
+    return object.position() != objectPosition_ || object.rotation() != objectRotation_;
+}
+
+void ColliderBody::followObject(float step) {
+    btRigidBody* body = rigidBody();
+    movedStatic_ = false;
+    if (dynamic()) {
+        // Someone placed the object by hand: the body jumps there.
+        if (objectMoved()) {
+            body->setWorldTransform(objectPose());
+            body->setInterpolationWorldTransform(objectPose());
+            body->activate(true);
+            rememberObjectPose();
+        }
+        velocityBeforeStep_ = fromBullet(body->getLinearVelocity());
+        return;
+    }
+    if (!objectMoved()) {
+        velocityBeforeStep_ = Vec3(0.0f);
+        return;
+    }
+    const Vec3 from = objectPosition_;
+    rememberObjectPose();
+    velocityBeforeStep_ = (objectPosition_ - from) / step;
+    // A kinematic body's velocity comes from this move, so it pushes what it meets.
+    object_->setWorldTransform(objectPose());
+    movedStatic_ = !body;
+}
+
+void ColliderBody::moveObject() {
+    btRigidBody* body = rigidBody();
+    if (!dynamic() || !body->isActive()) return;
+    const btTransform& pose = body->getWorldTransform();
+    const Quat rotation = fromBullet(pose.getRotation());
+    SceneObject& object = collider_.object();
+    object.setRotation(rotation);
+    object.setPosition(fromBullet(pose.getOrigin()) - rotation * center_);
+    rememberObjectPose();
+}
+
+} // namespace engine

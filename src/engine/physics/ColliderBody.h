@@ -1,0 +1,72 @@
+#pragma once
+
+// The Bullet side of one collider; physics sources only.
+
+#include "engine/core/Ref.h"
+#include "engine/math/Math.h"
+#include "engine/physics/ColliderShape.h"
+
+#include <btBulletDynamicsCommon.h>
+#include <memory>
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+// A static Bullet object that follows the collider's scene object, or the
+// rigid body that its object's Rigidbody drives (kinematic or dynamic).
+class ColliderBody {
+public:
+    ColliderBody(Collider& collider, Rigidbody* driver);
+    ~ColliderBody();
+    ColliderBody(const ColliderBody&) = delete;
+    ColliderBody& operator=(const ColliderBody&) = delete;
+
+    // Every Bullet object of ours carries its ColliderBody.
+    static ColliderBody& of(const btCollisionObject& object) {
+        return *static_cast<ColliderBody*>(object.getUserPointer());
+    }
+
+    Collider& collider() const { return collider_; }
+    Rigidbody* driver() const { return driver_.get(); }
+    btCollisionObject& object() { return *object_; }
+    // Null unless a Rigidbody drives it.
+    btRigidBody* rigidBody() const { return btRigidBody::upcast(object_.get()); }
+    bool dynamic() const;
+    // The shape, trigger flag, driver or kinematic flag differ from what it was built with.
+    bool outdated(const Rigidbody* driver) const;
+    // Carries the velocities over from the body this one replaces.
+    void inheritMotion(const ColliderBody& previous);
+
+    // Mass, drag, gravity and constraints from the driver.
+    void applySettings(const Vec3& worldGravity);
+    // Before a step: moves the Bullet object to its scene object's pose, and
+    // notes the velocity it has going into the step.
+    void followObject(float step);
+    // A static object that followed its scene object in this step's move.
+    bool movedStatic() const { return movedStatic_; }
+    // After a step: moves a dynamic body's scene object to the body.
+    void moveObject();
+    Vec3 velocityBeforeStep() const { return velocityBeforeStep_; }
+
+private:
+    btTransform objectPose() const;
+    void rememberObjectPose();
+    bool objectMoved() const;
+
+    Collider& collider_;
+    Ref<Rigidbody> driver_;
+    ColliderShape shape_;
+    Vec3 center_;
+    bool trigger_;
+    bool kinematic_;
+    std::unique_ptr<btCollisionShape> bulletShape_;
+    std::unique_ptr<btCollisionObject> object_;
+    Vec3 objectPosition_{0.0f};
+    Quat objectRotation_ = kIdentity;
+    Vec3 velocityBeforeStep_{0.0f};
+    bool movedStatic_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BulletWorld.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderBody.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <algorithm>
+
+namespace engine {
+
+PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<BulletWorld>()) {
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction,
+                                                float maxDistance, int layerMask) const {
+    const float length = glm::length(direction);
+    if (!(length > 0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
+    const float reach = std::min(maxDistance, kMaxRayDistance);
+    const auto hit = bullet_->raycast(origin, origin + direction * (reach / length), layerMask,
+                                      queriesHitTriggers);
+    if (!hit) return std::nullopt;
+    Collider& collider = hit->body->collider();
+    return RaycastHit{&collider.object(), &collider, hit->point, hit->normal,
+                      hit->fraction * reach};
+}
+
+void PhysicsWorld::step(float seconds) {
+    prepare(seconds);
+    bullet_->step(seconds);
+    for (Collider* collider : colliders_)
+        collider->body_->moveObject();
+    contacts_.update(bullet_->touches());
+}
+
+void PhysicsWorld::prepare(float seconds) {
+    bool staticMoved = false;
+    for (Collider* collider : colliders_) {
+        rebuildIfOutdated(*collider);
+        ColliderBody& body = *collider->body_;
+        body.applySettings(gravity_);
+        body.followObject(seconds);
+        staticMoved = staticMoved || body.movedStatic();
+    }
+    if (staticMoved) bullet_->wakeBodiesTouchingMovedObjects();
+}
+
+void PhysicsWorld::add(Collider& collider) {
+    collider.body_ = std::make_unique<ColliderBody>(collider, nullptr);
+    bullet_->add(*collider.body_);
+    colliders_.push_back(&collider);
+    refresh(collider.object());
+}
+
+void PhysicsWorld::remove(Collider& collider) {
+    if (!collider.body_) return;
+    bullet_->remove(*collider.body_);
+    collider.body_.reset();
+    std::erase(colliders_, &collider);
+    refresh(collider.object());
+    contacts_.forget(collider);
+}
+
+void PhysicsWorld::refresh(SceneObject& object) {
+    for (const auto& component : object.components())
+        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->body_)
+            rebuildIfOutdated(*collider);
+}
+
+void PhysicsWorld::rebuildIfOutdated(Collider& collider) {
+    Rigidbody* driver = driverOf(collider);
+    if (!collider.body_->outdated(driver)) return;
+    auto body = std::make_unique<ColliderBody>(collider, driver);
+    body->inheritMotion(*collider.body_);
+    body->applySettings(gravity_);
+    bullet_->remove(*collider.body_);
+    collider.body_ = std::move(body);
+    bullet_->add(*collider.body_);
+}
+
+Rigidbody* PhysicsWorld::driverOf(const Collider& collider) const {
+    Rigidbody* driver = nullptr;
+    const Collider* driven = nullptr;
+    for (const auto& component : collider.object().components()) {
+        if (auto* rigidbody = dynamic_cast<Rigidbody*>(component.get());
+            rigidbody && rigidbody->inWorld_ && !driver)
+            driver = rigidbody;
+        if (auto* candidate = dynamic_cast<const Collider*>(component.get());
+            candidate && candidate->body_ &&
+            (!driven || (driven->isTrigger && !candidate->isTrigger)))
+            driven = candidate;
+    }
+    return driven == &collider ? driver : nullptr;
+}
+
+ColliderBody* PhysicsWorld::bodyDrivenBy(const Rigidbody& rigidbody) {
+    if (!rigidbody.inWorld_) return nullptr;
+    SceneObject& object = rigidbody.object();
+    refresh(object);
+    for (const auto& component : object.components()) {
+        auto* collider = dynamic_cast<Collider*>(component.get());
+        if (!collider || !collider->body_ || collider->body_->driver() != &rigidbody) continue;
+        collider->body_->applySettings(gravity_);
+        return collider->body_.get();
+    }
+    return nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/RaycastHit.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class BulletWorld;
+class Collider;
+class ColliderBody;
+class Rigidbody;
+class SceneObject;
+
+// The colliders and rigid bodies of every running scene, stepped by the
+// engine at a fixed rate. After each step it tells both objects of every
+// contact that began, lasted or ended. Rays see the poses of the last step
+// and of colliders enabled since.
+class PhysicsWorld {
+public:
+    // Rays are cut to this length; no level comes near it.
+    static constexpr float kMaxRayDistance = 1.0e4f;
+
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    Vec3 gravity() const { return gravity_; }
+    void setGravity(const Vec3& gravity) { gravity_ = gravity; }
+    // Whether rays stop at trigger volumes. Off, so that the zones at doors
+    // and hiding places do not block sight lines.
+    bool queriesHitTriggers = false;
+
+    // The first collider on a layer of `layerMask` along the ray, skipping
+    // any the ray starts inside.
+    std::optional<RaycastHit> raycast(const Vec3& origin, const Vec3& direction,
+                                      float maxDistance = kMaxRayDistance,
+                                      int layerMask = kDefaultRaycastLayers) const;
+
+    void step(float seconds);
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+
+    void add(Collider& collider);
+    void remove(Collider& collider);
+    // Re-decides which collider of `object` its Rigidbody simulates.
+    void refresh(SceneObject& object);
+    void rebuildIfOutdated(Collider& collider);
+    Rigidbody* driverOf(const Collider& collider) const;
+    // The body `rigidbody` simulates, up to date with its fields; null without one.
+    ColliderBody* bodyDrivenBy(const Rigidbody& rigidbody);
+    void prepare(float seconds);
+
+    Vec3 gravity_{0.0f, -9.81f, 0.0f};
+    std::unique_ptr<BulletWorld> bullet_;
+    std::vector<Collider*> colliders_;
+    ContactTracker contacts_;
+};
+
+} // namespace engine

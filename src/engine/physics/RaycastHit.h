@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+class Collider;
+class SceneObject;
+
+// The first thing a ray met. The references read as none once it is gone.
+struct RaycastHit {
+    Ref<SceneObject> object;
+    Ref<Collider> collider;
+    Vec3 point{0.0f};
+    Vec3 normal{0.0f};
+    float distance = 0.0f;
+};
+
+} // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/physics/SphereCollider.h"
+
+#include "engine/scene/Describer.h"
+
+namespace engine {
+
+void SphereCollider::describe(Describer& d) {
+    Collider::describe(d);
+    d.field("radius", radius);
+}
+
+ColliderShape SphereCollider::shape() const {
+    return {.kind = ColliderShape::Kind::Sphere, .radius = radius};
+}
+
+} // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsTestScene.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+using engine::Scene;
+using engine::SceneObject;
+using engine::Vec3;
+
+namespace {
+
+constexpr float kNear = 1e-3f;
+
+class Raycast : public ::testing::Test {
+protected:
+    engine::PhysicsWorld& physics() { return world.engine().physics(); }
+
+    // Two walls straight ahead, the nearer one's face at z = 4.5.
+    void startWithTwoWalls() {
+        world.start([this](Scene& s) {
+            nearWall = &addBox(s, "NearWall", {0, 0, 5}).object();
+            addBox(s, "FarWall", {0, 0, 10});
+        });
+    }
+
+    TestWorld world;
+    SceneObject* nearWall = nullptr;
+};
+
+TEST_F(Raycast, reportsTheNearestColliderWithPointNormalAndDistance) {
+    startWithTwoWalls();
+    const auto hit = physics().raycast({0, 0, 0}, {0, 0, 3});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object.get(), nearWall);
+    EXPECT_EQ(hit->collider.get(), nearWall->getComponent<engine::Collider>());
+    EXPECT_NEAR(hit->distance, 4.5f, kNear);
+    EXPECT_NEAR(glm::distance(hit->point, Vec3(0, 0, 4.5f)), 0.0f, kNear);
+    EXPECT_NEAR(glm::distance(hit->normal, Vec3(0, 0, -1)), 0.0f, kNear);
+}
+
+struct RayCase {
+    const char* name;
+    Vec3 direction;
+    float maxDistance;
+    int wallLayer;
+    int layerMask;
+    bool hits;
+};
+
+class RaycastCases : public Raycast, public ::testing::WithParamInterface<RayCase> {};
+
+TEST_P(RaycastCases, hitsOnlyWhatIsInReachAndOnAnAllowedLayer) {
+    const RayCase& c = GetParam();
+    world.start([&](Scene& s) { addBox(s, "Wall", {0, 0, 5}).object().setLayer(c.wallLayer); });
+    EXPECT_EQ(physics().raycast({0, 0, 0}, c.direction, c.maxDistance, c.layerMask).has_value(),
+              c.hits);
+}
+
+constexpr float kEndless = std::numeric_limits<float>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RaycastCases,
+    ::testing::Values(
+        RayCase{"inReach", {0, 0, 1}, 4.6f, 0, engine::kDefaultRaycastLayers, true},
+        RayCase{"endless", {0, 0, 1}, kEndless, 0, engine::kDefaultRaycastLayers, true},
+        RayCase{"shortOfTheWall", {0, 0, 1}, 4.4f, 0, engine::kDefaultRaycastLayers, false},
+        RayCase{"awayFromTheWall", {0, 0, -1}, 100, 0, engine::kDefaultRaycastLayers, false},
+        RayCase{"noDirection", {0, 0, 0}, 100, 0, engine::kDefaultRaycastLayers, false},
+        RayCase{"noLength", {0, 0, 1}, 0, 0, engine::kDefaultRaycastLayers, false},
+        RayCase{"layerInMask", {0, 0, 1}, 100, 9, 1 << 9, true},
+        RayCase{"layerNotInMask", {0, 0, 1}, 100, 9, ~(1 << 9), false},
+        RayCase{"ignoreRaycastLayerByDefault",
+                {0, 0, 1},
+                100,
+                engine::kIgnoreRaycastLayer,
+                engine::kDefaultRaycastLayers,
+                false},
+        RayCase{"ignoreRaycastLayerWhenAskedFor",
+                {0, 0, 1},
+                100,
+                engine::kIgnoreRaycastLayer,
+                1 << engine::kIgnoreRaycastLayer,
+                true},
+        RayCase{"highestLayer", {0, 0, 1}, 100, 31, 1 << 31, true}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(Raycast, passesOutOfTheColliderItStartsIn) {
+    // The mother looks from inside her own body.
+    world.start([](Scene& s) {
+        auto& body = s.createObject("Mother").addComponent<engine::CapsuleCollider>();
+        body.height = 1.8f;
+        addSphere(s, "Player", {0, 0, 3}, 0.3f);
+    });
+    const auto hit = physics().raycast({0, 0.5f, 0}, {0, -0.5f, 3});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object->name(), "Player");
+}
+
+TEST_F(Raycast, seesTriggersOnlyWhenTheWorldSaysSo) {
+    world.start([](Scene& s) {
+        addBox(s, "DoorZone", {0, 0, 2}).isTrigger = true;
+        addBox(s, "Wall", {0, 0, 5});
+    });
+    EXPECT_EQ(physics().raycast({0, 0, 0}, {0, 0, 1})->object->name(), "Wall");
+    physics().queriesHitTriggers = true;
+    EXPECT_EQ(physics().raycast({0, 0, 0}, {0, 0, 1})->object->name(), "DoorZone");
+}
+
+TEST_F(Raycast, seesAnObjectWhereItWasShownAndMovesWithItAtTheNextStep) {
+    startWithTwoWalls();
+    nearWall->setActive(false);
+    EXPECT_EQ(physics().raycast({0, 0, 0}, {0, 0, 1})->object->name(), "FarWall");
+    nearWall->setPosition({0, 0, 7});
+    nearWall->setActive(true);
+    EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 6.5f, kNear);
+    nearWall->setPosition({0, 0, 3});
+    world.frames(1, 50.0f);
+    EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 2.5f, kNear);
+}
+
+TEST_F(Raycast, findsAFallenBodyWhereItCameToRest) {
+    SceneObject* ball = nullptr;
+    world.start([&](Scene& s) {
+        addBox(s, "Floor", {0, -1, 0}, {20, 1, 20});
+        ball = &addSphere(s, "Ball", {0, 3, 5}, 0.5f).object();
+        ball->addComponent<engine::Rigidbody>();
+    });
+    EXPECT_FALSE(physics().raycast({0, 0, 0}, {0, 0, 1}));
+    world.advance(2.0);
+    const auto hit = physics().raycast({0, 0, 0}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object.get(), ball);
+    EXPECT_NEAR(hit->distance, 4.5f, 0.05f);
+}
+
+TEST_F(Raycast, aStoredHitReadsAsNoneOnceItsObjectIsDestroyed) {
+    startWithTwoWalls();
+    const auto hit = physics().raycast({0, 0, 0}, {0, 0, 1});
+    nearWall->destroy();
+    world.frames(1);
+    EXPECT_FALSE(hit->object);
+    EXPECT_FALSE(hit->collider);
+    EXPECT_EQ(physics().raycast({0, 0, 0}, {0, 0, 1})->object->name(), "FarWall");
+}
+
+} // namespace

@@ -31,6 +31,8 @@ public:
     void stop();
     // The main clip only: one-shots layered over it do not count.
     bool isPlaying() const { return playing_; }
+    // Layers `clip` over the current playback; the clip must outlive it, as
+    // the clips of the audio system's library do.
     void playOneShot(const AudioClip& clip, float volumeScale = 1.0f);
     // Seconds into the current clip.
     float playbackTime() const { return static_cast<float>(playbackTime_); }

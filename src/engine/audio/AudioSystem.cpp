@@ -1,30 +1,18 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/JsonFile.h"
 #include "engine/time/Duration.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <fmt/format.h>
-#include <fstream>
-#include <iterator>
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
 namespace {
 
-// "line 3, column 7" for the byte at which the JSON parser gave up.
-std::string positionOf(std::string_view text, std::size_t byte) {
-    const std::size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
-    const std::string_view before = text.substr(0, end);
-    const auto line = 1 + std::count(before.begin(), before.end(), '\n');
-    const std::size_t lineStart = before.rfind('\n');
-    const std::size_t column = lineStart == std::string_view::npos ? end + 1 : end - lineStart;
-    return fmt::format("line {}, column {}", line, column);
-}
-
-bool isLength(const nlohmann::json& value) {
+bool isLength(const JsonFile::Json& value) {
     if (!value.is_number()) return false;
     const double seconds = value.get<double>();
     return seconds >= 0.0 && seconds <= FLT_MAX;
@@ -46,30 +34,18 @@ const AudioClip* AudioSystem::findClip(std::string_view name) const {
 }
 
 std::string AudioSystem::loadClips(const std::filesystem::path& file) {
-    const std::string where = file.string();
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return where + ": no such file";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return where + ": cannot be read";
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-
-    nlohmann::json clips;
-    try {
-        clips = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        return fmt::format("{}: {}: not valid JSON", where, positionOf(text, e.byte));
-    } catch (const nlohmann::json::exception&) {
-        return where + ": a number is out of range";
-    }
+    JsonFile::Json clips;
+    if (std::string reason = JsonFile::read(file, clips); !reason.empty()) return reason;
+    const std::string name = file.filename().string();
     if (!clips.is_object())
-        return where + ": expected an object of clip names and their lengths in seconds";
+        return name + ": expected an object of clip names and their lengths in seconds";
     // The whole file or nothing: a refused file leaves the library as it was.
-    for (const auto& [name, length] : clips.items())
+    for (const auto& [clip, length] : clips.items())
         if (!isLength(length))
-            return fmt::format("{}: {}: expected a length in seconds, got {}", where, name,
-                               length.dump());
-    for (const auto& [name, length] : clips.items())
-        addClip(name, length.get<float>());
+            return fmt::format("{}: {}: expected a length in seconds, got {}", name, clip,
+                               JsonFile::shown(length));
+    for (const auto& [clip, length] : clips.items())
+        addClip(clip, length.get<float>());
     return {};
 }
 

@@ -25,8 +25,7 @@ std::unique_ptr<engine::Scene> SceneProbe::build(std::string_view name, std::str
     }
     auto scene =
         std::make_unique<engine::Scene>(engine_, std::string(name), scenes.buildIndexOf(name));
-    const auto file = assetsDir_ / "scenes" / (std::string(name) + ".json");
-    reason = engine::SceneFile::build(file, *scene);
+    reason = engine::SceneFile::build(engine::SceneCatalog::sceneFile(assetsDir_, name), *scene);
     return reason.empty() ? std::move(scene) : nullptr;
 }
 

@@ -23,8 +23,8 @@ bool isPlainName(const std::string& name) {
     });
 }
 
-std::string readBuildList(const std::filesystem::path& scenesDir, std::vector<std::string>& names) {
-    const std::filesystem::path file = scenesDir / "build.json";
+std::string readBuildList(const std::filesystem::path& assetsDir, std::vector<std::string>& names) {
+    const std::filesystem::path file = assetsDir / "scenes" / "build.json";
     JsonFile::Json list;
     if (std::string reason = JsonFile::read(file, list); !reason.empty()) return reason;
     if (!list.is_array() || list.empty())
@@ -38,9 +38,10 @@ std::string readBuildList(const std::filesystem::path& scenesDir, std::vector<st
         const std::string& name = entry.get_ref<const std::string&>();
         if (std::ranges::find(names, name) != names.end())
             return fmt::format("build.json: {} is listed twice", JsonFile::shown(entry));
-        if (!std::filesystem::is_regular_file(scenesDir / (name + ".json")))
+        const std::filesystem::path sceneFile = SceneCatalog::sceneFile(assetsDir, name);
+        if (!std::filesystem::is_regular_file(sceneFile))
             return fmt::format("build.json: {} has no file {}", JsonFile::shown(entry),
-                               (scenesDir / (name + ".json")).string());
+                               sceneFile.string());
         names.push_back(name);
     }
     return {};
@@ -53,14 +54,18 @@ std::string SceneCatalog::install(Engine& engine, const std::filesystem::path& a
     if (std::filesystem::exists(clips))
         if (std::string reason = engine.audio().loadClips(clips); !reason.empty()) return reason;
 
-    const std::filesystem::path scenesDir = assetsDir / "scenes";
     std::vector<std::string> names;
-    if (std::string reason = readBuildList(scenesDir, names); !reason.empty()) return reason;
+    if (std::string reason = readBuildList(assetsDir, names); !reason.empty()) return reason;
     for (const std::string& name : names) {
-        const std::filesystem::path file = scenesDir / (name + ".json");
+        const std::filesystem::path file = sceneFile(assetsDir, name);
         engine.scenes().add(name, [file](Scene& scene) { return SceneFile::build(file, scene); });
     }
     return {};
+}
+
+std::filesystem::path SceneCatalog::sceneFile(const std::filesystem::path& assetsDir,
+                                              std::string_view name) {
+    return assetsDir / "scenes" / (std::string(name) + ".json");
 }
 
 std::filesystem::path SceneCatalog::defaultAssetsDir() {

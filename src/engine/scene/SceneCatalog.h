@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -16,6 +17,9 @@ public:
     // "" or the one line that says why the catalog was refused; a refused
     // build list registers no scene.
     static std::string install(Engine& engine, const std::filesystem::path& assetsDir);
+    // The file a scene of the build is read from.
+    static std::filesystem::path sceneFile(const std::filesystem::path& assetsDir,
+                                           std::string_view name);
     // $SNEAKOUT_ASSETS when set, else the assets folder of the source tree.
     static std::filesystem::path defaultAssetsDir();
 };

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scene.h"
@@ -18,7 +19,8 @@ Engine::Engine(EngineConfig config)
                     : std::make_unique<Settings>(config.dataDir / Settings::kFileName)),
       input_(std::make_unique<Input>()), audio_(std::make_unique<AudioSystem>()),
       gui_(std::make_unique<Gui>()), physics_(std::make_unique<PhysicsWorld>()),
-      scenes_(std::make_unique<SceneManager>(*this)), random_(config.seed) {
+      navMesh_(std::make_unique<NavMesh>()), scenes_(std::make_unique<SceneManager>(*this)),
+      random_(config.seed) {
     // Objects destroyed by a contact callback are gone before the next step.
     addFixedStep([this](float step) {
         physics_->step(step);

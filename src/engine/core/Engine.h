@@ -14,6 +14,7 @@ namespace engine {
 class AudioSystem;
 class Gui;
 class Input;
+class NavMesh;
 class PhysicsWorld;
 class SceneManager;
 class SequenceScheduler;
@@ -44,6 +45,7 @@ public:
     AudioSystem& audio() { return *audio_; }
     Gui& gui() { return *gui_; }
     PhysicsWorld& physics() { return *physics_; }
+    NavMesh& navMesh() { return *navMesh_; }
     Services& services() { return services_; }
     // All randomness of a run comes from here, so one seed repeats a run.
     std::mt19937& random() { return random_; }
@@ -65,6 +67,7 @@ private:
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<Gui> gui_;
     std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<NavMesh> navMesh_;
     std::unique_ptr<SceneManager> scenes_;
     Services services_;
     std::mt19937 random_;

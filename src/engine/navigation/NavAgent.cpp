@@ -1,0 +1,125 @@
+#include "engine/navigation/NavAgent.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
+#include "engine/math/Rotation.h"
+#include "engine/navigation/DetourMesh.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/scene/Describer.h"
+
+namespace engine {
+
+namespace {
+
+// How far off the mesh an agent may be put down on it: about a stair step
+// and the height of a pivot placed at the hip.
+const Vec3 kPlacementReach{1.0f, 1.0f, 1.0f};
+// A destination on furniture or just off the mesh still leads somewhere near it.
+const Vec3 kDestinationReach{2.0f, 4.0f, 2.0f};
+constexpr float kArrived = 1e-3f;
+
+} // namespace
+
+void NavAgent::describe(Describer& d) {
+    d.field("speed", speed);
+    d.field("angularSpeed", angularSpeed);
+    d.field("stoppingDistance", stoppingDistance);
+    d.field("isStopped", isStopped);
+}
+
+bool NavAgent::setDestination(const Vec3& destination) {
+    if (!isActiveAndEnabled()) return false;
+    destination_ = destination;
+    hasDestination_ = true;
+    pathPending_ = true;
+    return true;
+}
+
+bool NavAgent::warp(const Vec3& position) {
+    corridor_.clear();
+    hasDestination_ = false;
+    pathPending_ = false;
+    remaining_ = 0.0f;
+    return place(position);
+}
+
+void NavAgent::onEnable() {
+    surface_ = nullptr;
+}
+
+void NavAgent::onDisable() {
+    corridor_.clear();
+    hasDestination_ = false;
+    pathPending_ = false;
+    remaining_ = 0.0f;
+    velocity_ = Vec3(0.0f);
+}
+
+void NavAgent::update() {
+    // Someone moved the object (or the agent was just enabled): start from there.
+    if (!onMesh() || object().position() != placedAt_) {
+        if (!place(object().position())) return;
+        pathPending_ = hasDestination_;
+    }
+    if (pathPending_) plan();
+    velocity_ = Vec3(0.0f);
+    if (isStopped || corridor_.empty() || time().deltaTime() <= 0.0f) return;
+    walk(time().deltaTime());
+}
+
+bool NavAgent::onMesh() const {
+    return surface_ && surface_->isActiveAndEnabled() && surface_->mesh();
+}
+
+bool NavAgent::place(const Vec3& position) {
+    const auto found = engine().navMesh().locate(position, kPlacementReach);
+    if (!found) {
+        surface_ = nullptr;
+        if (!warnedOffMesh_)
+            Log::warning("{}: NavAgent is not on a navigation mesh and stays where it is",
+                         object().path());
+        warnedOffMesh_ = true;
+        return false;
+    }
+    warnedOffMesh_ = false;
+    surface_ = found->surface;
+    point_ = found->point;
+    corridor_.clear();
+    moveObjectTo(point_.position);
+    return true;
+}
+
+void NavAgent::plan() {
+    pathPending_ = false;
+    const DetourMesh& mesh = *surface_->mesh();
+    const auto goal = mesh.nearest(destination_, kDestinationReach);
+    if (goal)
+        corridor_.plan(mesh, point_, *goal);
+    else
+        corridor_.clear();
+    remaining_ = corridor_.remaining(mesh, point_.position);
+}
+
+void NavAgent::walk(float seconds) {
+    const DetourMesh& mesh = *surface_->mesh();
+    remaining_ = corridor_.remaining(mesh, point_.position);
+    if (remaining_ <= stoppingDistance + kArrived) return;
+    const Vec3 from = point_.position;
+    point_ = corridor_.advance(mesh, point_, std::min(speed * seconds, remaining_));
+    remaining_ = corridor_.remaining(mesh, point_.position);
+    velocity_ = (point_.position - from) / seconds;
+    moveObjectTo(point_.position);
+    const Vec3 heading(velocity_.x, 0.0f, velocity_.z);
+    if (glm::length(heading) > kArrived)
+        object().setRotation(
+            rotateTowards(object().rotation(), lookRotation(heading), angularSpeed * seconds));
+}
+
+void NavAgent::moveObjectTo(const Vec3& position) {
+    object().setPosition(position);
+    placedAt_ = object().position();
+}
+
+} // namespace engine

@@ -1,0 +1,276 @@
+#include "engine/navigation/NavMeshBuilder.h"
+
+#include "engine/navigation/DetourMesh.h"
+#include "engine/navigation/NavMeshGeometry.h"
+#include "engine/navigation/NavMeshSettings.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fmt/format.h>
+#include <limits>
+#include <recastnavigation/DetourNavMeshBuilder.h>
+#include <recastnavigation/Recast.h>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// A house floor at 0.1 m is a few hundred cells a side; this is a city.
+constexpr long long kMaxCells = 4096LL * 4096LL;
+constexpr unsigned short kWalkableFlag = 1;
+
+// Keeps Recast's last error, so a failed build can say why.
+class BuildContext : public rcContext {
+public:
+    BuildContext() : rcContext(true) {}
+    std::string lastError;
+
+protected:
+    void doLog(const rcLogCategory category, const char* message, const int length) override {
+        if (category == RC_LOG_ERROR) lastError.assign(message, static_cast<std::size_t>(length));
+    }
+};
+
+template <class T, void (*Free)(T*)> struct Freer {
+    void operator()(T* p) const { Free(p); }
+};
+using Heightfield = std::unique_ptr<rcHeightfield, Freer<rcHeightfield, rcFreeHeightField>>;
+using CompactHeightfield =
+    std::unique_ptr<rcCompactHeightfield, Freer<rcCompactHeightfield, rcFreeCompactHeightfield>>;
+using ContourSet = std::unique_ptr<rcContourSet, Freer<rcContourSet, rcFreeContourSet>>;
+using PolyMesh = std::unique_ptr<rcPolyMesh, Freer<rcPolyMesh, rcFreePolyMesh>>;
+using PolyMeshDetail =
+    std::unique_ptr<rcPolyMeshDetail, Freer<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
+
+std::string problemWith(const NavMeshSettings& s) {
+    if (!(s.cellSize > 0.0f)) return "cellSize must be above 0";
+    if (!(s.cellHeight > 0.0f)) return "cellHeight must be above 0";
+    if (!(s.agentRadius >= 0.0f)) return "agentRadius must not be negative";
+    if (!(s.agentHeight > 0.0f)) return "agentHeight must be above 0";
+    if (!(s.agentMaxClimb >= 0.0f)) return "agentMaxClimb must not be negative";
+    if (!(s.agentMaxSlope >= 0.0f && s.agentMaxSlope < 90.0f))
+        return "agentMaxSlope must be from 0 up to 90 degrees";
+    return {};
+}
+
+rcConfig configure(const NavMeshSettings& s, const NavMeshGeometry& geometry) {
+    rcConfig config{};
+    config.cs = s.cellSize;
+    config.ch = s.cellHeight;
+    config.walkableSlopeAngle = s.agentMaxSlope;
+    config.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight));
+    config.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / s.cellHeight));
+    config.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
+    config.maxEdgeLen = static_cast<int>(12.0f / s.cellSize);
+    config.maxSimplificationError = 1.3f;
+    // Islands under 0.64 m^2 at the default cells (table tops) are dropped.
+    config.minRegionArea = 8 * 8;
+    config.mergeRegionArea = 20 * 20;
+    config.maxVertsPerPoly = 6;
+    config.detailSampleDist = 6.0f * s.cellSize;
+    config.detailSampleMaxError = s.cellHeight;
+    Vec3 min;
+    Vec3 max;
+    geometry.bounds(min, max);
+    // Head room above the highest floor, so its top spans are not clipped.
+    max.y += s.agentHeight;
+    std::copy_n(&min.x, 3, config.bmin);
+    std::copy_n(&max.x, 3, config.bmax);
+    rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
+    return config;
+}
+
+// Twelve outward-facing triangles per box; Recast finds the walkable ones
+// by their upward normals.
+void triangulate(const NavMeshGeometry& geometry, std::vector<float>& vertices,
+                 std::vector<int>& triangles) {
+    // Corners by bits: 1 is +x, 2 is +y, 4 is +z.
+    static constexpr std::array<std::array<int, 4>, 6> kFaces{{
+        {0, 4, 6, 2},
+        {1, 3, 7, 5},
+        {0, 1, 5, 4},
+        {2, 6, 7, 3},
+        {0, 2, 3, 1},
+        {4, 5, 7, 6},
+    }};
+    for (const NavMeshGeometry::Box& box : geometry.boxes) {
+        const int first = static_cast<int>(vertices.size() / 3);
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 local((corner & 1) ? box.halfSize.x : -box.halfSize.x,
+                             (corner & 2) ? box.halfSize.y : -box.halfSize.y,
+                             (corner & 4) ? box.halfSize.z : -box.halfSize.z);
+            const Vec3 world = box.centre + box.rotation * local;
+            vertices.insert(vertices.end(), {world.x, world.y, world.z});
+        }
+        for (const auto& face : kFaces)
+            triangles.insert(triangles.end(), {first + face[0], first + face[1], first + face[2],
+                                               first + face[0], first + face[2], first + face[3]});
+    }
+}
+
+// Where a vertical line through (x, z) runs inside the box, if it does.
+bool columnInside(const NavMeshGeometry::Box& box, float x, float z, float& bottom, float& top) {
+    const Quat toLocal = glm::inverse(box.rotation);
+    const Vec3 origin = toLocal * (Vec3(x, 0.0f, z) - box.centre);
+    const Vec3 up = toLocal * Vec3(0.0f, 1.0f, 0.0f);
+    float enter = std::numeric_limits<float>::lowest();
+    float leave = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 3; ++axis) {
+        const float half = box.halfSize[axis];
+        if (std::abs(up[axis]) < 1e-6f) {
+            if (std::abs(origin[axis]) > half) return false;
+            continue;
+        }
+        const float a = (-half - origin[axis]) / up[axis];
+        const float b = (half - origin[axis]) / up[axis];
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+    }
+    bottom = enter;
+    top = leave;
+    return enter <= leave;
+}
+
+// Triangles only give a box its skin; fill each box so that the floor under
+// a bed or a wardrobe is not taken for a room.
+bool fillBoxes(BuildContext& context, rcHeightfield& solid, const rcConfig& config,
+               const NavMeshGeometry& geometry) {
+    for (const NavMeshGeometry::Box& box : geometry.boxes) {
+        const Vec3 min = box.centre - box.reach();
+        const Vec3 max = box.centre + box.reach();
+        const int x0 = std::max(0, static_cast<int>((min.x - config.bmin[0]) / config.cs));
+        const int x1 =
+            std::min(config.width - 1, static_cast<int>((max.x - config.bmin[0]) / config.cs));
+        const int z0 = std::max(0, static_cast<int>((min.z - config.bmin[2]) / config.cs));
+        const int z1 =
+            std::min(config.height - 1, static_cast<int>((max.z - config.bmin[2]) / config.cs));
+        for (int z = z0; z <= z1; ++z) {
+            for (int x = x0; x <= x1; ++x) {
+                float bottom = 0.0f;
+                float top = 0.0f;
+                if (!columnInside(box, config.bmin[0] + (x + 0.5f) * config.cs,
+                                  config.bmin[2] + (z + 0.5f) * config.cs, bottom, top))
+                    continue;
+                const int low =
+                    std::clamp(static_cast<int>(std::floor((bottom - config.bmin[1]) / config.ch)),
+                               0, RC_SPAN_MAX_HEIGHT);
+                const int high =
+                    std::clamp(static_cast<int>(std::ceil((top - config.bmin[1]) / config.ch)),
+                               low + 1, RC_SPAN_MAX_HEIGHT);
+                if (!rcAddSpan(&context, solid, x, z, static_cast<unsigned short>(low),
+                               static_cast<unsigned short>(high), RC_NULL_AREA,
+                               config.walkableClimb))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<DetourMesh> NavMeshBuilder::build(const NavMeshGeometry& geometry,
+                                                  const NavMeshSettings& settings,
+                                                  std::string& error) {
+    error = problemWith(settings);
+    if (!error.empty()) return nullptr;
+    if (geometry.boxes.empty()) {
+        error = "there are no solid box colliders to walk on";
+        return nullptr;
+    }
+    const rcConfig config = configure(settings, geometry);
+    if (static_cast<long long>(config.width) * config.height > kMaxCells) {
+        error = fmt::format("a grid of {} by {} cells is too fine; raise cellSize", config.width,
+                            config.height);
+        return nullptr;
+    }
+
+    BuildContext context;
+    const auto fail = [&](const char* step) {
+        error = context.lastError.empty() ? fmt::format("{} failed", step)
+                                          : fmt::format("{} failed: {}", step, context.lastError);
+        return nullptr;
+    };
+
+    Heightfield solid(rcAllocHeightfield());
+    if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin,
+                                       config.bmax, config.cs, config.ch))
+        return fail("rcCreateHeightfield");
+    std::vector<float> vertices;
+    std::vector<int> triangles;
+    triangulate(geometry, vertices, triangles);
+    const int vertexCount = static_cast<int>(vertices.size() / 3);
+    const int triangleCount = static_cast<int>(triangles.size() / 3);
+    std::vector<unsigned char> areas(static_cast<std::size_t>(triangleCount), RC_NULL_AREA);
+    rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, vertices.data(), vertexCount,
+                            triangles.data(), triangleCount, areas.data());
+    if (!rcRasterizeTriangles(&context, vertices.data(), vertexCount, triangles.data(),
+                              areas.data(), triangleCount, *solid, config.walkableClimb))
+        return fail("rcRasterizeTriangles");
+    if (!fillBoxes(context, *solid, config, geometry)) return fail("rcAddSpan");
+    rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid);
+    rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid);
+    rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid);
+
+    CompactHeightfield compact(rcAllocCompactHeightfield());
+    if (!compact || !rcBuildCompactHeightfield(&context, config.walkableHeight,
+                                               config.walkableClimb, *solid, *compact))
+        return fail("rcBuildCompactHeightfield");
+    solid.reset();
+    if (!rcErodeWalkableArea(&context, config.walkableRadius, *compact))
+        return fail("rcErodeWalkableArea");
+    if (!rcBuildDistanceField(&context, *compact)) return fail("rcBuildDistanceField");
+    if (!rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea))
+        return fail("rcBuildRegions");
+
+    ContourSet contours(rcAllocContourSet());
+    if (!contours || !rcBuildContours(&context, *compact, config.maxSimplificationError,
+                                      config.maxEdgeLen, *contours))
+        return fail("rcBuildContours");
+    PolyMesh polygons(rcAllocPolyMesh());
+    if (!polygons || !rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polygons))
+        return fail("rcBuildPolyMesh");
+    PolyMeshDetail detail(rcAllocPolyMeshDetail());
+    if (!detail || !rcBuildPolyMeshDetail(&context, *polygons, *compact, config.detailSampleDist,
+                                          config.detailSampleMaxError, *detail))
+        return fail("rcBuildPolyMeshDetail");
+    if (polygons->npolys == 0) {
+        error = "nothing is walkable for an agent of this radius and height";
+        return nullptr;
+    }
+
+    for (int i = 0; i < polygons->npolys; ++i) {
+        polygons->flags[i] = kWalkableFlag;
+        polygons->areas[i] = 0;
+    }
+    dtNavMeshCreateParams params{};
+    params.verts = polygons->verts;
+    params.vertCount = polygons->nverts;
+    params.polys = polygons->polys;
+    params.polyAreas = polygons->areas;
+    params.polyFlags = polygons->flags;
+    params.polyCount = polygons->npolys;
+    params.nvp = polygons->nvp;
+    params.detailMeshes = detail->meshes;
+    params.detailVerts = detail->verts;
+    params.detailVertsCount = detail->nverts;
+    params.detailTris = detail->tris;
+    params.detailTriCount = detail->ntris;
+    params.walkableHeight = settings.agentHeight;
+    params.walkableRadius = settings.agentRadius;
+    params.walkableClimb = settings.agentMaxClimb;
+    std::copy_n(polygons->bmin, 3, params.bmin);
+    std::copy_n(polygons->bmax, 3, params.bmax);
+    params.cs = config.cs;
+    params.ch = config.ch;
+    params.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&params, &data, &size))
+        return fail("dtCreateNavMeshData (too many polygons for one mesh?)");
+    return DetourMesh::create(data, size, error);
+}
+
+} // namespace engine

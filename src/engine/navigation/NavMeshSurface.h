@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/navigation/NavMeshSettings.h"
+#include "engine/physics/PhysicsLayers.h"
+
+#include <memory>
+
+namespace engine {
+
+class DetourMesh;
+
+// Builds the scene's navigation mesh when it wakes, from every solid box
+// collider that stays put (see NavMeshGeometry) on a layer of `layerMask`;
+// leave the doors' layer out so that closed doors do not wall off rooms.
+// A failed build is logged as an error naming the scene.
+class NavMeshSurface : public Component {
+public:
+    NavMeshSettings settings;
+    int layerMask = kAllLayers;
+
+    NavMeshSurface();
+    ~NavMeshSurface() override;
+
+    void describe(Describer& d) override;
+    // Null until built, and when the build failed.
+    const DetourMesh* mesh() const { return mesh_.get(); }
+
+protected:
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    std::unique_ptr<DetourMesh> mesh_;
+};
+
+} // namespace engine

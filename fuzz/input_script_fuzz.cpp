@@ -1,0 +1,29 @@
+// Input scripts come from testers' hands: whatever the bytes, the parser
+// accepts the script or refuses it with one line naming the bad line, and
+// never crashes. Not part of the normal build: with clang, from the
+// repository and the libraries built as usual:
+//
+//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
+//       fuzz/input_script_fuzz.cpp src/app/{InputScript,ComponentPath,StrictParse}.cpp \
+//       build/release/libsneakout_engine.a -lfmt -lsqlite3 $(pkg-config --libs bullet) \
+//       -lRecast -lDetour -o input_script_fuzz
+//   ./input_script_fuzz -max_total_time=60
+
+#include "app/InputScript.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    app::InputScript script;
+    const std::string reason =
+        script.parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.txt");
+    if (!reason.empty() &&
+        (reason.find('\n') != std::string::npos || reason.rfind("fuzz.txt:", 0) != 0))
+        std::abort();
+    for (std::size_t i = 1; i < script.commands().size(); ++i)
+        if (script.commands()[i].at < script.commands()[i - 1].at) std::abort();
+    return 0;
+}

@@ -76,6 +76,7 @@ Json FieldWriter::write(FieldValue value) {
             [](const float* v) { return number(*v); },
             [](const bool* v) { return Json(*v); },
             [](const std::string* v) { return Json(*v); },
+            [](const Vec2* v) { return numbers(&v->x, 2); },
             [](const Vec3* v) { return numbers(&v->x, 3); },
             [](const Quat* v) {
                 const Vec3 euler = toEulerDegrees(*v);

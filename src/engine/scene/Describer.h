@@ -37,7 +37,7 @@ public:
 class ListSlot;
 class RecordSlot;
 
-using FieldValue = std::variant<int*, float*, bool*, std::string*, Vec3*, Quat*, Color*,
+using FieldValue = std::variant<int*, float*, bool*, std::string*, Vec2*, Vec3*, Quat*, Color*,
                                 const AudioClip**, RefSlot*, ListSlot*, RecordSlot*>;
 
 class ListSlot {

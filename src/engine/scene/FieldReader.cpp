@@ -68,6 +68,10 @@ std::string readNumbers(Scene& scene, const Json& value, std::string_view shape,
     return {};
 }
 
+std::string readValue(Scene& scene, const Json& value, Vec2& out) {
+    return readNumbers(scene, value, "[x, y]", {glm::value_ptr(out), 2});
+}
+
 std::string readValue(Scene& scene, const Json& value, Vec3& out) {
     return readNumbers(scene, value, "[x, y, z]", {glm::value_ptr(out), 3});
 }

@@ -1,10 +1,76 @@
 #include "game/mother/Enemy.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Describer.h"
+#include "game/mother/ZeroPosition.h"
+#include "kit/HidingPlace.h"
+#include "kit/PlayerController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
 
 namespace game {
 
+namespace {
+
+// A heard or reported point is put on the floor she walks on when it is
+// this close to it; the search looks a little farther.
+constexpr float kLearnReach = 1.0f;
+constexpr float kSearchReach = 1.5f;
+// How close to the last known point counts as having searched it.
+constexpr float kSearchArrival = 2.0f;
+
+} // namespace
+
 engine::Ref<Enemy> Enemy::Instance;
+
+void Enemy::describe(engine::Describer& d) {
+    d.field("player", player);
+    d.field("head", head);
+    d.field("agent", agent);
+    d.field("animator", animator);
+    d.field("doorsLayer", doorsLayer);
+    d.field("seeDistance", seeDistance);
+    d.field("enemyFOV", enemyFOV);
+    d.field("closeDistance", closeDistance);
+    d.field("lostTime", lostTime);
+    d.field("patrolTime", patrolTime);
+    d.field("walkSpeed", walkSpeed);
+    d.field("seePlayer", seePlayer);
+    d.field("chasePlayer", chasePlayer);
+    d.field("searchPlayer", searchPlayer);
+    d.field("searchState", searchState);
+    d.field("playerHidePlace", playerHidePlace);
+    d.field("footSteps", footSteps);
+    d.field("catchSound", catchSound);
+    d.field("hitSound", hitSound);
+    d.field("AS", AS);
+    d.field("wayPoints", wayPoints);
+    d.field("wayPointWaitTime", wayPointWaitTime);
+    d.field("wpID", wpID);
+    d.field("playerLookSpeed", playerLookSpeed);
+    d.field("catchDistance", catchDistance);
+    d.field("catchPlayerState", catchPlayerState);
+    d.field("lastSawPoint", lastSawPoint);
+    d.field("Mom", Mom);
+    d.field("momanimator", momanimator);
+    d.field("Currntdoor", Currntdoor);
+
+    d.operation("SendHidePlace", &Enemy::SendHidePlace);
+    d.operation("RestartEnemyStats", &Enemy::RestartEnemyStats);
+    d.operation("FootStepPlay", &Enemy::FootStepPlay);
+    d.operation("PlayAnimationSound", &Enemy::PlayAnimationSound);
+}
 
 void Enemy::awake() {
     if (Instance && Instance != this) {
@@ -12,6 +78,208 @@ void Enemy::awake() {
         return;
     }
     Instance = this;
+    AS = object().getComponent<engine::AudioSource>();
+    agent = object().getComponent<engine::NavAgent>();
+    if (agent) agent->speed = walkSpeed;
+    animator = object().getComponent<engine::Animator>();
+    wpID = -1;
+    lastSawPoint = kZeroPosition;
+}
+
+void Enemy::start() {
+    if (Mom) momanimator = Mom->getComponent<engine::Animator>();
+    if (momanimator) momanimator->setBool("ishit", true);
+}
+
+void Enemy::update() {
+    SearchPlayer();
+    CheckLastPoint();
+    PatrolWayPoints();
+    CheckHidePlace();
+    if (!agentEnabled() && animator) animator->setFloat("Magnitude", 0.0f);
+}
+
+bool Enemy::PlayerRaycast() const {
+    const engine::Vec3 from = object().position();
+    const auto hit = engine().physics().raycast(from, playerBodyCentre() - from, seeDistance);
+    return hit && hit->object == &player->object();
+}
+
+// Both pivots stand on the floor, so a ray from hers to his would run along
+// it; the ray aims at the middle of his body instead.
+engine::Vec3 Enemy::playerBodyCentre() const {
+    const engine::SceneObject& body = player->object();
+    const engine::Collider* collider = body.getComponent<engine::Collider>();
+    if (!collider) return body.position();
+    return body.position() + body.rotation() * collider->center;
+}
+
+bool Enemy::PlayerFOV() const {
+    if (!head) return false;
+    const engine::Vec3 v = player->object().position() - head->position();
+    const engine::Vec3 f = head->forward();
+    const float d = static_cast<float>(std::sqrt(glm::dot(v, v) * glm::dot(f, f)));
+    float angle = 0.0f;
+    if (d >= 1e-15f) {
+        const float cosine = std::clamp(glm::dot(v, f) / d, -1.0f, 1.0f);
+        angle = static_cast<float>(std::acos(static_cast<double>(cosine))) * 57.29578f;
+    }
+    return enemyFOV.x <= angle && angle <= enemyFOV.y;
+}
+
+bool Enemy::hearsPlayer() const {
+    const float radius = player->crouching ? closeDistance * 0.5f : closeDistance;
+    return distanceTo(player->object().position()) <= radius && !player->hidingPlace &&
+           player->moving && PlayerRaycast();
+}
+
+bool Enemy::seesPlayer() const {
+    return PlayerRaycast() && PlayerFOV() && !player->hidingPlace;
+}
+
+void Enemy::SearchPlayer() {
+    if (!player) return;
+    if (!seePlayer && hearsPlayer())
+        lastSawPoint = snapped(player->object().position(), kLearnReach);
+    if (seesPlayer()) {
+        wpID = -1;
+        seePlayer = true;
+        chasePlayer = true;
+        searchPlayer = false;
+        searchState = 0;
+        stopAllSequences();
+    } else if (seePlayer && !searchPlayer) {
+        searchPlayer = true;
+        seePlayer = false;
+        startSequence(WaitLostTime());
+    }
+    if (seePlayer || chasePlayer) EnemySetDestination(player->object().position());
+}
+
+void Enemy::CheckLastPoint() {
+    if (seePlayer || isZeroPosition(lastSawPoint) || searchState != 0) return;
+    lastSawPoint = snapped(lastSawPoint, kSearchReach);
+    EnemySetDestination(lastSawPoint);
+    if (distanceTo(lastSawPoint) > kSearchArrival) return;
+    EnemySetDestination(object().position());
+    searchState = 1;
+    lastSawPoint = kZeroPosition;
+    if (animator) animator->setBool("Patrol", true);
+    startSequence(WaitPatrolTime(1));
+}
+
+void Enemy::PatrolWayPoints() {
+    if (wayPoints.empty()) return;
+    if (!seePlayer && !searchPlayer && wpID == -1) {
+        stopAllSequences();
+        std::uniform_int_distribution<int> pick(0, static_cast<int>(wayPoints.size()) - 1);
+        wpID = pick(engine().random());
+        if (wayPoints[wpID]) EnemySetDestination(wayPoints[wpID]->position());
+        if (momanimator) momanimator->setBool("iswalking", true);
+    }
+    if (wpID == -1 || !wayPoints[wpID]) return;
+    if (distanceTo(wayPoints[wpID]->position()) <= stoppingDistance()) {
+        EnemySetDestination(object().position());
+        startSequence(WaitPatrolTime(0));
+    }
+}
+
+void Enemy::CheckHidePlace() {
+    if (!playerHidePlace || searchState == 2) return;
+    if (!player || !player->hidingPlace || seePlayer || player->hidingPlace != playerHidePlace) {
+        playerHidePlace = nullptr;
+        return;
+    }
+    const engine::SceneObject* stand = playerHidePlace->enemyStandPoint.get();
+    if (!stand) return;
+    EnemySetDestination(stand->position());
+    if (distanceTo(stand->position()) > stoppingDistance()) return;
+    startSequence(WaitOnHidePlace());
+    searchState = 2;
+    object().setRotation(stand->rotation());
+    if (agent) agent->setEnabled(false);
+}
+
+void Enemy::EnemySetDestination(engine::Vec3 pos) {
+    if (!agentEnabled()) return;
+    if (animator) animator->setBool("Patrol", false);
+    agent->setDestination(pos);
+}
+
+void Enemy::ResetSearchStates() {
+    searchState = 0;
+    wpID = -1;
+    searchPlayer = false;
+}
+
+engine::Vec3 Enemy::snapped(engine::Vec3 point, float reach) const {
+    return engine().navMesh().nearestPoint(point, reach).value_or(point);
+}
+
+float Enemy::distanceTo(engine::Vec3 point) const {
+    return glm::distance(object().position(), point);
+}
+
+float Enemy::stoppingDistance() const {
+    return agent ? agent->stoppingDistance : 0.0f;
+}
+
+bool Enemy::agentEnabled() const {
+    return agent && agent->enabled();
+}
+
+engine::Sequence Enemy::WaitLostTime() {
+    co_await wait(lostTime);
+    // Where he is now, not where he vanished: she followed him all along.
+    if (player) lastSawPoint = snapped(player->object().position(), kLearnReach);
+    chasePlayer = false;
+}
+
+engine::Sequence Enemy::WaitPatrolTime(int state) {
+    if (momanimator) momanimator->setBool("iswalking", false);
+    co_await wait(patrolTime);
+    if (momanimator) momanimator->setBool("iswalking", true);
+    if (state == 1) lastSawPoint = kZeroPosition;
+    ResetSearchStates();
+}
+
+engine::Sequence Enemy::WaitOnHidePlace() {
+    engine::Log::info("wait");
+    co_await wait(wayPointWaitTime);
+    if (player && player->hidingPlace && player->hidingPlace == playerHidePlace) {
+        catchPlayerState = 3;
+    } else {
+        if (agent) agent->setEnabled(true);
+        playerHidePlace = nullptr;
+    }
+}
+
+void Enemy::SendHidePlace() {
+    lastSawPoint = kZeroPosition;
+    playerHidePlace = player ? player->hidingPlace : nullptr;
+}
+
+void Enemy::CallEnemy(engine::Vec3 pos) {
+    if (seePlayer) return;
+    lastSawPoint = snapped(pos, kLearnReach);
+    searchState = 0;
+}
+
+void Enemy::RestartEnemyStats() {
+    if (momanimator) momanimator->setBool("iswalking", true);
+    if (agent) agent->setEnabled(true);
+    stopAllSequences();
+    catchPlayerState = 0;
+}
+
+void Enemy::FootStepPlay() {
+    if (footSteps.size() < 2 || !AS) return;
+    std::uniform_int_distribution<std::size_t> pick(1, footSteps.size() - 1);
+    if (const engine::AudioClip* clip = footSteps[pick(engine().random())]) AS->playOneShot(*clip);
+}
+
+void Enemy::PlayAnimationSound() {
+    if (hitSound) engine().audio().playClipAtPoint(*hitSound, object().position());
 }
 
 } // namespace game

@@ -2,17 +2,107 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Math.h"
+#include "engine/sequence/Sequence.h"
+
+#include <vector>
+
+namespace engine {
+class Animator;
+class AudioSource;
+class NavAgent;
+struct AudioClip;
+} // namespace engine
+
+namespace kit {
+class HidingPlace;
+class PlayerController;
+} // namespace kit
 
 namespace game {
 
-// The mother. The house has one: the first to wake keeps the slot and a
-// later copy removes its own object.
+// The mother. She patrols random way points, sees and hears the player,
+// chases him, follows him blind for a while after losing sight, searches
+// the last known point and checks the hiding place she saw him enter.
+// The house has one: the first to wake keeps the slot and a later copy
+// removes its own object.
 class Enemy : public engine::Component {
 public:
     static engine::Ref<Enemy> Instance;
 
+    engine::Ref<kit::PlayerController> player;
+    engine::Ref<engine::SceneObject> head;
+    int doorsLayer = 0;
+    float seeDistance = 15.0f;
+    // Degrees off the head's forward direction: x is the smallest and y the
+    // largest angle that counts as seen, both inclusive.
+    engine::Vec2 enemyFOV{0.0f, 60.0f};
+    float closeDistance = 4.0f;
+    float lostTime = 3.0f;
+    float patrolTime = 3.0f;
+    float walkSpeed = 1.5f;
+    bool seePlayer = false;
+    std::vector<const engine::AudioClip*> footSteps;
+    const engine::AudioClip* catchSound = nullptr;
+    const engine::AudioClip* hitSound = nullptr;
+    std::vector<engine::Ref<engine::SceneObject>> wayPoints;
+    float wayPointWaitTime = 2.0f;
+    float playerLookSpeed = 180.0f;
+    float catchDistance = 1.2f;
+    engine::Ref<engine::SceneObject> Mom;
+    engine::Ref<engine::Animator> momanimator;
+
+    void describe(engine::Describer& d) override;
+
+    // A noise at `pos`: she goes to look unless she sees the player.
+    void CallEnemy(engine::Vec3 pos);
+    // The player has just gone into a hiding place while she saw him.
+    void SendHidePlace();
+    // Back to patrol after a catch.
+    void RestartEnemyStats();
+    void FootStepPlay();
+    void PlayAnimationSound();
+
 protected:
     void awake() override;
+    void start() override;
+    void update() override;
+
+private:
+    bool PlayerRaycast() const;
+    engine::Vec3 playerBodyCentre() const;
+    bool PlayerFOV() const;
+    bool hearsPlayer() const;
+    bool seesPlayer() const;
+
+    void SearchPlayer();
+    void CheckLastPoint();
+    void PatrolWayPoints();
+    void CheckHidePlace();
+    void EnemySetDestination(engine::Vec3 pos);
+    void ResetSearchStates();
+    // The nearest navigation-mesh point within `reach` of `point`; `point`
+    // itself when there is none.
+    engine::Vec3 snapped(engine::Vec3 point, float reach) const;
+    float distanceTo(engine::Vec3 point) const;
+    float stoppingDistance() const;
+    bool agentEnabled() const;
+
+    engine::Sequence WaitLostTime();
+    engine::Sequence WaitPatrolTime(int state);
+    engine::Sequence WaitOnHidePlace();
+
+    engine::Ref<engine::NavAgent> agent;
+    engine::Ref<engine::Animator> animator;
+    bool chasePlayer = false;
+    bool searchPlayer = false;
+    int searchState = 0;
+    engine::Ref<kit::HidingPlace> playerHidePlace;
+    engine::Ref<engine::AudioSource> AS;
+    int wpID = -1;
+    int catchPlayerState = 0;
+    engine::Vec3 lastSawPoint{0.0f};
+    engine::Ref<engine::SceneObject> Currntdoor;
 };
 
 } // namespace game

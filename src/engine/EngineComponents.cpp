@@ -3,6 +3,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/LegacyAnimation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,6 +22,9 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<Text>("Text");
     registry.add<Slider>("Slider");
     registry.add<Button>("Button");
+    registry.add<BoxCollider>("BoxCollider");
+    registry.add<CapsuleCollider>("CapsuleCollider");
+    registry.add<NavMeshSurface>("NavMeshSurface");
 }
 
 } // namespace engine

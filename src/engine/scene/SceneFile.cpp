@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldReader.h"
+#include "engine/scene/FloorPlan.h"
 #include "engine/scene/JsonFile.h"
 #include "engine/scene/Scene.h"
 
@@ -32,8 +33,8 @@ struct CreatedObject {
 
 class SceneBuilder {
 public:
-    SceneBuilder(std::string fileName, Scene& scene)
-        : fileName_(std::move(fileName)), scene_(scene) {}
+    SceneBuilder(std::string fileName, std::filesystem::path mapsDir, Scene& scene)
+        : fileName_(std::move(fileName)), mapsDir_(std::move(mapsDir)), scene_(scene) {}
 
     std::string build(const Json& document);
 
@@ -50,6 +51,7 @@ private:
     }
 
     std::string fileName_;
+    std::filesystem::path mapsDir_;
     Scene& scene_;
     std::vector<CreatedObject> objects_;
 };
@@ -58,11 +60,15 @@ std::string SceneBuilder::build(const Json& document) {
     if (!document.is_object())
         return fmt::format("{}: expected an object with an \"objects\" list", fileName_);
     for (auto it = document.begin(); it != document.end(); ++it)
-        if (it.key() != "objects")
+        if (it.key() != "objects" && it.key() != "floorPlan")
             return fmt::format("{}: unknown key {}", fileName_, JsonFile::shown(it.key()));
     const auto objects = document.find("objects");
     if (objects == document.end() || !objects->is_array())
         return fmt::format("{}: no \"objects\" list", fileName_);
+    // The drawn house comes first, so that the file's objects can refer to it.
+    if (const auto plan = document.find("floorPlan"); plan != document.end())
+        if (std::string reason = FloorPlan::expand(*plan, mapsDir_, scene_); !reason.empty())
+            return refuse("floorPlan", reason);
     for (std::size_t i = 0; i < objects->size(); ++i)
         if (std::string reason = createObject((*objects)[i], i); !reason.empty()) return reason;
     for (const CreatedObject& created : objects_)
@@ -190,7 +196,8 @@ std::string SceneBuilder::fillFields(const CreatedObject& created) const {
 std::string SceneFile::build(const std::filesystem::path& file, Scene& scene) {
     JsonFile::Json document;
     if (std::string reason = JsonFile::read(file, document); !reason.empty()) return reason;
-    return SceneBuilder(file.filename().string(), scene).build(document);
+    const std::filesystem::path mapsDir = file.parent_path().parent_path() / "maps";
+    return SceneBuilder(file.filename().string(), mapsDir, scene).build(document);
 }
 
 } // namespace engine

@@ -1,0 +1,300 @@
+#include "engine/scene/FloorPlan.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/math/Euler.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/FieldReader.h"
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <array>
+#include <fmt/format.h>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+constexpr char kOutside = ' ';
+constexpr char kWall = '#';
+constexpr char kDoor = 'D';
+constexpr char kFrontDoor = 'F';
+constexpr char kSpawn = 'S';
+constexpr char kMotherStart = 'M';
+// Floors are slabs under the floor level, thick enough that nothing falls through.
+constexpr float kFloorThickness = 0.2f;
+
+struct Furniture {
+    char cell;
+    const char* name;
+    float height;
+};
+
+constexpr std::array<Furniture, 5> kFurniture{{
+    {'=', "Table", 0.8f},
+    {'H', "Cupboard", 2.0f},
+    {'V', "Television", 1.2f},
+    {'B', "Bed", 0.55f},
+    {'X', "Chest", 0.6f},
+}};
+
+bool isWayPoint(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Cells of which a drawing may hold one only.
+bool isSingle(char c) {
+    return isWayPoint(c) || c == kSpawn || c == kMotherStart;
+}
+
+bool isKnown(char c) {
+    constexpr std::string_view plain = " .#DFSM";
+    return plain.find(c) != std::string_view::npos || isWayPoint(c) ||
+           std::ranges::any_of(kFurniture, [c](const Furniture& f) { return f.cell == c; });
+}
+
+std::string shownCell(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7f) return fmt::format("\\x{:02x}", byte);
+    return fmt::format("'{}'", c);
+}
+
+bool isPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, [](char c) {
+        return c == '/' || c == '\\' || c == '#' || static_cast<unsigned char>(c) < 0x20 ||
+               c == 0x7f;
+    });
+}
+
+std::string checkOptions(const FloorPlan::Options& options) {
+    if (!isPlainName(options.map))
+        return fmt::format("map: {} is not a plain file name in the maps folder",
+                           JsonFile::shown(options.map));
+    if (!isPlainName(options.root))
+        return fmt::format("root: {} may not be empty or hold '/', '#' or control characters",
+                           JsonFile::shown(options.root));
+    if (!(options.cellSize > 0.0f))
+        return fmt::format("cellSize: expected more than 0, got {}", options.cellSize);
+    if (!(options.wallHeight > 0.0f))
+        return fmt::format("wallHeight: expected more than 0, got {}", options.wallHeight);
+    const std::pair<const char*, int> layers[] = {{"floorLayer", options.floorLayer},
+                                                  {"wallLayer", options.wallLayer},
+                                                  {"furnitureLayer", options.furnitureLayer}};
+    for (const auto& [key, layer] : layers)
+        if (layer < 0 || layer > 31) return fmt::format("{}: expected 0 to 31, got {}", key, layer);
+    return {};
+}
+
+} // namespace
+
+void FloorPlan::Options::describe(Describer& d) {
+    d.field("map", map);
+    d.field("root", root);
+    d.field("cellSize", cellSize);
+    d.field("wallHeight", wallHeight);
+    d.field("floorLayer", floorLayer);
+    d.field("wallLayer", wallLayer);
+    d.field("furnitureLayer", furnitureLayer);
+}
+
+std::string FloorPlan::expand(const JsonFile::Json& entry, const std::filesystem::path& mapsDir,
+                              Scene& scene) {
+    if (!entry.is_object()) return "expected an object, got " + JsonFile::shown(entry);
+    Options options;
+    if (!entry.contains("map")) return "no \"map\" named";
+    if (std::string reason = FieldReader(scene, entry, {}).fill(options); !reason.empty())
+        return reason;
+    if (std::string reason = checkOptions(options); !reason.empty()) return reason;
+    FloorPlan plan;
+    if (std::string reason = plan.load(mapsDir / options.map); !reason.empty()) return reason;
+    plan.build(scene, options);
+    return {};
+}
+
+std::string FloorPlan::load(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    std::ifstream in(file, std::ios::binary);
+    if (!in || std::filesystem::is_directory(file))
+        return fmt::format("{}: cannot open {}", name, file.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), name);
+}
+
+std::string FloorPlan::parse(std::string_view text, std::string name) {
+    name_ = std::move(name);
+    rows_.clear();
+    width_ = 0;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string row(text.substr(0, end));
+        if (!row.empty() && row.back() == '\r') row.pop_back();
+        width_ = std::max(width_, static_cast<int>(row.size()));
+        rows_.push_back(std::move(row));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    for (std::string& row : rows_)
+        row.resize(static_cast<std::size_t>(width_), kOutside);
+    if (std::string reason = checkCells(); !reason.empty()) return reason;
+    return checkFrontDoor();
+}
+
+char FloorPlan::cell(int row, int column) const {
+    if (row < 0 || column < 0 || row >= static_cast<int>(rows_.size()) || column >= width_)
+        return kOutside;
+    return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+std::string FloorPlan::refuse(int row, int column, std::string_view reason) const {
+    return fmt::format("{}: row {}, column {}: {}", name_, row + 1, column + 1, reason);
+}
+
+std::string FloorPlan::checkCells() const {
+    std::map<char, std::pair<int, int>> seen;
+    bool anyFloor = false;
+    for (int row = 0; row < static_cast<int>(rows_.size()); ++row)
+        for (int column = 0; column < width_; ++column) {
+            const char c = cell(row, column);
+            if (!isKnown(c)) return refuse(row, column, "unknown cell " + shownCell(c));
+            anyFloor = anyFloor || c != kOutside;
+            if (!isSingle(c)) continue;
+            const auto [first, fresh] = seen.try_emplace(c, row, column);
+            if (!fresh)
+                return refuse(row, column,
+                              fmt::format("a second {} (the first is at row {}, column {})",
+                                          shownCell(c), first->second.first + 1,
+                                          first->second.second + 1));
+        }
+    if (!anyFloor) return fmt::format("{}: the map has no floor", name_);
+    return {};
+}
+
+std::string FloorPlan::checkFrontDoor() const {
+    const auto doors = rects([](char c) { return c == kFrontDoor; });
+    if (doors.size() < 2) return {};
+    return refuse(doors[1].row, doors[1].column, "a second front door");
+}
+
+std::vector<FloorPlan::CellRect> FloorPlan::rects(const std::function<bool(char)>& fits) const {
+    const int height = static_cast<int>(rows_.size());
+    std::vector<std::vector<bool>> taken(static_cast<std::size_t>(height),
+                                         std::vector<bool>(static_cast<std::size_t>(width_)));
+    const auto free = [&](int row, int column) {
+        return !taken[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] &&
+               fits(cell(row, column));
+    };
+    std::vector<CellRect> found;
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width_; ++column) {
+            if (!free(row, column)) continue;
+            CellRect rect{column, row, 1, 1};
+            while (column + rect.width < width_ && free(row, column + rect.width))
+                ++rect.width;
+            const auto rowFree = [&](int r) {
+                for (int c = column; c < column + rect.width; ++c)
+                    if (!free(r, c)) return false;
+                return true;
+            };
+            while (row + rect.height < height && rowFree(row + rect.height))
+                ++rect.height;
+            for (int r = row; r < row + rect.height; ++r)
+                for (int c = column; c < column + rect.width; ++c)
+                    taken[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = true;
+            found.push_back(rect);
+        }
+    return found;
+}
+
+SceneObject& FloorPlan::build(Scene& scene, const Options& options) const {
+    SceneObject& root = scene.createObject(options.root);
+    const auto group = [&](const char* name) -> SceneObject& {
+        return scene.createObject(name, &root);
+    };
+    buildFloors(scene, group("Floor"), options);
+    buildWalls(scene, group("Walls"), options);
+    buildFurniture(scene, group("Furniture"), options);
+    buildDoors(scene, group("Doors"), options);
+    buildWayPoints(scene, group("WayPoints"), options);
+    buildMarks(scene, group("Marks"), options);
+    return root;
+}
+
+SceneObject& FloorPlan::createAnchor(Scene& scene, SceneObject& parent, std::string name,
+                                     const CellRect& rect, const Options& options) const {
+    SceneObject& anchor = scene.createObject(std::move(name), &parent);
+    const float rows = static_cast<float>(rows_.size());
+    anchor.setLocalPosition(
+        Vec3(static_cast<float>(rect.column) + static_cast<float>(rect.width) * 0.5f, 0.0f,
+             rows - static_cast<float>(rect.row) - static_cast<float>(rect.height) * 0.5f) *
+        options.cellSize);
+    return anchor;
+}
+
+SceneObject& FloorPlan::createBox(Scene& scene, SceneObject& parent, std::string name,
+                                  const CellRect& rect, const Options& options, float bottom,
+                                  float top, int layer) const {
+    SceneObject& object = createAnchor(scene, parent, std::move(name), rect, options);
+    object.setLayer(layer);
+    auto& box = object.addComponent<BoxCollider>();
+    box.size = Vec3(static_cast<float>(rect.width) * options.cellSize, top - bottom,
+                    static_cast<float>(rect.height) * options.cellSize);
+    box.center = Vec3(0.0f, (bottom + top) * 0.5f, 0.0f);
+    return object;
+}
+
+void FloorPlan::buildFloors(Scene& scene, SceneObject& parent, const Options& options) const {
+    int count = 0;
+    for (const CellRect& rect : rects([](char c) { return c != kOutside; }))
+        createBox(scene, parent, fmt::format("Floor{}", ++count), rect, options, -kFloorThickness,
+                  0.0f, options.floorLayer);
+}
+
+void FloorPlan::buildWalls(Scene& scene, SceneObject& parent, const Options& options) const {
+    int count = 0;
+    for (const CellRect& rect : rects([](char c) { return c == kWall; }))
+        createBox(scene, parent, fmt::format("Wall{}", ++count), rect, options, 0.0f,
+                  options.wallHeight, options.wallLayer);
+}
+
+void FloorPlan::buildFurniture(Scene& scene, SceneObject& parent, const Options& options) const {
+    for (const Furniture& piece : kFurniture) {
+        int count = 0;
+        for (const CellRect& rect : rects([&](char c) { return c == piece.cell; }))
+            createBox(scene, parent, fmt::format("{}{}", piece.name, ++count), rect, options, 0.0f,
+                      piece.height, options.furnitureLayer);
+    }
+}
+
+void FloorPlan::buildDoors(Scene& scene, SceneObject& parent, const Options& options) const {
+    // A door looks along z through an opening in a wall that runs along x.
+    const auto place = [&](const CellRect& rect, std::string name) {
+        const bool wallAlongX =
+            rect.width > rect.height ||
+            (rect.width == rect.height && (cell(rect.row, rect.column - 1) == kWall ||
+                                           cell(rect.row, rect.column + rect.width) == kWall));
+        createAnchor(scene, parent, std::move(name), rect, options)
+            .setLocalRotation(fromEulerDegrees({0.0f, wallAlongX ? 0.0f : 90.0f, 0.0f}));
+    };
+    int count = 0;
+    for (const CellRect& rect : rects([](char c) { return c == kDoor; }))
+        place(rect, fmt::format("Door{}", ++count));
+    for (const CellRect& rect : rects([](char c) { return c == kFrontDoor; }))
+        place(rect, "FrontDoor");
+}
+
+void FloorPlan::buildWayPoints(Scene& scene, SceneObject& parent, const Options& options) const {
+    for (char digit = '0'; digit <= '9'; ++digit)
+        for (const CellRect& rect : rects([digit](char c) { return c == digit; }))
+            createAnchor(scene, parent, fmt::format("WP{}", digit), rect, options);
+}
+
+void FloorPlan::buildMarks(Scene& scene, SceneObject& parent, const Options& options) const {
+    for (const CellRect& rect : rects([](char c) { return c == kSpawn; }))
+        createAnchor(scene, parent, "Spawn", rect, options);
+    for (const CellRect& rect : rects([](char c) { return c == kMotherStart; }))
+        createAnchor(scene, parent, "MotherStart", rect, options);
+}
+
+} // namespace engine

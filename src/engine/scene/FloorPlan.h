@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/scene/Describer.h"
+#include "engine/scene/JsonFile.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+class SceneObject;
+
+// A house drawn in text, one character a cell, seen from above: columns run
+// towards +x, rows down the page towards -z, and the lower left corner of the
+// drawing sits at the root's origin. The legend:
+//
+//   ' ' outside (nothing)  '.' floor          '#' wall
+//   'D' door opening       'F' the front door opening
+//   '=' table or counter   'H' cupboard       'V' television
+//   'B' bed                'X' chest
+//   '0'..'9' way point     'S' player spawn   'M' mother's start
+//
+// Every cell but outside gets floor. Neighbouring cells of one kind become
+// one box: "Floor/Floor1", "Walls/Wall3", "Furniture/Bed1", "Doors/Door2"
+// under the root; way points are "WayPoints/WP0".."WP9", the spawn and the
+// mother's start "Marks/Spawn" and "Marks/MotherStart", the front door
+// "Doors/FrontDoor". Floors, walls and furniture carry static box colliders
+// with their top, bottom or foot at the floor level y = 0; doors, way points
+// and marks are bare anchors on the floor, a door facing through its opening.
+class FloorPlan {
+public:
+    // What a scene file's "floorPlan" entry gives.
+    struct Options final : RecordSlot {
+        // A plain file name in the maps folder.
+        std::string map;
+        std::string root = "House";
+        float cellSize = 1.0f;
+        float wallHeight = 2.6f;
+        int floorLayer = 0;
+        int wallLayer = 0;
+        int furnitureLayer = 0;
+
+        void describe(Describer& d) override;
+    };
+
+    // Reads `entry`, loads its map from `mapsDir` and builds it into `scene`:
+    // "" or one line, "cellSize: expected a number, got \"big\"" or
+    // "house.txt: row 4, column 12: unknown cell 'q'".
+    static std::string expand(const JsonFile::Json& entry, const std::filesystem::path& mapsDir,
+                              Scene& scene);
+
+    // "" with the drawing taken, or "<name>: row R, column C: <reason>"
+    // (counted from 1) for the first bad cell.
+    std::string parse(std::string_view text, std::string name);
+    std::string load(const std::filesystem::path& file);
+
+    // The root object with everything the drawing holds beneath it.
+    SceneObject& build(Scene& scene, const Options& options) const;
+
+private:
+    struct CellRect {
+        int column;
+        int row;
+        int width;
+        int height;
+    };
+
+    char cell(int row, int column) const;
+    std::string refuse(int row, int column, std::string_view reason) const;
+    std::string checkCells() const;
+    std::string checkFrontDoor() const;
+    // The drawing's cells that `fits` takes, merged into rectangles row by row.
+    std::vector<CellRect> rects(const std::function<bool(char)>& fits) const;
+
+    SceneObject& createBox(Scene& scene, SceneObject& parent, std::string name,
+                           const CellRect& rect, const Options& options, float bottom, float top,
+                           int layer) const;
+    SceneObject& createAnchor(Scene& scene, SceneObject& parent, std::string name,
+                              const CellRect& rect, const Options& options) const;
+    void buildFloors(Scene& scene, SceneObject& parent, const Options& options) const;
+    void buildWalls(Scene& scene, SceneObject& parent, const Options& options) const;
+    void buildFurniture(Scene& scene, SceneObject& parent, const Options& options) const;
+    void buildDoors(Scene& scene, SceneObject& parent, const Options& options) const;
+    void buildWayPoints(Scene& scene, SceneObject& parent, const Options& options) const;
+    void buildMarks(Scene& scene, SceneObject& parent, const Options& options) const;
+
+    std::string name_;
+    std::vector<std::string> rows_;
+    int width_ = 0;
+};
+
+} // namespace engine

@@ -19,7 +19,6 @@ public:
     void plan(const DetourMesh& mesh, const NavPoint& start, const NavPoint& goal);
     void clear();
     bool empty() const { return polygons_.empty(); }
-    const Vec3& target() const { return target_; }
 
     // The length of the straight path from `from` to the target.
     float remaining(const DetourMesh& mesh, const Vec3& from) const;

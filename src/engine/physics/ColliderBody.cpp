@@ -114,11 +114,9 @@ bool ColliderBody::outdated(const Rigidbody* driver) const {
 }
 
 void ColliderBody::inheritMotion(const ColliderBody& previous) {
-    btRigidBody* body = rigidBody();
-    const btRigidBody* before = previous.rigidBody();
     if (!dynamic() || !previous.dynamic()) return;
-    body->setLinearVelocity(before->getLinearVelocity());
-    body->setAngularVelocity(before->getAngularVelocity());
+    rigidBody()->setLinearVelocity(previous.rigidBody()->getLinearVelocity());
+    rigidBody()->setAngularVelocity(previous.rigidBody()->getAngularVelocity());
 }
 
 void ColliderBody::applySettings(const Vec3& worldGravity) {

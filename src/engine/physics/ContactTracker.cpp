@@ -29,7 +29,8 @@ void ContactTracker::update(const std::vector<Touch>& touches) {
         const Key key = keyOf(*touch.a, *touch.b);
         if (contacts_.contains(key)) continue;
         auto before = ended.find(key);
-        if (before != ended.end()) {
+        // A collider that turned from solid to trigger, or back, begins anew.
+        if (before != ended.end() && before->second.trigger == touch.trigger) {
             contacts_.emplace(key, before->second);
             ended.erase(before);
             lasting.push_back(key);

@@ -29,6 +29,10 @@ constexpr float kLearnReach = 1.0f;
 constexpr float kSearchReach = 1.5f;
 // How close to the last known point counts as having searched it.
 constexpr float kSearchArrival = 2.0f;
+// The agent halts a hair beyond its stopping distance, on a mesh that lies
+// a few centimetres above the floor the way points stand on; without this
+// slack she could stop just short of counting as arrived, for good.
+constexpr float kArrivalSlack = 0.1f;
 
 } // namespace
 
@@ -178,7 +182,7 @@ void Enemy::PatrolWayPoints() {
         if (momanimator) momanimator->setBool("iswalking", true);
     }
     if (wpID == -1 || !wayPoints[wpID]) return;
-    if (distanceTo(wayPoints[wpID]->position()) <= stoppingDistance()) {
+    if (arrivedAt(wayPoints[wpID]->position())) {
         EnemySetDestination(object().position());
         startSequence(WaitPatrolTime(0));
     }
@@ -193,7 +197,7 @@ void Enemy::CheckHidePlace() {
     const engine::SceneObject* stand = playerHidePlace->enemyStandPoint.get();
     if (!stand) return;
     EnemySetDestination(stand->position());
-    if (distanceTo(stand->position()) > stoppingDistance()) return;
+    if (!arrivedAt(stand->position())) return;
     startSequence(WaitOnHidePlace());
     searchState = 2;
     object().setRotation(stand->rotation());
@@ -220,8 +224,9 @@ float Enemy::distanceTo(engine::Vec3 point) const {
     return glm::distance(object().position(), point);
 }
 
-float Enemy::stoppingDistance() const {
-    return agent ? agent->stoppingDistance : 0.0f;
+bool Enemy::arrivedAt(engine::Vec3 point) const {
+    const float stoppingDistance = agent ? agent->stoppingDistance : 0.0f;
+    return distanceTo(point) <= stoppingDistance + kArrivalSlack;
 }
 
 bool Enemy::agentEnabled() const {

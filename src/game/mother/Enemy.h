@@ -85,7 +85,8 @@ private:
     // itself when there is none.
     engine::Vec3 snapped(engine::Vec3 point, float reach) const;
     float distanceTo(engine::Vec3 point) const;
-    float stoppingDistance() const;
+    // Within the agent's stopping distance of `point`.
+    bool arrivedAt(engine::Vec3 point) const;
     bool agentEnabled() const;
 
     engine::Sequence WaitLostTime();

@@ -1,36 +1,21 @@
-#include "engine/core/SceneObject.h"
 #include "engine/navigation/NavAgent.h"
-#include "game/mother/Enemy.h"
-#include "game/mother/FieldProbe.h"
-#include "game/mother/MotherScene.h"
+#include "game/mother/MotherTest.h"
 #include "kit/HidingPlace.h"
 #include "kit/PlayerController.h"
-#include "support/TestWorld.h"
-
-#include <functional>
-#include <gtest/gtest.h>
 
 using engine::Vec2;
 using engine::Vec3;
 
 namespace {
 
-class MotherSenses : public ::testing::Test {
+class MotherSenses : public MotherTest {
 protected:
-    void startWith(const std::function<void(MotherScene&)>& configure = {}) {
-        if (configure) configure(mother);
-        world.start([this](engine::Scene& s) { mother.build(s); });
-    }
-    // Starts with the player `offset` from the mother's pivot, standing.
+    // Starts with the player `offset` from the mother's pivot.
     void startWithPlayerAt(Vec3 offset) {
         startWith([offset](MotherScene& m) { m.playerStart = m.motherStart + offset; });
     }
     bool seen() const { return mother.enemy->seePlayer; }
-    Vec3 lastSawPoint() { return describedField<Vec3>(*mother.enemy, "lastSawPoint"); }
     bool heard() { return glm::dot(lastSawPoint(), lastSawPoint()) >= 1e-10f; }
-
-    TestWorld world;
-    MotherScene mother;
 };
 
 struct ConeCase {

@@ -3,9 +3,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/LegacyAnimation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -23,8 +26,11 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<Slider>("Slider");
     registry.add<Button>("Button");
     registry.add<BoxCollider>("BoxCollider");
+    registry.add<SphereCollider>("SphereCollider");
     registry.add<CapsuleCollider>("CapsuleCollider");
+    registry.add<Rigidbody>("Rigidbody");
     registry.add<NavMeshSurface>("NavMeshSurface");
+    registry.add<NavAgent>("NavAgent");
 }
 
 } // namespace engine

@@ -7,6 +7,7 @@ namespace kit {
 void HidingPlace::describe(engine::Describer& d) {
     d.field("kind", kind);
     d.field("enemyStandPoint", enemyStandPoint);
+    d.field("hidingAnchor", hidingAnchor);
 }
 
 } // namespace kit

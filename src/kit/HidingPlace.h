@@ -6,7 +6,9 @@
 namespace kit {
 
 // A bed or a chest the player can hide in; the mother stands at its stand
-// point when she comes to pull him out.
+// point when she comes to pull him out. A trigger collider on its object is
+// the zone within which "Interact" takes the player in; inside he is put at
+// the hiding anchor, or at the place's own object when there is none.
 class HidingPlace : public engine::Component {
 public:
     static constexpr int kBed = 0;
@@ -14,6 +16,7 @@ public:
 
     int kind = kBed;
     engine::Ref<engine::SceneObject> enemyStandPoint;
+    engine::Ref<engine::SceneObject> hidingAnchor;
 
     void describe(engine::Describer& d) override;
 };

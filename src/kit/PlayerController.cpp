@@ -1,10 +1,54 @@
 #include "kit/PlayerController.h"
 
 #include "engine/animation/LegacyAnimation.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Euler.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/Describer.h"
 #include "kit/HidingPlace.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 namespace kit {
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+const Vec3 kUp{0.0f, 1.0f, 0.0f};
+// One unit of the look axes turns a degree at the default sensitivity of 50.
+constexpr float kDegreesPerLookUnit = 0.02f;
+// The body's radius when the scene gave it no capsule.
+constexpr float kBareRadius = 0.3f;
+// The gap kept to walls, so that the next frame's rays start clear of them.
+constexpr float kSkin = 0.01f;
+// The lowest probe rides above the floor, whatever layer the floor is on.
+constexpr float kLowestProbe = 0.15f;
+constexpr int kSlideSteps = 3;
+constexpr float kStill = 1.0e-5f;
+
+Vec3 flat(Vec3 v) {
+    v.y = 0.0f;
+    const float length = glm::length(v);
+    return length > kStill ? v / length : Vec3(0.0f);
+}
+
+float wrapDegrees(float degrees) {
+    degrees = std::fmod(degrees + 180.0f, 360.0f);
+    return (degrees < 0.0f ? degrees + 360.0f : degrees) - 180.0f;
+}
+
+float yawOf(const engine::SceneObject& object) {
+    return engine::toEulerDegrees(object.rotation()).y;
+}
+
+} // namespace
 
 void PlayerController::describe(engine::Describer& d) {
     d.field("locked", locked);
@@ -23,6 +67,205 @@ void PlayerController::describe(engine::Describer& d) {
     d.field("cameraAnimation", cameraAnimation);
     d.field("idleClip", idleClip);
     d.field("hitClip", hitClip);
+    d.field("walkSpeed", walkSpeed);
+    d.field("crouchSpeed", crouchSpeed);
+    d.field("yawLimit", yawLimit);
+    d.field("collisionLayers", collisionLayers);
+    d.operation("ToggleCrouch", &PlayerController::ToggleCrouch);
+    d.operation("LeaveHidingPlace", &PlayerController::LeaveHidingPlace);
+}
+
+void PlayerController::awake() {
+    body_ = object().getComponent<engine::CapsuleCollider>();
+    appliedHeight_ = standingHeight;
+    if (body_) {
+        body_->height = standingHeight;
+        body_->center = Vec3(0.0f, standingHeight * 0.5f, 0.0f);
+    }
+}
+
+void PlayerController::update() {
+    moving = false;
+    if (!hidingPlace) hidFrom_.reset();
+    trackYawClamp();
+    applyHeight();
+    if (locked) return;
+    const engine::Input& input = engine().input();
+    if (input.pressedThisFrame("Crouch") && !hidingPlace) ToggleCrouch();
+    if (input.pressedThisFrame("Interact")) interact();
+    turn(input.look());
+    if (!movementLocked) walk(input.move());
+}
+
+void PlayerController::ToggleCrouch() {
+    if (crouching && !headRoomFree()) return;
+    crouching = !crouching;
+    applyHeight();
+}
+
+void PlayerController::EnterHidingPlace(HidingPlace& place) {
+    hidFrom_ = Pose{object().position(), object().rotation()};
+    const engine::SceneObject& spot = place.hidingAnchor ? *place.hidingAnchor : place.object();
+    object().setPosition(spot.position());
+    object().setRotation(spot.rotation());
+    hidingPlace = &place;
+    movementLocked = true;
+    clampYaw = true;
+    witness.playerHid();
+}
+
+void PlayerController::LeaveHidingPlace() {
+    if (!hidingPlace) return;
+    if (hidFrom_) {
+        object().setPosition(hidFrom_->position);
+        object().setRotation(hidFrom_->rotation);
+    }
+    hidingPlace = nullptr;
+    hidFrom_.reset();
+    movementLocked = false;
+    clampYaw = false;
+}
+
+void PlayerController::onTriggerEnter(engine::Collider& other) {
+    if (auto* place = other.object().getComponent<HidingPlace>(); place && other.isTrigger)
+        inReach_.emplace_back(place);
+}
+
+void PlayerController::onTriggerExit(engine::Collider& other) {
+    if (auto* place = other.object().getComponent<HidingPlace>(); place && other.isTrigger)
+        std::erase(inReach_, engine::Ref<HidingPlace>(place));
+}
+
+void PlayerController::interact() {
+    if (hidingPlace)
+        LeaveHidingPlace();
+    else if (HidingPlace* place = placeInReach())
+        EnterHidingPlace(*place);
+}
+
+// The zone entered last wins where two overlap.
+HidingPlace* PlayerController::placeInReach() {
+    std::erase_if(inReach_, [](const engine::Ref<HidingPlace>& place) {
+        return !place || !place->isActiveAndEnabled();
+    });
+    return inReach_.empty() ? nullptr : inReach_.back().get();
+}
+
+void PlayerController::trackYawClamp() {
+    if (!clampYaw)
+        yawOrigin_.reset();
+    else if (!yawOrigin_)
+        yawOrigin_ = yawOf(object());
+}
+
+void PlayerController::turn(Vec2 look) {
+    const float degrees = lookSensitivity * kDegreesPerLookUnit;
+    pitchCamera(look.y * degrees);
+    if (look.x == 0.0f) return;
+    float yaw = yawOf(object()) + look.x * degrees;
+    if (yawOrigin_)
+        yaw = *yawOrigin_ + std::clamp(wrapDegrees(yaw - *yawOrigin_), -yawLimit, yawLimit);
+    object().setRotation(engine::fromEulerDegrees({0.0f, yaw, 0.0f}));
+}
+
+// Looking up is a negative pitch, as the camera's Euler angles have it.
+void PlayerController::pitchCamera(float degrees) {
+    if (!camera || degrees == 0.0f) return;
+    Vec3 euler = engine::toEulerDegrees(camera->localRotation());
+    euler.x = std::clamp(euler.x - degrees, minPitch, maxPitch);
+    camera->setLocalRotation(engine::fromEulerDegrees(euler));
+}
+
+void PlayerController::walk(Vec2 axes) {
+    if (glm::length(axes) > 1.0f) axes = glm::normalize(axes);
+    const engine::Quat facing = object().rotation();
+    const Vec3 motion = (flat(facing * Vec3(1.0f, 0.0f, 0.0f)) * axes.x +
+                         flat(facing * Vec3(0.0f, 0.0f, 1.0f)) * axes.y) *
+                        (crouching ? crouchSpeed : walkSpeed) * time().deltaTime();
+    const Vec3 start = object().position();
+    const Vec3 end = slide(start, motion);
+    moving = glm::length(end - start) > kStill;
+    if (moving) object().setPosition(end);
+}
+
+// Goes as far along `motion` as the walls allow, then along the wall met.
+Vec3 PlayerController::slide(Vec3 position, Vec3 motion) const {
+    for (int step = 0; step < kSlideSteps; ++step) {
+        const float length = glm::length(motion);
+        if (length < kStill) break;
+        const Vec3 direction = motion / length;
+        const std::optional<Blocker> blocker = nearestBlocker(position, direction, length);
+        if (!blocker) return position + motion;
+        position += direction * blocker->free;
+        const Vec3 rest = direction * (length - blocker->free);
+        motion = rest - blocker->normal * glm::dot(rest, blocker->normal);
+    }
+    return position;
+}
+
+// Rays at the feet, the middle and the head, along the body's axis and its
+// two sides; each hit is taken as the plane it lies in, so that the body
+// keeps its radius from a wall it meets at a slant.
+std::optional<PlayerController::Blocker>
+PlayerController::nearestBlocker(const Vec3& position, const Vec3& direction, float length) const {
+    const float r = radius();
+    const float top = height();
+    const std::array<float, 3> heights{kLowestProbe, top * 0.5f, top - kLowestProbe};
+    const Vec3 side = glm::cross(kUp, direction) * (r * 0.8f);
+    const std::array<Vec3, 3> offsets{Vec3(0.0f), side, -side};
+    std::optional<Blocker> nearest;
+    for (float h : heights)
+        for (const Vec3& offset : offsets) {
+            const Vec3 axis = position + kUp * h;
+            const auto hit = castSolid(axis + offset, direction, length + 4.0f * r);
+            if (!hit) continue;
+            const Vec3 normal = flat(hit->normal);
+            const float facing = -glm::dot(direction, normal);
+            if (facing <= 0.0f) continue;
+            const float gap = glm::dot(axis - hit->point, normal) - r - kSkin;
+            const float free = std::clamp(gap / facing, 0.0f, length);
+            if (free < length && (!nearest || free < nearest->free))
+                nearest = Blocker{free, normal};
+        }
+    return nearest;
+}
+
+std::optional<engine::RaycastHit> PlayerController::castSolid(Vec3 origin, const Vec3& direction,
+                                                              float reach) const {
+    const engine::PhysicsWorld& physics = engine().physics();
+    // Own colliders and trigger zones are stepped through; a few are plenty.
+    for (int pass = 0; pass < 4 && reach > 0.0f; ++pass) {
+        auto hit = physics.raycast(origin, direction, reach, collisionLayers);
+        if (!hit) return std::nullopt;
+        bool own = false;
+        for (const engine::SceneObject* o = hit->object.get(); o && !own; o = o->parent())
+            own = o == &object();
+        if (!own && !hit->collider->isTrigger) return hit;
+        const float past = hit->distance + kSkin;
+        origin += direction * past;
+        reach -= past;
+    }
+    return std::nullopt;
+}
+
+bool PlayerController::headRoomFree() const {
+    const Vec3 middle = object().position() + kUp * (crouchingHeight * 0.5f);
+    return !castSolid(middle, kUp, standingHeight - crouchingHeight * 0.5f);
+}
+
+void PlayerController::applyHeight() {
+    const float target = height();
+    if (target == appliedHeight_) return;
+    if (camera) camera->setLocalPosition(camera->localPosition() + kUp * (target - appliedHeight_));
+    if (body_) {
+        body_->height = target;
+        body_->center = Vec3(0.0f, target * 0.5f, 0.0f);
+    }
+    appliedHeight_ = target;
+}
+
+float PlayerController::radius() const {
+    return body_ ? body_->radius : kBareRadius;
 }
 
 } // namespace kit

@@ -2,12 +2,19 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Math.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/RaycastHit.h"
+#include "kit/HideWitness.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
+class CapsuleCollider;
 class LegacyAnimation;
-}
+} // namespace engine
 
 namespace kit {
 
@@ -15,12 +22,20 @@ class HidingPlace;
 
 // The first-person character: the flags and limits the game's components
 // read and set on it, and the camera whose animation plays the idle and hit.
+//
+// Each frame it walks its object from the move axes (x strafes, y goes
+// forward) in the body's facing, turns the body from the look axes and
+// pitches the camera, slides along the solid colliders it meets, toggles
+// crouching on "Crouch" and goes into or out of a hiding place in reach on
+// "Interact". The scene gives the body as a CapsuleCollider on its object,
+// standing on its feet at the object's position.
 class PlayerController : public engine::Component {
 public:
     // While set the player can neither move nor look.
     bool locked = false;
     bool movementLocked = false;
     bool crouching = false;
+    // Whether the body moved in this frame.
     bool moving = false;
     bool catchable = true;
     // None while the player is not hiding.
@@ -29,6 +44,8 @@ public:
     float lookSensitivity = 50.0f;
     float minPitch = -90.0f;
     float maxPitch = 90.0f;
+    // While set the body turns at most `yawLimit` degrees either way from
+    // where it faced when the clamp came on; hiding sets it.
     bool clampYaw = false;
     float standingHeight = 1.8f;
     float crouchingHeight = 1.0f;
@@ -38,7 +55,64 @@ public:
     std::string idleClip = "Idle";
     std::string hitClip = "Hit";
 
+    // Metres per second.
+    float walkSpeed = 3.0f;
+    float crouchSpeed = 1.5f;
+    float yawLimit = 60.0f;
+    // The layers whose solid colliders stop the body and block standing up.
+    int collisionLayers = engine::kDefaultRaycastLayers;
+
+    // Told when the player hides while watched; not a scene field.
+    HideWitness witness;
+
     void describe(engine::Describer& d) override;
+
+    // Crouches, or stands up when the head room above allows it.
+    void ToggleCrouch();
+    // Puts the player at the place's hiding anchor, movement locked.
+    void EnterHidingPlace(HidingPlace& place);
+    // Back to where he went in; nothing while he is not hiding.
+    void LeaveHidingPlace();
+
+protected:
+    void awake() override;
+    void update() override;
+    void onTriggerEnter(engine::Collider& other) override;
+    void onTriggerExit(engine::Collider& other) override;
+
+private:
+    struct Pose {
+        engine::Vec3 position;
+        engine::Quat rotation;
+    };
+    // How far the body may go along a ray before touching what it hit.
+    struct Blocker {
+        float free;
+        engine::Vec3 normal;
+    };
+
+    void interact();
+    HidingPlace* placeInReach();
+    void trackYawClamp();
+    void turn(engine::Vec2 look);
+    void pitchCamera(float degrees);
+    void walk(engine::Vec2 axes);
+    engine::Vec3 slide(engine::Vec3 position, engine::Vec3 motion) const;
+    std::optional<Blocker> nearestBlocker(const engine::Vec3& position,
+                                          const engine::Vec3& direction, float length) const;
+    // The first solid hit that is not the player himself.
+    std::optional<engine::RaycastHit> castSolid(engine::Vec3 origin, const engine::Vec3& direction,
+                                                float reach) const;
+    bool headRoomFree() const;
+    void applyHeight();
+    float height() const { return crouching ? crouchingHeight : standingHeight; }
+    float radius() const;
+
+    engine::Ref<engine::CapsuleCollider> body_;
+    float appliedHeight_ = 0.0f;
+    std::optional<float> yawOrigin_;
+    std::optional<Pose> hidFrom_;
+    std::vector<engine::Ref<HidingPlace>> inReach_;
 };
 
 } // namespace kit

@@ -88,6 +88,11 @@ void Enemy::awake() {
     animator = object().getComponent<engine::Animator>();
     wpID = -1;
     lastSawPoint = kZeroPosition;
+    // Read through the slot at call time, so a player who outlives this
+    // scene's mother finds her blind rather than gone.
+    if (player)
+        player->witness = {[] { return Instance && Instance->seePlayer; },
+                           [] { Instance->SendHidePlace(); }};
 }
 
 void Enemy::start() {

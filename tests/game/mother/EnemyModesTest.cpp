@@ -232,8 +232,7 @@ protected:
     void SetUp() override {
         startWith([](MotherScene& m) { m.playerStart = {2.0f, 0.0f, 8.0f}; });
         world.frames(1);
-        mother.player->hidingPlace = mother.bed;
-        enemy().SendHidePlace();
+        mother.player->EnterHidingPlace(*mother.bed);
     }
     bool standingAtBed() { return state<int>("searchState") == 2; }
 };
@@ -264,12 +263,21 @@ TEST_F(MotherHidingCheck, aPlayerWhoLeftBeforeTheWaitEndsIsNotSoughtAndSheStaysP
     ASSERT_TRUE(runUntil(
         world, [&] { return standingAtBed(); }, 10.0));
     world.advance(enemy().wayPointWaitTime / 2);
-    mother.player->hidingPlace = nullptr;
+    mother.player->LeaveHidingPlace();
     world.advance(enemy().wayPointWaitTime);
     EXPECT_EQ(state<int>("catchPlayerState"), 0);
     EXPECT_TRUE(mother.agent->enabled());
     EXPECT_EQ(describedTarget(enemy(), "playerHidePlace"), nullptr);
     EXPECT_TRUE(standingAtBed());
+}
+
+TEST_F(MotherAlone, aPlayerWhoHidesUnseenIsNotSought) {
+    startAlone();
+    world.frames(1);
+    mother.player->EnterHidingPlace(*mother.bed);
+    world.advance(3.0);
+    EXPECT_EQ(describedTarget(enemy(), "playerHidePlace"), nullptr);
+    EXPECT_EQ(state<int>("searchState"), 0);
 }
 
 TEST_F(MotherHidingCheck, restartPutsHerBackOnHerFeetWithTheCatchCleared) {

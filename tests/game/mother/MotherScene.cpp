@@ -63,6 +63,7 @@ void MotherScene::build(engine::Scene& s) {
     capsule.center = {0.0f, 0.5f * kPlayerHeight, 0.0f};
 
     SceneObject& bedObject = s.createObject("Bed");
+    bedObject.setPosition(standPoint + Vec3(1.5f, 0.0f, 0.0f));
     bed = &bedObject.addComponent<kit::HidingPlace>();
     SceneObject& stand = s.createObject("StandPoint", &bedObject);
     stand.setPosition(standPoint);

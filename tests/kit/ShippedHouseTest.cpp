@@ -1,0 +1,111 @@
+#include "engine/EngineComponents.h"
+#include "engine/core/Engine.h"
+#include "engine/math/Euler.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneCatalog.h"
+#include "game/GameComponents.h"
+#include "kit/HidingPlace.h"
+#include "kit/PlayerController.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec3;
+
+// The shipped house as a run plays it: Boot first, then GamePlay, with the
+// player placed at the spawn and released.
+class ShippedHouse : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& registry = engine::ComponentRegistry::instance();
+        engine::registerEngineComponents(registry);
+        game::registerGameComponents(registry);
+        ASSERT_EQ(
+            engine::SceneCatalog::install(world.engine(), engine::SceneCatalog::defaultAssetsDir()),
+            "");
+        ASSERT_EQ(world.engine().scenes().startNow("Boot"), "");
+        world.frames(1);
+        ASSERT_TRUE(world.engine().scenes().load("GamePlay"));
+        world.frames(3);
+        ASSERT_EQ(world.scene().name(), "GamePlay");
+        player = find("Player").getComponent<kit::PlayerController>();
+        ASSERT_FALSE(player->locked);
+    }
+    SceneObject& find(const std::string& path) {
+        SceneObject* found = world.scene().find(path);
+        if (!found) throw std::runtime_error("no object " + path);
+        return *found;
+    }
+    void walk(engine::Vec2 axes, double seconds) {
+        world.engine().input().setMove(axes);
+        world.advance(seconds);
+        world.engine().input().setMove({0.0f, 0.0f});
+    }
+    void interact() {
+        world.engine().input().press("Interact");
+        world.frames(1);
+        world.engine().input().release("Interact");
+        world.frames(1);
+    }
+    Vec3 playerAt() { return find("Player").position(); }
+
+    TestWorld world;
+    kit::PlayerController* player = nullptr;
+};
+
+TEST_F(ShippedHouse, spawnAndMotherStandOnTheirMarksOfTheMap) {
+    EXPECT_LT(glm::distance(find("SpawnPoint").position(), find("House/Marks/Spawn").position()),
+              1e-4f);
+    EXPECT_LT(glm::distance(playerAt(), find("House/Marks/Spawn").position()), 1e-4f);
+    EXPECT_LT(glm::distance(find("Mother").position(), find("House/Marks/MotherStart").position()),
+              1e-4f);
+}
+
+TEST_F(ShippedHouse, hasWayPointsOnTheNavMeshABedAndAChest) {
+    EXPECT_FALSE(world.log.contains("navigation mesh could not be built"));
+    const auto& wayPoints = find("House/WayPoints").children();
+    EXPECT_GE(wayPoints.size(), 8u);
+    for (const SceneObject* point : wayPoints)
+        EXPECT_TRUE(world.engine().navMesh().nearestPoint(point->position(), 0.5f))
+            << point->path();
+    EXPECT_EQ(find("House/Furniture/Bed1/Hide").getComponent<kit::HidingPlace>()->kind,
+              kit::HidingPlace::kBed);
+    EXPECT_EQ(find("House/Furniture/Chest1/Hide").getComponent<kit::HidingPlace>()->kind,
+              kit::HidingPlace::kChest);
+}
+
+TEST_F(ShippedHouse, fromTheSpawnThePlayerWalksThroughTheDoorIntoTheKitchenUpToItsTable) {
+    const float doorZ = find("House/Doors/Door3").position().z;
+    walk({0, 1}, 2.0);
+    EXPECT_GT(playerAt().z, doorZ + 0.5f) << "past the hall's north wall";
+    EXPECT_NEAR(playerAt().z, 13.0f - 0.3f, 0.05f) << "the kitchen table stops him";
+}
+
+TEST_F(ShippedHouse, theHallsWestWallStopsThePlayerBesideTheFrontDoor) {
+    world.engine().input().addLook({-90.0f, 0.0f});
+    walk({0, 1}, 6.0);
+    EXPECT_NEAR(playerAt().x, 1.0f + 0.3f, 0.05f);
+    EXPECT_NEAR(playerAt().z, 9.5f, 0.05f);
+}
+
+TEST_F(ShippedHouse, thePlayerHidesUnderTheBedAndComesOutAgain) {
+    player->object().setPosition(find("House/Furniture/Bed1/Hide/StandPoint").position());
+    world.frames(2);
+    const Vec3 before = playerAt();
+    interact();
+    EXPECT_EQ(player->hidingPlace.get(),
+              find("House/Furniture/Bed1/Hide").getComponent<kit::HidingPlace>());
+    EXPECT_LT(glm::distance(playerAt(), find("House/Furniture/Bed1/Hide/Under").position()), 1e-4f);
+    interact();
+    EXPECT_FALSE(player->hidingPlace);
+    EXPECT_LT(glm::distance(playerAt(), before), 1e-4f);
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/sequence/Sequence.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class AudioSource;
+class Text;
+} // namespace engine
+
+namespace game {
+
+// The house level's message board: counts the keys found and frees the door
+// each one opens, keeps the quest line, shows what a picked item brings, and
+// hides the player's controls while an item or the packaging plays. Doors,
+// the packaging task and the mother detection fill its lines and panels.
+class GamePlayManager : public engine::Component {
+public:
+    // The board of the level that woke last.
+    static engine::Ref<GamePlayManager> Instance;
+
+    engine::Ref<engine::Text> notfoundkey;
+    std::vector<std::string> keyinformation;
+    engine::Ref<engine::SceneObject> KeyNotfoundPannel;
+    engine::Ref<engine::SceneObject> levelfalsepannel;
+    engine::Ref<engine::SceneObject> keypick;
+    engine::Ref<engine::SceneObject> keypick2;
+    engine::Ref<engine::SceneObject> screen_message;
+    // Entry n is the door the n-th key opens; entry 0 is never read.
+    std::vector<engine::Ref<engine::SceneObject>> Door;
+    int Counter = 0;
+    engine::Ref<engine::Text> Quest;
+    engine::Ref<engine::Text> message;
+    std::vector<std::string> enter_str;
+    std::vector<std::string> exit_str;
+    engine::Ref<engine::SceneObject> packedMessage;
+    engine::Ref<engine::SceneObject> sellMessage;
+    engine::Ref<engine::SceneObject> seller;
+    engine::Ref<engine::SceneObject> sellerIndicator;
+    engine::Ref<engine::SceneObject> SPack;
+    engine::Ref<engine::SceneObject> SPackButton;
+    engine::Ref<engine::SceneObject> SPackTrigger;
+    std::vector<engine::Ref<engine::SceneObject>> UI;
+    engine::Ref<engine::AudioSource> Punish;
+
+    void describe(engine::Describer& d) override;
+
+    void UIControll(bool temp);
+    void SPackaging();
+
+    engine::Sequence Failed();
+
+protected:
+    // Published on waking, so every start of the scene finds the board.
+    void awake() override;
+
+private:
+    // Takes the sell message away after its three seconds.
+    engine::Sequence SellMessage();
+    void setShown(const engine::Ref<engine::SceneObject>& target, bool shown);
+};
+
+} // namespace game

@@ -6,8 +6,10 @@
 #include "game/level/GameControll.h"
 #include "game/level/GamePlayManager.h"
 #include "game/mother/Enemy.h"
+#include "game/mother/MotherAIPatroling.h"
 #include "kit/HidingPlace.h"
 #include "kit/PlayerController.h"
+#include "services/TargetMarker.h"
 
 namespace game {
 
@@ -17,8 +19,10 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<SoundManager>("SoundManager");
     registry.add<fpsDisplay>("fpsDisplay");
     registry.add<Enemy>("Enemy");
+    registry.add<MotherAIPatroling>("MotherAIPatroling");
     registry.add<kit::PlayerController>("PlayerController");
     registry.add<kit::HidingPlace>("HidingPlace");
+    registry.add<services::TargetMarker>("TargetMarker");
 }
 
 } // namespace game

@@ -1,0 +1,16 @@
+#include "services/TargetMarker.h"
+
+#include "engine/core/Engine.h"
+#include "services/OffscreenIndicator.h"
+
+namespace services {
+
+void TargetMarker::onEnable() {
+    engine().services().get<OffscreenIndicator>().add(*this);
+}
+
+void TargetMarker::onDisable() {
+    engine().services().get<OffscreenIndicator>().remove(*this);
+}
+
+} // namespace services

@@ -20,13 +20,20 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        // With --benchmark_repetitions the median stands for the benchmark.
+        for (const Run& run : runs) {
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians_[name] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration)
+                times_[name] = run.GetAdjustedRealTime();
+        }
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
+        for (const auto& [name, time] : medians_)
+            times_[name] = time;
         for (const Goal& goal : goals_) {
             auto measured = times_.find(goal.measured);
             auto baseline = times_.find(goal.baseline);
@@ -41,6 +48,7 @@ public:
 private:
     std::vector<Goal> goals_;
     std::map<std::string, double> times_;
+    std::map<std::string, double> medians_;
 };
 
 // The main of a ratio benchmark: runs every registered benchmark, then the ratios.

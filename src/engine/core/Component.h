@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Handle.h"
 #include "engine/sequence/Sequence.h"
 
@@ -24,6 +25,11 @@ public:
     virtual ~Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
+
+    static void* operator new(std::size_t size) { return BlockPool::allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        BlockPool::release(block, size);
+    }
 
     const Handle& handle() const { return handle_; }
     SceneObject& object() const { return *object_; }

@@ -1,7 +1,9 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/sequence/SequenceScheduler.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -151,7 +153,6 @@ void Scene::retire(Component& component) {
     if (component.retired_) return;
     component.retired_ = true;
     deactivate(component);
-    component.stopAllSequences();
     if (component.awoken_) component.onDestroy();
 }
 
@@ -187,6 +188,8 @@ void Scene::flushDestroyed() {
             if (object->parent_) std::erase(object->parent_->children_, object);
         }
 
+        // One pass over the sequences for the whole batch, not one per component.
+        engine_.sequences().stopAll(goneComponents);
         for (auto* list : {&components_, &updating_, &lateUpdating_, &drawing_})
             std::erase_if(*list, [&](Component* c) { return goneComponents.contains(c); });
         for (const auto& object : objects_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/BlockPool.h"
 #include "engine/time/Time.h"
 
 #include <coroutine>
@@ -30,6 +31,11 @@ public:
         double resumeAt = 0.0;
         std::uint64_t resumeFrame = 0;
         const std::function<bool()>* predicate = nullptr;
+
+        static void* operator new(std::size_t size) { return BlockPool::allocate(size); }
+        static void operator delete(void* block, std::size_t size) noexcept {
+            BlockPool::release(block, size);
+        }
 
         Sequence get_return_object() {
             return Sequence{std::coroutine_handle<promise_type>::from_promise(*this)};

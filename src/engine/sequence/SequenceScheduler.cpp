@@ -9,9 +9,23 @@
 namespace engine {
 
 namespace {
+
 // Waits end on the frame whose clock reaches them; the slack absorbs the
 // rounding of summed frame times (120 frames of 1/60 s are 2 s).
 constexpr double kTimeSlack = 1e-6;
+
+bool due(const Sequence::promise_type& promise, double now, std::uint64_t frame) {
+    switch (promise.wait) {
+    case Sequence::Wait::NextFrame:
+        return frame >= promise.resumeFrame;
+    case Sequence::Wait::Seconds:
+        return now + kTimeSlack >= promise.resumeAt;
+    case Sequence::Wait::Until:
+        return (*promise.predicate)();
+    }
+    return false;
+}
+
 } // namespace
 
 SequenceScheduler::~SequenceScheduler() {
@@ -63,6 +77,12 @@ std::uint16_t SequenceScheduler::intern(std::string_view name) {
     return static_cast<std::uint16_t>(names_.size() - 1);
 }
 
+void SequenceScheduler::stopAll(const std::unordered_set<const Component*>& owners) {
+    if (owners.empty()) return;
+    for (Entry& entry : entries_)
+        if (owners.contains(entry.owner)) markStopped(entry);
+}
+
 void SequenceScheduler::stopAll(const Component& owner) {
     for (Entry& entry : entries_)
         if (entry.owner == &owner) markStopped(entry);
@@ -82,24 +102,14 @@ void SequenceScheduler::invoke(Component& owner, std::string_view operation, flo
     delayedCalls_.push_back({time_.time() + delay, &owner, owner.handle(), std::string(operation)});
 }
 
-bool SequenceScheduler::due(const Sequence::promise_type& promise) const {
-    switch (promise.wait) {
-    case Sequence::Wait::Seconds:
-        return time_.time() + kTimeSlack >= promise.resumeAt;
-    case Sequence::Wait::NextFrame:
-        return time_.frameCount() >= promise.resumeFrame;
-    case Sequence::Wait::Until:
-        return (*promise.predicate)();
-    }
-    return false;
-}
-
 void SequenceScheduler::resume() {
     // Sequences started during this pass already ran to their first wait.
     const std::size_t count = entries_.size();
+    const double now = time_.time();
+    const std::uint64_t frame = time_.frameCount();
     for (std::size_t slot = 0; slot < count; ++slot) {
         const Entry& entry = entries_[slot];
-        if (!entry.stopped && due(entry.coroutine.promise())) step(slot);
+        if (!entry.stopped && due(entry.coroutine.promise(), now, frame)) step(slot);
     }
     runDelayedCalls();
     collect();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -28,6 +29,7 @@ public:
     void stop(SequenceHandle sequence);
     void stop(const Component& owner, std::string_view name);
     void stopAll(const Component& owner);
+    void stopAll(const std::unordered_set<const Component*>& owners);
     bool running(SequenceHandle sequence) const;
     std::size_t count() const;
 
@@ -54,7 +56,6 @@ private:
         std::string operation;
     };
 
-    bool due(const Sequence::promise_type& promise) const;
     void step(std::size_t slot);
     std::uint16_t intern(std::string_view name);
     void markStopped(Entry& entry);

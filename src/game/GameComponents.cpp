@@ -3,12 +3,26 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/audio/SoundManager.h"
 #include "game/diagnostics/fpsDisplay.h"
+#include "game/doors/Door.h"
+#include "game/doors/DoorSiders.h"
+#include "game/interaction/EnemyCall.h"
+#include "game/interaction/InteractCallEvent.h"
+#include "game/interaction/Item.h"
+#include "game/interaction/PuzzleBlock.h"
 #include "game/level/GameControll.h"
 #include "game/level/GamePlayManager.h"
 #include "game/mother/Enemy.h"
 #include "game/mother/MotherAIPatroling.h"
+#include "kit/CollisionSound.h"
 #include "kit/HidingPlace.h"
+#include "kit/InteractionRay.h"
+#include "kit/Inventory.h"
+#include "kit/ItemsDatabase.h"
+#include "kit/Lock.h"
+#include "kit/LookAtControl.h"
 #include "kit/PlayerController.h"
+#include "kit/SavedGameLoader.h"
+#include "kit/SlidingPuzzle.h"
 #include "services/TargetMarker.h"
 
 namespace game {
@@ -22,6 +36,20 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<MotherAIPatroling>("MotherAIPatroling");
     registry.add<kit::PlayerController>("PlayerController");
     registry.add<kit::HidingPlace>("HidingPlace");
+    registry.add<Door>("Door");
+    registry.add<DoorSiders>("DoorSiders");
+    registry.add<EnemyCall>("EnemyCall");
+    registry.add<InteractCallEvent>("InteractCallEvent");
+    registry.add<PuzzleBlock>("PuzzleBlock");
+    registry.add<Item>("Item");
+    registry.add<kit::Inventory>("Inventory");
+    registry.add<kit::ItemsDatabase>("ItemsDatabase");
+    registry.add<kit::InteractionRay>("InteractionRay");
+    registry.add<kit::Lock>("Lock");
+    registry.add<kit::SlidingPuzzle>("SlidingPuzzle");
+    registry.add<kit::CollisionSound>("CollisionSound");
+    registry.add<kit::SavedGameLoader>("SavedGameLoader");
+    registry.add<kit::LookAtControl>("LookAtControl");
     registry.add<services::TargetMarker>("TargetMarker");
 }
 

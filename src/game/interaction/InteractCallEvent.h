@@ -1,0 +1,23 @@
+#pragma once
+
+#include "kit/BoundAction.h"
+#include "kit/Interactable.h"
+
+#include <vector>
+
+namespace game {
+
+// Runs the actions bound to it in the scene file when the player touches
+// its object.
+class InteractCallEvent : public kit::Interactable {
+public:
+    std::vector<kit::BoundAction> interactEvent;
+
+    void describe(engine::Describer& d) override;
+
+    void InteractCall();
+
+    void interact(kit::Inventory*) override { InteractCall(); }
+};
+
+} // namespace game

@@ -1,0 +1,14 @@
+#include "kit/Database.h"
+
+#include "engine/scene/Describer.h"
+
+namespace kit {
+
+void Database::describe(engine::Describer& d) {
+    d.field("name", name);
+    d.field("id", id);
+    d.field("itemTemplate", itemTemplate);
+    d.field("handPosID", handPosID);
+}
+
+} // namespace kit

@@ -1,0 +1,106 @@
+#include "kit/Inventory.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Describer.h"
+#include "kit/ItemsDatabase.h"
+
+#include <algorithm>
+
+namespace kit {
+
+namespace {
+
+// A carried item neither falls nor blocks the player's rays and steps.
+void leavePhysics(engine::SceneObject& object) {
+    for (const auto& component : object.components())
+        if (dynamic_cast<engine::Collider*>(component.get()) ||
+            dynamic_cast<engine::Rigidbody*>(component.get()))
+            component->setEnabled(false);
+    for (engine::SceneObject* child : object.children())
+        leavePhysics(*child);
+}
+
+} // namespace
+
+void Inventory::describe(engine::Describer& d) {
+    d.field("database", database);
+    d.field("handPositions", handPositions);
+    d.operation("SelectItem", &Inventory::SelectItem);
+    d.operation("RemoveHeldItem", &Inventory::RemoveHeldItem);
+}
+
+bool Inventory::AddItem(int id, engine::SceneObject& item, const engine::AudioClip* pickupSound) {
+    const Database* record = database ? database->find(id) : nullptr;
+    if (!record) {
+        engine::Log::warning("Inventory {}: the items database has no item {} for {}",
+                             object().path(), id, item.path());
+        return false;
+    }
+    const auto taken = std::find_if(items_.begin(), items_.end(),
+                                    [&item](const Entry& entry) { return entry.object == &item; });
+    if (taken != items_.end()) return false;
+    if (pickupSound) engine().audio().playClipAtPoint(*pickupSound, item.position());
+    leavePhysics(item);
+    putInHand(item, record->handPosID);
+    items_.push_back({id, &item});
+    hold(items_.size() - 1);
+    return true;
+}
+
+void Inventory::SelectItem(int id) {
+    if (const std::optional<std::size_t> index = indexOf(id)) hold(index);
+}
+
+void Inventory::RemoveHeldItem() {
+    if (!held_) return;
+    if (engine::SceneObject* used = items_[*held_].object.get()) used->destroy();
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(*held_));
+    held_.reset();
+}
+
+bool Inventory::hasItem(int id) const {
+    return indexOf(id).has_value();
+}
+
+std::optional<int> Inventory::heldItemID() const {
+    if (!held_) return std::nullopt;
+    return items_[*held_].id;
+}
+
+engine::SceneObject* Inventory::heldItem() const {
+    return held_ ? items_[*held_].object.get() : nullptr;
+}
+
+std::optional<std::size_t> Inventory::indexOf(int id) const {
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].id == id) return i;
+    return std::nullopt;
+}
+
+void Inventory::hold(std::optional<std::size_t> index) {
+    if (held_ && held_ != index)
+        if (engine::SceneObject* pocketed = items_[*held_].object.get()) pocketed->setActive(false);
+    held_ = index;
+    if (engine::SceneObject* inHand = heldItem()) inHand->setActive(true);
+}
+
+void Inventory::putInHand(engine::SceneObject& item, int handPosID) {
+    const bool known = handPosID >= 0 && static_cast<std::size_t>(handPosID) < handPositions.size();
+    engine::SceneObject* anchor =
+        known ? handPositions[static_cast<std::size_t>(handPosID)].get() : nullptr;
+    if (!anchor) {
+        engine::Log::warning("Inventory {}: no hand position {} for {}; held at the body",
+                             object().path(), handPosID, item.path());
+        anchor = &object();
+    }
+    item.setParent(anchor, false);
+    item.setLocalPosition(engine::Vec3(0.0f));
+    item.setLocalRotation(engine::kIdentity);
+}
+
+} // namespace kit

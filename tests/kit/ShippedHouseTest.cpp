@@ -64,8 +64,9 @@ TEST_F(ShippedHouse, spawnAndMotherStandOnTheirMarksOfTheMap) {
     EXPECT_LT(glm::distance(find("SpawnPoint").position(), find("House/Marks/Spawn").position()),
               1e-4f);
     EXPECT_LT(glm::distance(playerAt(), find("House/Marks/Spawn").position()), 1e-4f);
+    // She stands on the navigation mesh and has set off on her rounds.
     EXPECT_LT(glm::distance(find("Mother").position(), find("House/Marks/MotherStart").position()),
-              1e-4f);
+              0.1f);
 }
 
 TEST_F(ShippedHouse, hasWayPointsOnTheNavMeshABedAndAChest) {

@@ -1,0 +1,69 @@
+#include "engine/EngineComponents.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneCatalog.h"
+#include "engine/scene/SceneManager.h"
+#include "game/GameComponents.h"
+#include "support/RatioReporter.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+// The goal: a house frame in a thousandth of the time it stands for.
+constexpr double kSpeedGoal = 1000.0;
+
+// The shipped house level with the mother, the player and everything in it,
+// past its first seconds so the mother is out on her rounds.
+class HouseLevel {
+public:
+    HouseLevel() : engine_(engine::EngineConfig{{}, 3}) {
+        auto& registry = engine::ComponentRegistry::instance();
+        engine::registerEngineComponents(registry);
+        game::registerGameComponents(registry);
+        const std::string refused =
+            engine::SceneCatalog::install(engine_, engine::SceneCatalog::defaultAssetsDir());
+        if (!refused.empty() || !engine_.scenes().startNow("Boot").empty()) fail(refused);
+        engine_.frame(kFrame);
+        if (!engine_.scenes().load("GamePlay")) fail("GamePlay is not in the build");
+        for (int i = 0; i < 120; ++i)
+            engine_.frame(kFrame);
+    }
+    void frame() { engine_.frame(kFrame); }
+
+private:
+    [[noreturn]] static void fail(const std::string& why) {
+        std::fprintf(stderr, "house_frame_bench: %s\n", why.c_str());
+        std::exit(1);
+    }
+
+    engine::Engine engine_;
+};
+
+void houseFrame(benchmark::State& state) {
+    HouseLevel house;
+    for (auto _ : state)
+        house.frame();
+    state.counters["framesPerSecond"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["timesRealTime"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
+}
+
+// What a frame may cost to run the goal's times faster than it plays.
+void realTimeBudget(benchmark::State& state) {
+    for (auto _ : state)
+        state.SetIterationTime(kFrame / kSpeedGoal);
+}
+
+} // namespace
+
+BENCHMARK(houseFrame);
+BENCHMARK(realTimeBudget)->UseManualTime();
+
+int main(int argc, char** argv) {
+    return runWithRatios(argc, argv, {{"houseFrame", "realTimeBudget/manual_time", 1.0}});
+}

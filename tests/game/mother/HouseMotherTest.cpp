@@ -1,8 +1,9 @@
+#include "app/Sneakout.h"
+#include "app/TempFolder.h"
 #include "engine/EngineComponents.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/scene/ComponentJson.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneCatalog.h"
 #include "game/GameComponents.h"
@@ -11,6 +12,7 @@
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,10 +21,10 @@ namespace {
 
 using game::Enemy;
 
-// The shipped house as a run plays it, with the given seed.
+// The shipped house as a run plays it.
 class HouseMother : public ::testing::Test {
 protected:
-    void enterHouse(TestWorld& world, unsigned seed) {
+    void SetUp() override {
         auto& registry = engine::ComponentRegistry::instance();
         engine::registerEngineComponents(registry);
         game::registerGameComponents(registry);
@@ -31,38 +33,45 @@ protected:
             "");
         ASSERT_EQ(world.engine().scenes().startNow("Boot"), "");
         world.frames(1);
-        world.engine().random().seed(seed);
         ASSERT_TRUE(world.engine().scenes().load("GamePlay"));
         world.frames(1);
         ASSERT_TRUE(Enemy::Instance);
     }
-    // Her trace and position every half second of `seconds`.
-    std::vector<std::string> trace(unsigned seed, double seconds) {
-        TestWorld world;
-        enterHouse(world, seed);
-        std::vector<std::string> lines;
-        for (int frame = 0; frame < std::lround(seconds * 60.0); ++frame) {
-            world.frames(1);
-            if (frame % 30 != 0) continue;
-            const engine::Vec3 p = Enemy::Instance->object().position();
-            lines.push_back(engine::ComponentJson::fields(*Enemy::Instance) + " " +
-                            std::to_string(p.x) + " " + std::to_string(p.z));
-        }
-        return lines;
-    }
+
+    TestWorld world;
 };
 
-TEST_F(HouseMother, theSameSeedPlaysTheSameMother) {
-    const auto first = trace(3, 60.0);
-    EXPECT_EQ(trace(3, 60.0), first);
-    EXPECT_NE(trace(4, 60.0), first);
+// Her trace every half second of two minutes of the house, as the real
+// binary prints it.
+std::string houseRun(unsigned seed) {
+    const TempFolder folder;
+    const Sneakout run =
+        Sneakout::run({"--headless", "--scene", "GamePlay", "--seconds", "120", "--seed",
+                       std::to_string(seed), "--data-dir", (folder.path() / "data").string(),
+                       "--trace", "Mother#Enemy", "--trace-every", "30"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run.out;
+}
+
+std::set<std::string> wayPointsChosen(const std::string& trace) {
+    std::set<std::string> chosen;
+    const std::regex id(R"re("wpID":(\d+))re");
+    for (auto it = std::sregex_iterator(trace.begin(), trace.end(), id);
+         it != std::sregex_iterator(); ++it)
+        chosen.insert((*it)[1]);
+    return chosen;
+}
+
+TEST(HouseMotherRun, theSameSeedPlaysTheSameRoundsAndAnotherSeedOthers) {
+    const std::string first = houseRun(3);
+    EXPECT_GE(wayPointsChosen(first).size(), 3u);
+    EXPECT_EQ(houseRun(3), first);
+    EXPECT_NE(houseRun(4), first);
 }
 
 // Once the level has placed him, the player is taken out of the house, so
 // nothing but the patrol moves her.
 TEST_F(HouseMother, sheWalksFromWayPointToWayPointThroughTheHouseStoppingAtEach) {
-    TestWorld world;
-    enterHouse(world, 3);
     Enemy& mother = *Enemy::Instance;
     world.frames(2);
     world.scene().find("Player")->setPosition({100.0f, 0.0f, 100.0f});

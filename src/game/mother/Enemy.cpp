@@ -13,6 +13,7 @@
 #include "engine/scene/Describer.h"
 #include "game/mother/ZeroPosition.h"
 #include "kit/HidingPlace.h"
+#include "kit/LookAtControl.h"
 #include "kit/PlayerController.h"
 
 #include <algorithm>
@@ -279,6 +280,7 @@ void Enemy::RestartEnemyStats() {
     if (momanimator) momanimator->setBool("iswalking", true);
     if (agent) agent->setEnabled(true);
     stopAllSequences();
+    if (auto* look = object().getComponent<kit::LookAtControl>()) look->active = false;
     catchPlayerState = 0;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "game/mother/MotherTest.h"
 #include "kit/HidingPlace.h"
+#include "kit/LookAtControl.h"
 #include "kit/PlayerController.h"
 
 #include <cmath>
@@ -284,7 +285,9 @@ TEST_F(MotherHidingCheck, restartPutsHerBackOnHerFeetWithTheCatchCleared) {
     ASSERT_TRUE(runUntil(
         world, [&] { return standingAtBed(); }, 10.0));
     world.advance(enemy().wayPointWaitTime + 0.1);
+    mother.look->active = true;
     enemy().RestartEnemyStats();
+    EXPECT_FALSE(mother.look->active);
     EXPECT_EQ(state<int>("catchPlayerState"), 0);
     EXPECT_TRUE(mother.agent->enabled());
     EXPECT_TRUE(mother.model->getBool("iswalking"));

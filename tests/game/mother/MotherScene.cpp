@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "game/mother/Enemy.h"
 #include "kit/HidingPlace.h"
+#include "kit/LookAtControl.h"
 #include "kit/PlayerController.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -50,6 +51,8 @@ void MotherScene::build(engine::Scene& s) {
     enemy = &mother.addComponent<game::Enemy>();
     head = &s.createObject("Head", &mother);
     head->setLocalPosition({0.0f, headHeight, 0.0f});
+    look = &mother.addComponent<kit::LookAtControl>();
+    look->head = head;
     SceneObject& mom = s.createObject("Mom", &mother);
     model = &animator(mom, {{"iswalking", "bool"}, {"ishit", "bool"}});
 
@@ -77,6 +80,7 @@ void MotherScene::build(engine::Scene& s) {
         enemy->wayPoints.push_back(&point);
     }
 
+    look->target = &playerObject;
     enemy->player = player;
     enemy->head = head;
     enemy->Mom = &mom;

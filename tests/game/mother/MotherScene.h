@@ -18,6 +18,7 @@ class Enemy;
 
 namespace kit {
 class HidingPlace;
+class LookAtControl;
 class PlayerController;
 } // namespace kit
 
@@ -52,6 +53,7 @@ struct MotherScene {
     engine::Animator* model = nullptr;
     engine::AudioSource* voice = nullptr;
     engine::SceneObject* head = nullptr;
+    kit::LookAtControl* look = nullptr;
     kit::PlayerController* player = nullptr;
     kit::HidingPlace* bed = nullptr;
 

@@ -13,9 +13,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
+#include "game/level/GamePlayManager.h"
 #include "game/mother/Enemy.h"
 #include "kit/PlayerController.h"
 #include "services/AdService.h"
+#include "services/TargetMarker.h"
 #include "services/TouchInput.h"
 
 namespace game {
@@ -27,6 +29,7 @@ void GameControll::describe(engine::Describer& d) {
     d.field("enemy", enemy);
     d.field("playerSpawnPoint", playerSpawnPoint);
     d.field("hideCursor", hideCursor);
+    d.field("introOnFirstRun", introOnFirstRun);
     d.field("gameControllPanel", gameControllPanel);
     d.field("pausePanel", pausePanel);
     d.field("gameOverPanel", gameOverPanel);
@@ -35,15 +38,38 @@ void GameControll::describe(engine::Describer& d) {
     d.field("sensitivitySlider", sensitivitySlider);
     d.field("FatherSounds", FatherSounds);
     d.field("pick_ball", pick_ball);
+    d.field("storekey", storekey);
+    d.field("maindorekey", maindorekey);
+    d.field("ishint", ishint);
     d.field("playercanvas", playercanvas);
     d.field("PausePannel", PausePannel);
     d.field("Key", Key);
     d.field("btnclick", btnclick);
+    d.field("DummyFather", DummyFather);
+    d.field("DummyMother", DummyMother);
+    d.field("DummyDoor", DummyDoor);
     d.field("Cutscene", Cutscene);
-    d.field("Cutpannel", Cutpannel);
-    d.field("Skip_pannel", Skip_pannel);
-    d.field("momdummy", momdummy);
     d.field("Door8", Door8);
+    d.field("DummyBoy", DummyBoy);
+    d.field("boy2", boy2);
+    d.field("Cutpannel", Cutpannel);
+    d.field("dummyposition", dummyposition);
+    d.field("momdummy", momdummy);
+    d.field("Skip_pannel", Skip_pannel);
+    d.field("dummysound", dummysound);
+    d.field("cliplist", cliplist);
+    d.field("texttospeech", texttospeech);
+    d.field("textlist", textlist);
+    d.field("EndSceneSound", EndSceneSound);
+    d.field("End_Scene", End_Scene);
+    d.field("End_Farher", End_Farher);
+    d.field("End_Mother", End_Mother);
+    d.field("End_Farher2", End_Farher2);
+    d.field("End_Mother2", End_Mother2);
+    d.field("End_Boy", End_Boy);
+    d.field("End_Boy2", End_Boy2);
+    d.field("lvlcomplete_pannel", lvlcomplete_pannel);
+    d.field("clip_list", clip_list);
     d.field("PlayerPosition", PlayerPosition);
     d.field("father_lvlposition", father_lvlposition);
     d.field("gun", gun);
@@ -68,12 +94,17 @@ void GameControll::describe(engine::Describer& d) {
     d.operation("ConfigureApply", &GameControll::ConfigureApply);
     d.operation("Pick_Gun", &GameControll::Pick_Gun);
     d.operation("StartKeybar", &GameControll::StartKeybar);
+    d.operation("Skip", &GameControll::Skip);
+    d.operation("LevelComplete", &GameControll::LevelComplete);
+    d.operation("ShowHint", &GameControll::ShowHint);
 
     d.sequence("WaitRestart", &GameControll::WaitRestart);
     d.sequence("Missions", &GameControll::Missions);
     d.sequence("Father_PunishMent", &GameControll::Father_PunishMent);
     d.sequence("end", &GameControll::end);
     d.sequence("Keybar", &GameControll::Keybar);
+    d.sequence("StartScene", &GameControll::StartScene);
+    d.sequence("EndScene", &GameControll::EndScene);
 }
 
 void GameControll::start() {
@@ -89,10 +120,14 @@ void GameControll::start() {
     const int play = settings().getInt("play");
     engine::Log::info("Play Value of player pref{}", play);
     if (settings().getInt("try") == 0) {
-        if (play == 0 || play == 1) WithoutCutScene();
-        if (play == 0) {
-            settings().setInt("play", 1);
-            settings().save();
+        if (play == 0 && introOnFirstRun) {
+            startcutscene = startSequence(StartScene(), "StartScene");
+        } else if (play == 0 || play == 1) {
+            WithoutCutScene();
+            if (play == 0) {
+                settings().setInt("play", 1);
+                settings().save();
+            }
         }
     }
     engine::Log::info("Player_Transform_000065675656567567");
@@ -116,7 +151,7 @@ void GameControll::WithoutCutScene() {
     if (player) player->object().setActive(true);
     setShown(playercanvas, true);
     setShown(momdummy, true);
-    resetMusicVolume();
+    setMusicVolume(1.0f);
     setShown(Door8, true);
     setShown(FatherSounds, true);
 }
@@ -186,7 +221,7 @@ engine::Sequence GameControll::Missions() {
     settings().setInt("try", 1);
     settings().setInt("punish", 1);
     time().setTimeScale(1.0f);
-    resetMusicVolume();
+    setMusicVolume(1.0f);
 }
 
 void GameControll::Father_Punishment() {
@@ -209,7 +244,7 @@ engine::Sequence GameControll::end() {
     GameOver();
     hideEnemy();
     engine().services().get<services::AdService>().requestInterstitial();
-    resetMusicVolume();
+    setMusicVolume(1.0f);
     settings().setInt("play", 1);
     settings().setInt("father_punish", 0);
     settings().setInt("attempt", 0);
@@ -309,6 +344,156 @@ engine::Sequence GameControll::Keybar() {
     setShown(Key, false);
 }
 
+// The family at home, in eight steps of 11 s; play begins as without it.
+engine::Sequence GameControll::StartScene() {
+    if (!Skip_pannel || !Cutscene || !SoundManager::Instance) {
+        engine::Log::error("StartScene: One or more required objects are missing!");
+        co_return;
+    }
+    Skip_pannel->setActive(true);
+    Cutscene->setActive(true);
+    setMusicVolume(0.5f);
+    lookUpFigures();
+    playIntroClip(0);
+    if (adoor) adoor->setEnabled(true);
+    co_await wait(1.0f);
+
+    if (cliplist.size() > 1 && cliplist[1]) {
+        if (amother) amother->setBool("iatalking", false);
+        if (afather) afather->setBool("cfather", false);
+        playIntroClip(1);
+    }
+    setShown(Cutpannel, true);
+    subtitle(0);
+    co_await wait(1.0f);
+
+    playIntroClip(2);
+    subtitle(1);
+    co_await wait(1.0f);
+
+    if (aboy) aboy->setEnabled(true);
+    if (texttospeech) texttospeech->text.clear();
+    co_await wait(1.0f);
+
+    playIntroClip(3);
+    subtitle(2);
+    co_await wait(2.0f);
+
+    if (afather && dummyposition) {
+        afather->object().setPosition(dummyposition->position());
+        afather->object().setRotation(dummyposition->rotation());
+    }
+    setShown(boy2, true);
+    setShown(DummyBoy, false);
+    co_await wait(3.0f);
+
+    setShown(Cutpannel, false);
+    if (afather) afather->setBool("ismocking", false);
+    playIntroClip(4);
+    co_await wait(2.0f);
+
+    WithoutCutScene();
+    settings().setInt("play", 1);
+    if (GamePlayManager::Instance) setShown(GamePlayManager::Instance->screen_message, true);
+    startcutscene = {};
+}
+
+void GameControll::lookUpFigures() {
+    auto controllerOf = [](const engine::Ref<engine::SceneObject>& figure) {
+        return figure ? figure->getComponent<engine::Animator>() : nullptr;
+    };
+    amother = controllerOf(DummyMother);
+    afather = controllerOf(DummyFather);
+    aboy = controllerOf(DummyBoy);
+    adoor = controllerOf(DummyDoor);
+}
+
+void GameControll::playIntroClip(std::size_t index) {
+    if (index >= cliplist.size() || !cliplist[index] || !dummysound) return;
+    dummysound->clip = cliplist[index];
+    dummysound->play();
+}
+
+void GameControll::subtitle(std::size_t index) {
+    if (!texttospeech) return;
+    texttospeech->text = index < textlist.size() ? textlist[index] : std::string();
+}
+
+void GameControll::Skip() {
+    settings().setInt("try", 1);
+    engine().services().get<services::AdService>().requestInterstitial();
+    BtnClick();
+    // By its name, so an intro the scene started on its own stops as well.
+    stopSequence("StartScene");
+    startcutscene = {};
+    WithoutCutScene();
+}
+
+void GameControll::LevelComplete() {
+    settings().setInt("play", 0);
+    stopSequence("EndScene");
+    Endscene = startSequence(EndScene(), "EndScene");
+}
+
+// The family again, in two poses and two clips, then the level-complete panel.
+engine::Sequence GameControll::EndScene() {
+    setMusicVolume(0.5f);
+    setShown(FatherSounds, false);
+    hideEnemy();
+    if (player) player->object().setActive(false);
+    setShown(playercanvas, false);
+    setShown(End_Scene, true);
+    playEndClip(0);
+    co_await wait(3.0f);
+
+    playEndClip(1);
+    co_await wait(2.0f);
+
+    setShown(End_Farher, false);
+    setShown(End_Farher2, true);
+    setShown(End_Mother, false);
+    setShown(End_Mother2, true);
+    co_await wait(2.0f);
+
+    setShown(End_Boy, false);
+    setShown(End_Boy2, true);
+    co_await wait(4.0f);
+
+    setMusicVolume(1.0f);
+    setShown(End_Scene, false);
+    setShown(lvlcomplete_pannel, true);
+    Endscene = {};
+}
+
+void GameControll::playEndClip(std::size_t index) {
+    if (index >= clip_list.size() || !clip_list[index] || !EndSceneSound) return;
+    EndSceneSound->clip = clip_list[index];
+    EndSceneSound->play();
+}
+
+void GameControll::ShowHint() {
+    engine::Log::info("Hint shown, setting ishint to true");
+    if (ishint) return;
+    engine().services().get<services::AdService>().requestInterstitial();
+    const GamePlayManager* board = GamePlayManager::Instance.get();
+    if (!board) {
+        engine::Log::warning("ShowHint: the level has no GamePlayManager");
+        return;
+    }
+    if (board->Counter == 0) {
+        enableMarker(storekey.get());
+    } else if (board->Counter == 1 && maindorekey) {
+        maindorekey->setActive(true);
+        const auto& children = maindorekey->children();
+        enableMarker(children.empty() ? nullptr : children.front());
+    }
+}
+
+void GameControll::enableMarker(const engine::SceneObject* target) {
+    auto* marker = target ? target->getComponent<services::TargetMarker>() : nullptr;
+    if (marker) marker->setEnabled(true);
+}
+
 void GameControll::setShown(const engine::Ref<engine::SceneObject>& target, bool shown) {
     if (target) target->setActive(shown);
 }
@@ -324,8 +509,8 @@ void GameControll::showCursor(bool shown) {
                               : services::TouchInput::CursorLock::Locked);
 }
 
-void GameControll::resetMusicVolume() {
-    if (SoundManager::Instance) SoundManager::Instance->SetVolume("BG", 1.0f);
+void GameControll::setMusicVolume(float volume) {
+    if (SoundManager::Instance) SoundManager::Instance->SetVolume("BG", volume);
 }
 
 } // namespace game

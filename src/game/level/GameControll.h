@@ -4,13 +4,16 @@
 #include "engine/core/Ref.h"
 #include "engine/sequence/Sequence.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+class Animator;
 class AudioSource;
 class Slider;
 class Text;
+struct AudioClip;
 } // namespace engine
 
 namespace kit {
@@ -23,7 +26,17 @@ class Enemy;
 
 // The controller of a level: starts it from the flow keys, places and
 // releases the player, and owns pause, settings, restart, exit, game over,
-// win, the two punishment starts, the key bar and the gun toggle.
+// win, the two punishment starts, the key bar, the gun toggle, the hint, and
+// the intro and ending cutscenes.
+//
+// The intro on a first run: a level that sets `introOnFirstRun` plays the
+// intro (`StartScene`) instead of the no-intro start when it starts with
+// "try" 0 and "play" 0, that is on a first run and after the level was
+// completed; the intro's end writes "play" 1, skipping it writes "try" 1.
+// Such a level authors the player, `playercanvas`, `momdummy`, `Door8`,
+// `FatherSounds`, `Cutscene`, `Cutpannel` and `Skip_pannel` hidden: the
+// intro shows what it needs and hands over to play as the no-intro start
+// does.
 class GameControll : public engine::Component {
 public:
     // The controller of the level that started last.
@@ -34,6 +47,7 @@ public:
     engine::Ref<engine::SceneObject> playerSpawnPoint;
 
     bool hideCursor = false;
+    bool introOnFirstRun = false;
     engine::Ref<engine::SceneObject> gameControllPanel;
     engine::Ref<engine::SceneObject> pausePanel;
     engine::Ref<engine::SceneObject> gameOverPanel;
@@ -42,15 +56,40 @@ public:
     engine::Ref<engine::Slider> sensitivitySlider;
     engine::Ref<engine::SceneObject> FatherSounds;
     engine::Ref<engine::Text> pick_ball;
+    engine::Ref<engine::SceneObject> storekey;
+    // Hidden until the first key is found; its first child carries the marker.
+    engine::Ref<engine::SceneObject> maindorekey;
+    // Set by the level designer: the hint then only logs its line.
+    bool ishint = false;
     engine::Ref<engine::SceneObject> playercanvas;
     engine::Ref<engine::SceneObject> PausePannel;
     engine::Ref<engine::SceneObject> Key;
     engine::Ref<engine::AudioSource> btnclick;
+    engine::Ref<engine::SceneObject> DummyFather;
+    engine::Ref<engine::SceneObject> DummyMother;
+    engine::Ref<engine::SceneObject> DummyDoor;
     engine::Ref<engine::SceneObject> Cutscene;
-    engine::Ref<engine::SceneObject> Cutpannel;
-    engine::Ref<engine::SceneObject> Skip_pannel;
-    engine::Ref<engine::SceneObject> momdummy;
     engine::Ref<engine::SceneObject> Door8;
+    engine::Ref<engine::SceneObject> DummyBoy;
+    engine::Ref<engine::SceneObject> boy2;
+    engine::Ref<engine::SceneObject> Cutpannel;
+    engine::Ref<engine::SceneObject> dummyposition;
+    engine::Ref<engine::SceneObject> momdummy;
+    engine::Ref<engine::SceneObject> Skip_pannel;
+    engine::Ref<engine::AudioSource> dummysound;
+    std::vector<const engine::AudioClip*> cliplist;
+    engine::Ref<engine::Text> texttospeech;
+    std::vector<std::string> textlist;
+    engine::Ref<engine::AudioSource> EndSceneSound;
+    engine::Ref<engine::SceneObject> End_Scene;
+    engine::Ref<engine::SceneObject> End_Farher;
+    engine::Ref<engine::SceneObject> End_Mother;
+    engine::Ref<engine::SceneObject> End_Farher2;
+    engine::Ref<engine::SceneObject> End_Mother2;
+    engine::Ref<engine::SceneObject> End_Boy;
+    engine::Ref<engine::SceneObject> End_Boy2;
+    engine::Ref<engine::SceneObject> lvlcomplete_pannel;
+    std::vector<const engine::AudioClip*> clip_list;
     std::vector<engine::Ref<engine::SceneObject>> PlayerPosition;
     std::vector<engine::Ref<engine::SceneObject>> father_lvlposition;
     engine::Ref<engine::SceneObject> gun;
@@ -77,12 +116,17 @@ public:
     void ConfigureApply();
     void Pick_Gun();
     void StartKeybar();
+    void Skip();
+    void LevelComplete();
+    void ShowHint();
 
     engine::Sequence WaitRestart();
     engine::Sequence Missions();
     engine::Sequence Father_PunishMent();
     engine::Sequence end();
     engine::Sequence Keybar();
+    engine::Sequence StartScene();
+    engine::Sequence EndScene();
 
 protected:
     void start() override;
@@ -100,10 +144,23 @@ private:
     void hideEnemy();
     // Visible and free for the menus, hidden and locked for play.
     void showCursor(bool shown);
-    void resetMusicVolume();
+    void setMusicVolume(float volume);
+    // The intro's figures' controllers, none where a figure or its controller is missing.
+    void lookUpFigures();
+    // Cuts off the voice and plays `cliplist` entry `index`; nothing when there is none.
+    void playIntroClip(std::size_t index);
+    void subtitle(std::size_t index);
+    void playEndClip(std::size_t index);
+    void enableMarker(const engine::SceneObject* target);
 
     bool pause = false;
     engine::SequenceHandle keybarRoutine;
+    engine::Ref<engine::Animator> amother;
+    engine::Ref<engine::Animator> afather;
+    engine::Ref<engine::Animator> aboy;
+    engine::Ref<engine::Animator> adoor;
+    engine::SequenceHandle startcutscene;
+    engine::SequenceHandle Endscene;
     bool is_pick = false;
 };
 

@@ -3,8 +3,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Describer.h"
 #include "engine/ui/Text.h"
+#include "game/doors/Door.h"
+#include "game/interaction/Item.h"
+#include "game/level/GameControll.h"
 
 namespace game {
 
@@ -42,6 +46,53 @@ void GamePlayManager::describe(engine::Describer& d) {
 
 void GamePlayManager::awake() {
     Instance = this;
+}
+
+void GamePlayManager::ITemPickShow(engine::SceneObject& obj) {
+    // The key test asks the item that woke last, not `obj`: the level wakes
+    // its pickable key after every other item.
+    const Item* latest = Item::instance.get();
+    if (latest && (latest->itemID == 0 || latest->itemID == 1)) {
+        ++Counter;
+        KeyFound();
+        return;
+    }
+    const Item* own = obj.getComponent<Item>();
+    if (own && own->itemID == 3) {
+        setShown(sellMessage, true);
+        setShown(sellerIndicator, false);
+        startSequence(SellMessage(), "SellMessage");
+    } else {
+        UIControll(false);
+        if (engine::Animator* anim = obj.getComponent<engine::Animator>()) anim->setEnabled(true);
+    }
+    obj.setTag("Untagged");
+}
+
+void GamePlayManager::KeyFound() {
+    GameControll* control = GameControll::instance.get();
+    if (Counter == 1) {
+        if (control) setShown(control->maindorekey, true);
+        if (Quest) Quest->text = "Quest:Find The Main Door Key";
+        if (control) control->StartKeybar();
+        setShown(keypick, true);
+    }
+    if (Counter == 2) {
+        setShown(KeyNotfoundPannel, false);
+        setShown(keypick2, true);
+    }
+    UnlockDoorOfKey(Counter);
+}
+
+void GamePlayManager::UnlockDoorOfKey(int key) {
+    const bool listed = key >= 0 && key < static_cast<int>(Door.size());
+    const engine::SceneObject* entry = listed ? Door[static_cast<std::size_t>(key)].get() : nullptr;
+    game::Door* door = entry ? entry->getComponent<game::Door>() : nullptr;
+    if (!door) {
+        engine::Log::warning("GamePlayManager: Door has no door for key {}", key);
+        return;
+    }
+    door->locksCount = 0;
 }
 
 void GamePlayManager::UIControll(bool temp) {

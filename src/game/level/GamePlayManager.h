@@ -49,6 +49,8 @@ public:
 
     void describe(engine::Describer& d) override;
 
+    // The inventory reports every item taken, `obj` being the item itself.
+    void ITemPickShow(engine::SceneObject& obj);
     void UIControll(bool temp);
     void SPackaging();
 
@@ -59,6 +61,9 @@ protected:
     void awake() override;
 
 private:
+    void KeyFound();
+    // Frees the door of key number `key` of its locks and boards.
+    void UnlockDoorOfKey(int key);
     // Takes the sell message away after its three seconds.
     engine::Sequence SellMessage();
     void setShown(const engine::Ref<engine::SceneObject>& target, bool shown);

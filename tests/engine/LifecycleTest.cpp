@@ -30,6 +30,26 @@ Recorder& recorder(Scene& scene, const std::string& label, SceneObject* parent =
     return r;
 }
 
+class Grown : public Recorder {
+public:
+    Grown() { label = "grown"; }
+};
+
+// Grows its object at awake, as a controller that builds its own parts does.
+class Grower : public engine::Component {
+protected:
+    void awake() override { object().addComponent<Grown>(); }
+};
+
+// Keeps its object alive through scene switches, as long-lived registries do.
+class Keeper : public Recorder {
+protected:
+    void awake() override {
+        Recorder::awake();
+        object().engine().scenes().keepAcrossScenes(object());
+    }
+};
+
 class Lifecycle : public ::testing::Test {
 protected:
     void SetUp() override { journal.clear(); }
@@ -97,6 +117,19 @@ TEST_F(Lifecycle, disabledComponentGetsNoUpdatesButKeepsItsObjectActive) {
     r->setEnabled(true);
     world.frames(1);
     EXPECT_EQ(journal, (std::vector<std::string>{"r.onEnable", "r.update"}));
+}
+
+TEST_F(Lifecycle, anAwakeThatAddsComponentsOrKeepsItsObjectLeavesTheStartIntact) {
+    world.start([](Scene& s) {
+        s.createObject("grower").addComponent<Grower>();
+        s.createObject("keeper").addComponent<Keeper>().label = "keeper";
+        recorder(s, "after");
+    });
+    world.frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"grown.awake", "grown.onEnable", "keeper.awake",
+                                                 "keeper.onEnable", "after.awake", "after.onEnable",
+                                                 "after.start", "grown.start", "keeper.start",
+                                                 "keeper.update", "after.update", "grown.update"}));
 }
 
 } // namespace

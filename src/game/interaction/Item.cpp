@@ -29,9 +29,11 @@ void Item::CallCutSfx() {
     if (SoundManager::Instance) SoundManager::Instance->PlayOneShot("CutSfx");
 }
 
+// The kit's inventory knows no message board, so the item that went into it
+// reports itself.
 void Item::interact(kit::Inventory* inventory) {
-    if (!inventory) return;
-    inventory->AddItem(itemID, object(), pickupSound);
+    if (!inventory || !inventory->AddItem(itemID, object(), pickupSound)) return;
+    if (GamePlayManager::Instance) GamePlayManager::Instance->ITemPickShow(object());
 }
 
 } // namespace game

@@ -12,7 +12,7 @@ struct AudioClip;
 namespace game {
 
 // An item the player can take. Touched, it goes into his inventory with its
-// pick-up sound, and the level's message board hears of it.
+// pick-up sound, and the level's message board is told of it.
 class Item : public kit::Interactable {
 public:
     // The item that woke last.

@@ -1,5 +1,6 @@
 #include "kit/InteractionRay.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/LegacyAnimation.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
@@ -12,6 +13,7 @@
 #include "game/interaction/InteractCallEvent.h"
 #include "game/interaction/Item.h"
 #include "game/interaction/ReachScene.h"
+#include "game/level/GamePlayManager.h"
 #include "kit/Inventory.h"
 #include "kit/PlayerController.h"
 #include "support/TestWorld.h"
@@ -156,6 +158,45 @@ TEST_F(InteractionRayTest, anItemTouchedGoesIntoTheHandOutOfTheRaysWay) {
     press();
     EXPECT_EQ(door().state, game::Door::kOpenA);
 }
+
+struct ReportCase {
+    const char* name;
+    int id;
+    bool sellMessageShown;
+    bool controlsShown;
+};
+
+class ItemReport : public InteractionRayTest, public ::testing::WithParamInterface<ReportCase> {};
+
+TEST_P(ItemReport, theMessageBoardHearsOfEveryItemTaken) {
+    game::Item* item = nullptr;
+    SceneObject* sellMessage = nullptr;
+    SceneObject* control = nullptr;
+    engine::Animator* animation = nullptr;
+    start([&](Scene& s) {
+        item = &reach.addItem(s, GetParam().name, GetParam().id, 1.5f);
+        item->object().setTag("Interact");
+        animation = &item->object().addComponent<engine::Animator>();
+        animation->setEnabled(false);
+        sellMessage = &s.createObject("SellMessage");
+        sellMessage->setActive(false);
+        control = &s.createObject("CrouchButton");
+        reach.doors.board->sellMessage = sellMessage;
+        reach.doors.board->UI = {control};
+    });
+    press();
+    EXPECT_EQ(sellMessage->activeSelf(), GetParam().sellMessageShown);
+    EXPECT_EQ(control->activeSelf(), GetParam().controlsShown);
+    EXPECT_EQ(animation->enabled(), !GetParam().controlsShown);
+    EXPECT_EQ(item->object().tag(), "Untagged");
+    item->UICall();
+    EXPECT_TRUE(control->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, ItemReport,
+                         ::testing::Values(ReportCase{"Phone", ReachScene::kPhone, true, true},
+                                           ReportCase{"Book", ReachScene::kBook, false, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // Writes down the operations an event calls.
 class Journal : public engine::Component {

@@ -17,7 +17,8 @@ using engine::SceneObject;
 void ReachScene::build(engine::Scene& s) {
     doors.build(s);
     auto& database = s.createObject("Items").addComponent<kit::ItemsDatabase>();
-    database.items = {{"Key", kDoorKey, nullptr, 0}, {"Phone", kPhone, nullptr, 0}};
+    database.items = {
+        {"Key", kDoorKey, nullptr, 0}, {"Phone", kPhone, nullptr, 0}, {"Book", kBook, nullptr, 0}};
 
     SceneObject& body = s.createObject("Player");
     body.setTag("Player");

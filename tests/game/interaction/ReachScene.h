@@ -27,6 +27,7 @@ class PlayerController;
 struct ReachScene {
     static constexpr int kDoorKey = 7;
     static constexpr int kPhone = 3;
+    static constexpr int kBook = 5;
 
     void build(engine::Scene& scene);
     // An item with a solid box `distance` ahead of the camera.

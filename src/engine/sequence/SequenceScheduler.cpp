@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/scene/Operations.h"
+#include "engine/time/Duration.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -10,16 +11,14 @@ namespace engine {
 
 namespace {
 
-// Waits end on the frame whose clock reaches them; the slack absorbs the
-// rounding of summed frame times (120 frames of 1/60 s are 2 s).
-constexpr double kTimeSlack = 1e-6;
-
+// Waits end on the frame whose clock reaches them (120 frames of 1/60 s
+// reach 2 s, rounding aside).
 bool due(const Sequence::promise_type& promise, double now, std::uint64_t frame) {
     switch (promise.wait) {
     case Sequence::Wait::NextFrame:
         return frame >= promise.resumeFrame;
     case Sequence::Wait::Seconds:
-        return now + kTimeSlack >= promise.resumeAt;
+        return durationElapsed(now, promise.resumeAt);
     case Sequence::Wait::Until:
         return (*promise.predicate)();
     }
@@ -116,14 +115,14 @@ void SequenceScheduler::resume() {
 }
 
 void SequenceScheduler::runDelayedCalls() {
-    const double now = time_.time() + kTimeSlack;
+    const double now = time_.time();
     const std::size_t count = delayedCalls_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (!delayedCalls_[i].ownerHandle.alive()) {
             delayedCalls_[i].owner = nullptr;
             continue;
         }
-        if (delayedCalls_[i].dueAt > now) continue;
+        if (!durationElapsed(now, delayedCalls_[i].dueAt)) continue;
         DelayedCall call = std::exchange(delayedCalls_[i], DelayedCall{0.0, nullptr, {}, {}});
         Operations::call(*call.owner, call.operation);
     }

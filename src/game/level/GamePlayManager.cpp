@@ -64,7 +64,7 @@ void GamePlayManager::ITemPickShow(engine::SceneObject& obj) {
         startSequence(SellMessage(), "SellMessage");
     } else {
         UIControll(false);
-        if (engine::Animator* anim = obj.getComponent<engine::Animator>()) anim->setEnabled(true);
+        playAnimation(&obj);
     }
     obj.setTag("Untagged");
 }
@@ -89,7 +89,7 @@ void GamePlayManager::UnlockDoorOfKey(int key) {
     const engine::SceneObject* entry = listed ? Door[static_cast<std::size_t>(key)].get() : nullptr;
     game::Door* door = entry ? entry->getComponent<game::Door>() : nullptr;
     if (!door) {
-        engine::Log::warning("GamePlayManager: Door has no door for key {}", key);
+        engine::Log::warning("GamePlayManager: Door entry {} has no door", key);
         return;
     }
     door->locksCount = 0;
@@ -102,10 +102,7 @@ void GamePlayManager::UIControll(bool temp) {
 
 void GamePlayManager::SPackaging() {
     setShown(SPack, true);
-    if (SPack) {
-        if (engine::Animator* anim = SPack->getComponent<engine::Animator>())
-            anim->setEnabled(true);
-    }
+    playAnimation(SPack.get());
     setShown(SPackButton, false);
     UIControll(false);
 }
@@ -118,6 +115,11 @@ engine::Sequence GamePlayManager::Failed() {
 engine::Sequence GamePlayManager::SellMessage() {
     co_await wait(3.0f);
     setShown(sellMessage, false);
+}
+
+void GamePlayManager::playAnimation(engine::SceneObject* target) {
+    engine::Animator* anim = target ? target->getComponent<engine::Animator>() : nullptr;
+    if (anim) anim->setEnabled(true);
 }
 
 void GamePlayManager::setShown(const engine::Ref<engine::SceneObject>& target, bool shown) {

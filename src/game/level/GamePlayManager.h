@@ -66,6 +66,8 @@ private:
     void UnlockDoorOfKey(int key);
     // Takes the sell message away after its three seconds.
     engine::Sequence SellMessage();
+    // Its animation controller, switched on, starts the object's animation.
+    static void playAnimation(engine::SceneObject* target);
     void setShown(const engine::Ref<engine::SceneObject>& target, bool shown);
 };
 

@@ -75,7 +75,7 @@ TEST_F(MessageBoard, aKeyWithoutADoorEntryIsCountedAndWarnedAbout) {
     pick(*story.storeKey);
     pick(*story.mainKey);
     EXPECT_EQ(story.board->Counter, 2);
-    EXPECT_TRUE(world.log.contains("GamePlayManager: Door has no door for key 2"));
+    EXPECT_TRUE(world.log.contains("GamePlayManager: Door entry 2 has no door"));
     EXPECT_FALSE(story.keyNotFoundPanel->activeSelf());
 }
 

@@ -143,10 +143,10 @@ void StoryLevel::build(HouseLevel& house, LastAwake last) {
     board->UI.assign(controls.begin(), controls.end());
 
     for (int i = 0; i < 3; ++i) {
-        auto& door = scene.createObject(fmt::format("Door{}", i)).addComponent<game::Door>();
-        door.locksCount = 3;
-        doors.push_back(&door);
-        board->Door.push_back(&door.object());
+        auto& houseDoor = scene.createObject(fmt::format("Door{}", i)).addComponent<game::Door>();
+        houseDoor.locksCount = 3;
+        doors.push_back(&houseDoor);
+        board->Door.push_back(&houseDoor.object());
     }
 
     // The main door key waits hidden and so wakes after every other item.

@@ -354,20 +354,20 @@ engine::Sequence GameControll::StartScene() {
     Cutscene->setActive(true);
     setMusicVolume(0.5f);
     lookUpFigures();
-    playIntroClip(0);
+    playClip(dummysound, cliplist, 0);
     if (adoor) adoor->setEnabled(true);
     co_await wait(1.0f);
 
     if (cliplist.size() > 1 && cliplist[1]) {
         if (amother) amother->setBool("iatalking", false);
         if (afather) afather->setBool("cfather", false);
-        playIntroClip(1);
+        playClip(dummysound, cliplist, 1);
     }
     setShown(Cutpannel, true);
     subtitle(0);
     co_await wait(1.0f);
 
-    playIntroClip(2);
+    playClip(dummysound, cliplist, 2);
     subtitle(1);
     co_await wait(1.0f);
 
@@ -375,7 +375,7 @@ engine::Sequence GameControll::StartScene() {
     if (texttospeech) texttospeech->text.clear();
     co_await wait(1.0f);
 
-    playIntroClip(3);
+    playClip(dummysound, cliplist, 3);
     subtitle(2);
     co_await wait(2.0f);
 
@@ -389,7 +389,7 @@ engine::Sequence GameControll::StartScene() {
 
     setShown(Cutpannel, false);
     if (afather) afather->setBool("ismocking", false);
-    playIntroClip(4);
+    playClip(dummysound, cliplist, 4);
     co_await wait(2.0f);
 
     WithoutCutScene();
@@ -408,10 +408,11 @@ void GameControll::lookUpFigures() {
     adoor = controllerOf(DummyDoor);
 }
 
-void GameControll::playIntroClip(std::size_t index) {
-    if (index >= cliplist.size() || !cliplist[index] || !dummysound) return;
-    dummysound->clip = cliplist[index];
-    dummysound->play();
+void GameControll::playClip(const engine::Ref<engine::AudioSource>& source,
+                            const std::vector<const engine::AudioClip*>& clips, std::size_t index) {
+    if (index >= clips.size() || !clips[index] || !source) return;
+    source->clip = clips[index];
+    source->play();
 }
 
 void GameControll::subtitle(std::size_t index) {
@@ -443,10 +444,10 @@ engine::Sequence GameControll::EndScene() {
     if (player) player->object().setActive(false);
     setShown(playercanvas, false);
     setShown(End_Scene, true);
-    playEndClip(0);
+    playClip(EndSceneSound, clip_list, 0);
     co_await wait(3.0f);
 
-    playEndClip(1);
+    playClip(EndSceneSound, clip_list, 1);
     co_await wait(2.0f);
 
     setShown(End_Farher, false);
@@ -463,12 +464,6 @@ engine::Sequence GameControll::EndScene() {
     setShown(End_Scene, false);
     setShown(lvlcomplete_pannel, true);
     Endscene = {};
-}
-
-void GameControll::playEndClip(std::size_t index) {
-    if (index >= clip_list.size() || !clip_list[index] || !EndSceneSound) return;
-    EndSceneSound->clip = clip_list[index];
-    EndSceneSound->play();
 }
 
 void GameControll::ShowHint() {

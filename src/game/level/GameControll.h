@@ -147,10 +147,10 @@ private:
     void setMusicVolume(float volume);
     // The intro's figures' controllers, none where a figure or its controller is missing.
     void lookUpFigures();
-    // Cuts off the voice and plays `cliplist` entry `index`; nothing when there is none.
-    void playIntroClip(std::size_t index);
+    // Cuts `source` off and plays `clips` entry `index`; nothing when either is missing.
+    static void playClip(const engine::Ref<engine::AudioSource>& source,
+                         const std::vector<const engine::AudioClip*>& clips, std::size_t index);
     void subtitle(std::size_t index);
-    void playEndClip(std::size_t index);
     void enableMarker(const engine::SceneObject* target);
 
     bool pause = false;

@@ -3,6 +3,7 @@
 #include "game/level/GameControll.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/StoryLevel.h"
+#include "services/AdService.h"
 #include "services/OffscreenIndicator.h"
 
 #include <vector>
@@ -55,6 +56,13 @@ TEST_F(Hint, switchedOffByTheDesignerItOnlyLogsItsLine) {
     EXPECT_TRUE(world.log.contains("Hint shown, setting ishint to true"));
     EXPECT_EQ(adRequests(), 0);
     EXPECT_TRUE(arrows().empty());
+}
+
+TEST_F(HouseTest, hintInALevelWithoutAMessageBoardWarnsAfterItsAd) {
+    startHouse();
+    house.control->ShowHint();
+    EXPECT_TRUE(world.log.contains("ShowHint: the level has no GamePlayManager"));
+    EXPECT_EQ(world.engine().services().get<services::AdService>().interstitialRequests(), 1);
 }
 
 } // namespace

@@ -5,12 +5,14 @@
 #include "game/diagnostics/fpsDisplay.h"
 #include "game/doors/Door.h"
 #include "game/doors/DoorSiders.h"
+#include "game/doors/EnemyDoor.h"
 #include "game/interaction/EnemyCall.h"
 #include "game/interaction/InteractCallEvent.h"
 #include "game/interaction/Item.h"
 #include "game/interaction/PuzzleBlock.h"
 #include "game/level/GameControll.h"
 #include "game/level/GamePlayManager.h"
+#include "game/level/PlayerDetection.h"
 #include "game/mother/Enemy.h"
 #include "game/mother/MotherAIPatroling.h"
 #include "kit/CollisionSound.h"
@@ -30,6 +32,7 @@ namespace game {
 void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<GameControll>("GameControll");
     registry.add<GamePlayManager>("GamePlayManager");
+    registry.add<PlayerDetection>("PlayerDetection");
     registry.add<SoundManager>("SoundManager");
     registry.add<fpsDisplay>("fpsDisplay");
     registry.add<Enemy>("Enemy");
@@ -38,6 +41,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<kit::HidingPlace>("HidingPlace");
     registry.add<Door>("Door");
     registry.add<DoorSiders>("DoorSiders");
+    registry.add<EnemyDoor>("EnemyDoor");
     registry.add<EnemyCall>("EnemyCall");
     registry.add<InteractCallEvent>("InteractCallEvent");
     registry.add<PuzzleBlock>("PuzzleBlock");

@@ -1,5 +1,6 @@
 #include "kit/HidingPlace.h"
 
+#include "engine/animation/LegacyAnimation.h"
 #include "engine/scene/Describer.h"
 
 namespace kit {
@@ -8,6 +9,10 @@ void HidingPlace::describe(engine::Describer& d) {
     d.field("kind", kind);
     d.field("enemyStandPoint", enemyStandPoint);
     d.field("hidingAnchor", hidingAnchor);
+    d.field("pullOutAnimationID", pullOutAnimationID);
+    d.field("pullOutCameraClip", pullOutCameraClip);
+    d.field("hidingAnimation", hidingAnimation);
+    d.field("unhideClip", unhideClip);
 }
 
 } // namespace kit

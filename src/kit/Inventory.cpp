@@ -15,14 +15,15 @@ namespace kit {
 
 namespace {
 
-// A carried item neither falls nor blocks the player's rays and steps.
-void leavePhysics(engine::SceneObject& object) {
+// A carried item neither falls nor blocks the player's rays and steps; a
+// dropped one does both again.
+void takePartInPhysics(engine::SceneObject& object, bool takesPart) {
     for (const auto& component : object.components())
         if (dynamic_cast<engine::Collider*>(component.get()) ||
             dynamic_cast<engine::Rigidbody*>(component.get()))
-            component->setEnabled(false);
+            component->setEnabled(takesPart);
     for (engine::SceneObject* child : object.children())
-        leavePhysics(*child);
+        takePartInPhysics(*child, takesPart);
 }
 
 } // namespace
@@ -32,6 +33,7 @@ void Inventory::describe(engine::Describer& d) {
     d.field("handPositions", handPositions);
     d.operation("SelectItem", &Inventory::SelectItem);
     d.operation("RemoveHeldItem", &Inventory::RemoveHeldItem);
+    d.operation("DropHeldItem", &Inventory::DropHeldItem);
 }
 
 bool Inventory::AddItem(int id, engine::SceneObject& item, const engine::AudioClip* pickupSound) {
@@ -45,7 +47,7 @@ bool Inventory::AddItem(int id, engine::SceneObject& item, const engine::AudioCl
                                     [&item](const Entry& entry) { return entry.object == &item; });
     if (taken != items_.end()) return false;
     if (pickupSound) engine().audio().playClipAtPoint(*pickupSound, item.position());
-    leavePhysics(item);
+    takePartInPhysics(item, false);
     putInHand(item, record->handPosID);
     items_.push_back({id, &item});
     hold(items_.size() - 1);
@@ -57,10 +59,14 @@ void Inventory::SelectItem(int id) {
 }
 
 void Inventory::RemoveHeldItem() {
-    if (!held_) return;
-    if (engine::SceneObject* used = items_[*held_].object.get()) used->destroy();
-    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(*held_));
-    held_.reset();
+    if (engine::SceneObject* used = takeOutHeld()) used->destroy();
+}
+
+void Inventory::DropHeldItem() {
+    engine::SceneObject* dropped = takeOutHeld();
+    if (!dropped) return;
+    dropped->setParent(nullptr);
+    takePartInPhysics(*dropped, true);
 }
 
 bool Inventory::hasItem(int id) const {
@@ -80,6 +86,14 @@ std::optional<std::size_t> Inventory::indexOf(int id) const {
     for (std::size_t i = 0; i < items_.size(); ++i)
         if (items_[i].id == id) return i;
     return std::nullopt;
+}
+
+engine::SceneObject* Inventory::takeOutHeld() {
+    if (!held_) return nullptr;
+    engine::SceneObject* item = heldItem();
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(*held_));
+    held_.reset();
+    return item;
 }
 
 void Inventory::hold(std::optional<std::size_t> index) {

@@ -35,6 +35,9 @@ public:
     void SelectItem(int id);
     // The item in hand is used up: it leaves the inventory, the hand empty.
     void RemoveHeldItem();
+    // The item in hand falls where it is: it leaves the inventory and takes
+    // part in physics again, the hand empty.
+    void DropHeldItem();
 
     bool hasItem(int id) const;
     // None while the hand is empty.
@@ -48,6 +51,8 @@ private:
     };
 
     std::optional<std::size_t> indexOf(int id) const;
+    // Takes the held entry out of the inventory; its item, none when it is gone.
+    engine::SceneObject* takeOutHeld();
     void hold(std::optional<std::size_t> index);
     void putInHand(engine::SceneObject& item, int handPosID);
 

@@ -9,6 +9,7 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/Describer.h"
 #include "kit/HidingPlace.h"
+#include "kit/Inventory.h"
 
 #include <algorithm>
 #include <array>
@@ -67,6 +68,7 @@ void PlayerController::describe(engine::Describer& d) {
     d.field("cameraAnimation", cameraAnimation);
     d.field("idleClip", idleClip);
     d.field("hitClip", hitClip);
+    d.field("inventory", inventory);
     d.field("walkSpeed", walkSpeed);
     d.field("crouchSpeed", crouchSpeed);
     d.field("yawLimit", yawLimit);
@@ -77,6 +79,7 @@ void PlayerController::describe(engine::Describer& d) {
 
 void PlayerController::awake() {
     body_ = object().getComponent<engine::CapsuleCollider>();
+    if (!inventory) inventory = object().getComponent<Inventory>();
     appliedHeight_ = standingHeight;
     if (body_) {
         body_->height = standingHeight;
@@ -124,6 +127,36 @@ void PlayerController::LeaveHidingPlace() {
     hidFrom_.reset();
     movementLocked = false;
     clampYaw = false;
+}
+
+void PlayerController::CatchPlayer(int hitKind, const std::string& cameraClip) {
+    switch (hitKind) {
+    case kCaught:
+        stopAllSequences();
+        seize();
+        break;
+    case kHit:
+        playCameraClip(hitClip);
+        break;
+    case kPulledOut:
+        playCameraClip(cameraClip);
+        seize();
+        break;
+    default:
+        break;
+    }
+}
+
+void PlayerController::playCameraClip(const std::string& clip) {
+    if (cameraAnimation) cameraAnimation->play(clip);
+}
+
+// Stands up even under a low ceiling: a caught player is not left crouching.
+void PlayerController::seize() {
+    if (inventory) inventory->DropHeldItem();
+    crouching = false;
+    applyHeight();
+    locked = true;
 }
 
 void PlayerController::onTriggerEnter(engine::Collider& other) {

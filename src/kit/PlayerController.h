@@ -19,9 +19,11 @@ class LegacyAnimation;
 namespace kit {
 
 class HidingPlace;
+class Inventory;
 
 // The first-person character: the flags and limits the game's components
-// read and set on it, and the camera whose animation plays the idle and hit.
+// read and set on it, the camera whose animation plays the idle, the hit and
+// the pull-outs, and the catch that ends his turn.
 //
 // Each frame it walks its object from the move axes (x strafes, y goes
 // forward) in the body's facing, turns the body from the look axes and
@@ -54,6 +56,9 @@ public:
     engine::Ref<engine::LegacyAnimation> cameraAnimation;
     std::string idleClip = "Idle";
     std::string hitClip = "Hit";
+    // What the hand holds; the inventory on the player's own object when the
+    // scene names none.
+    engine::Ref<Inventory> inventory;
 
     // Metres per second.
     float walkSpeed = 3.0f;
@@ -74,6 +79,19 @@ public:
     // Back to where he went in; nothing while he is not hiding.
     void LeaveHidingPlace();
 
+    // How the mother's catch takes hold of the player.
+    enum HitKind : int {
+        // Caught: he drops what he holds, stands up and can neither move nor look.
+        kCaught = 1,
+        // The blow lands: the camera plays its hit clip.
+        kHit = 2,
+        // Pulled out of hiding: the camera plays the given clip, he drops
+        // what he holds, stops crouching and is locked.
+        kPulledOut = 3,
+    };
+    // Any other kind does nothing.
+    void CatchPlayer(int hitKind, const std::string& cameraClip = {});
+
 protected:
     void awake() override;
     void update() override;
@@ -92,6 +110,9 @@ private:
     };
 
     void interact();
+    void playCameraClip(const std::string& clip);
+    // Drops the held item, stands up and locks the player.
+    void seize();
     HidingPlace* placeInReach();
     void trackYawClamp();
     void turn(engine::Vec2 look);

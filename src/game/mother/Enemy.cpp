@@ -1,16 +1,25 @@
 #include "game/mother/Enemy.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/LegacyAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/math/Rotation.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Describer.h"
+#include "engine/settings/Settings.h"
+#include "game/audio/SoundManager.h"
+#include "game/doors/Door.h"
+#include "game/doors/DoorSiders.h"
+#include "game/doors/EnemyDoor.h"
+#include "game/level/GameControll.h"
+#include "game/level/GamePlayManager.h"
 #include "game/mother/ZeroPosition.h"
 #include "kit/HidingPlace.h"
 #include "kit/LookAtControl.h"
@@ -34,6 +43,17 @@ constexpr float kSearchArrival = 2.0f;
 // a few centimetres above the floor the way points stand on; without this
 // slack she could stop just short of counting as arrived, for good.
 constexpr float kArrivalSlack = 0.1f;
+// The blow lands once his camera looks this close to her head.
+constexpr float kHitAngle = 4.0f;
+// The door ray starts this far above her head and reaches this far.
+constexpr float kDoorRayRise = 1.0f;
+constexpr float kDoorRayLength = 1.0f;
+constexpr float kDoorCloseDelay = 1.0f;
+
+engine::Vec3 flattened(engine::Vec3 v) {
+    v.y = 0.0f;
+    return v;
+}
 
 } // namespace
 
@@ -75,6 +95,9 @@ void Enemy::describe(engine::Describer& d) {
     d.operation("RestartEnemyStats", &Enemy::RestartEnemyStats);
     d.operation("FootStepPlay", &Enemy::FootStepPlay);
     d.operation("PlayAnimationSound", &Enemy::PlayAnimationSound);
+    d.operation("CatchingPlayer", &Enemy::CatchingPlayer);
+    d.operation("DoorCheck", &Enemy::DoorCheck);
+    d.sequence("DoorClose", &Enemy::DoorClose);
 }
 
 void Enemy::awake() {
@@ -103,6 +126,7 @@ void Enemy::start() {
 
 void Enemy::update() {
     SearchPlayer();
+    CatchingPlayer();
     CheckLastPoint();
     PatrolWayPoints();
     CheckHidePlace();
@@ -208,6 +232,139 @@ void Enemy::CheckHidePlace() {
     searchState = 2;
     object().setRotation(stand->rotation());
     if (agent) agent->setEnabled(false);
+}
+
+// The checks run in turn, so a state one sets is seen by the next in the
+// same frame: a catch can turn and hit at once.
+void Enemy::CatchingPlayer() {
+    if (catchPlayerState == 0) tryToCatch();
+    if (catchPlayerState == 1) turnToPlayer();
+    if (catchPlayerState == 3) pullOutOfHiding();
+}
+
+void Enemy::tryToCatch() {
+    if (!seePlayer || !player || !player->catchable ||
+        distanceTo(player->object().position()) > catchDistance)
+        return;
+    GameControll* controller = GameControll::instance.get();
+    if (controller && controller->FatherSounds) controller->FatherSounds->setActive(false);
+    if (SoundManager::Instance) SoundManager::Instance->SetVolume("BG", 0.5f);
+    if (GamePlayManager::Instance && GamePlayManager::Instance->Punish)
+        GamePlayManager::Instance->Punish->stop();
+    playCatchSound();
+    if (momanimator) momanimator->setBool("ishit", true);
+    holdPlayer();
+    reportCatch();
+}
+
+void Enemy::reportCatch() {
+    GameControll* controller = GameControll::instance.get();
+    const int attempt = settings().getInt("attempt");
+    if (attempt >= 0 && attempt <= 2) {
+        if (controller) controller->PunishmentMisssion();
+    } else if (attempt == 3) {
+        if (controller) controller->startSequence(controller->end(), "end");
+        settings().setInt("attempt", 0);
+    }
+}
+
+void Enemy::turnToPlayer() {
+    engine::SceneObject* camera = player ? player->camera.get() : nullptr;
+    if (!camera || !head) return;
+    const float maxDegrees = playerLookSpeed * time().deltaTime();
+    const engine::Quat towardsHead = engine::lookRotation(head->position() - camera->position());
+    camera->setRotation(engine::rotateTowards(camera->rotation(), towardsHead, maxDegrees));
+    engine::SceneObject& body = player->object();
+    const engine::Vec3 apart = flattened(body.position() - object().position());
+    const engine::Quat facingHim = engine::lookRotation(apart);
+    const engine::Quat facingHer = engine::lookRotation(-apart);
+    object().setRotation(engine::rotateTowards(object().rotation(), facingHim, maxDegrees));
+    body.setRotation(engine::rotateTowards(body.rotation(), facingHer, maxDegrees));
+    // Measured after his body turned, which carries the camera along.
+    if (engine::angleBetween(camera->rotation(), towardsHead) > kHitAngle) return;
+    object().setRotation(facingHim);
+    body.setRotation(facingHer);
+    camera->setRotation(engine::lookRotation(head->position() - camera->position()));
+    if (animator) {
+        animator->setInteger("HitID", 0);
+        animator->setTrigger("HitPlayer");
+    }
+    catchPlayerState = 2;
+    player->CatchPlayer(kit::PlayerController::kHit);
+}
+
+void Enemy::pullOutOfHiding() {
+    stopAllSequences();
+    const kit::HidingPlace* place = playerHidePlace.get();
+    if (!place || !player || player->hidingPlace != place) {
+        if (agent) agent->setEnabled(true);
+        playerHidePlace = nullptr;
+        catchPlayerState = 0;
+        return;
+    }
+    if (place->kind == kit::HidingPlace::kBed)
+        pullOutOfBed(*place);
+    else if (place->kind == kit::HidingPlace::kChest)
+        openChest(*place);
+}
+
+void Enemy::pullOutOfBed(const kit::HidingPlace& bed) {
+    if (auto* look = object().getComponent<kit::LookAtControl>()) look->active = true;
+    if (const engine::SceneObject* stand = bed.enemyStandPoint.get()) {
+        object().setPosition(stand->position());
+        object().setRotation(stand->rotation());
+    }
+    // He faces her with the camera level, as the pull-out clip starts.
+    const engine::Quat facingHer =
+        engine::lookRotation(-flattened(player->object().position() - object().position()));
+    player->object().setRotation(facingHer);
+    if (player->camera) player->camera->setRotation(facingHer);
+    if (animator) {
+        animator->setInteger("HitID", bed.pullOutAnimationID);
+        animator->setTrigger("HitPlayer");
+    }
+    player->CatchPlayer(kit::PlayerController::kPulledOut, bed.pullOutCameraClip);
+    catchPlayerState = 4;
+}
+
+void Enemy::openChest(const kit::HidingPlace& chest) {
+    playCatchSound();
+    holdPlayer();
+    if (chest.hidingAnimation) chest.hidingAnimation->play(chest.unhideClip);
+}
+
+void Enemy::playCatchSound() {
+    if (catchSound) engine().audio().playClipAtPoint(*catchSound, object().position());
+}
+
+void Enemy::holdPlayer() {
+    player->CatchPlayer(kit::PlayerController::kCaught);
+    catchPlayerState = 1;
+    if (agent) agent->setEnabled(false);
+}
+
+void Enemy::DoorCheck() {
+    if (!head) return;
+    const engine::Vec3 from = head->position() + engine::Vec3(0.0f, kDoorRayRise, 0.0f);
+    const auto hit = engine().physics().raycast(from, head->forward(), kDoorRayLength, doorsLayer);
+    if (!hit || !hit->object) return;
+    engine::Log::info("{}", hit->object->name());
+    Currntdoor = hit->object;
+    DoorSiders* side = hit->object->getComponent<DoorSiders>();
+    if (!side) return;
+    EnemyDoor::touch(*side);
+    startSequence(DoorClose(), "DoorClose");
+}
+
+engine::Sequence Enemy::DoorClose() {
+    co_await wait(kDoorCloseDelay);
+    if (!Currntdoor) co_return;
+    if (DoorSiders* side = Currntdoor->getComponent<DoorSiders>()) {
+        // Unlocked again even when it was free: its unlock sound plays each time.
+        if (side->genDoor) side->genDoor->UnlockDoor();
+        side->InteractWithDoor();
+    }
+    engine::Log::info("{}", Currntdoor->name());
 }
 
 void Enemy::EnemySetDestination(engine::Vec3 pos) {

@@ -24,6 +24,10 @@ namespace game {
 // The mother. She patrols random way points, sees and hears the player,
 // chases him, follows him blind for a while after losing sight, searches
 // the last known point and checks the hiding place she saw him enter.
+// Within reach of a seen player she catches him: both turn to face each
+// other while his camera looks up to her head, and the level starts her
+// punishment or, at the fourth catch, the game over. A player still inside
+// the hiding place when her wait there ends is pulled out.
 // The house has one: the first to wake keeps the slot and a later copy
 // removes its own object.
 class Enemy : public engine::Component {
@@ -62,6 +66,8 @@ public:
     void RestartEnemyStats();
     void FootStepPlay();
     void PlayAnimationSound();
+    // The catch step of her frame; see the class comment.
+    void CatchingPlayer();
 
 protected:
     void awake() override;
@@ -79,6 +85,20 @@ private:
     void CheckLastPoint();
     void PatrolWayPoints();
     void CheckHidePlace();
+    void tryToCatch();
+    void turnToPlayer();
+    void pullOutOfHiding();
+    void pullOutOfBed(const kit::HidingPlace& bed);
+    void openChest(const kit::HidingPlace& chest);
+    void playCatchSound();
+    // He is locked and she stops where she is, for the turn to begin.
+    void holdPlayer();
+    // The punishment for "attempt" 0 to 2, the game over for 3.
+    void reportCatch();
+    // A ray from above her head along its forward direction, touching the
+    // door side it meets; an animation event may call it.
+    void DoorCheck();
+
     void EnemySetDestination(engine::Vec3 pos);
     void ResetSearchStates();
     // The nearest navigation-mesh point within `reach` of `point`; `point`
@@ -92,6 +112,7 @@ private:
     engine::Sequence WaitLostTime();
     engine::Sequence WaitPatrolTime(int state);
     engine::Sequence WaitOnHidePlace();
+    engine::Sequence DoorClose();
 
     engine::Ref<engine::NavAgent> agent;
     engine::Ref<engine::Animator> animator;

@@ -257,7 +257,7 @@ TEST_F(MotherHidingCheck, aPlayerStillInsideWhenTheWaitEndsIsHandedToTheCatch) {
     ASSERT_TRUE(runUntil(
         world, [&] { return standingAtBed(); }, 10.0));
     world.advance(enemy().wayPointWaitTime + 0.1);
-    EXPECT_EQ(state<int>("catchPlayerState"), 3);
+    EXPECT_EQ(state<int>("catchPlayerState"), 4) << "pulled out of the bed";
 }
 
 TEST_F(MotherHidingCheck, aPlayerWhoLeftBeforeTheWaitEndsIsNotSoughtAndSheStaysPut) {

@@ -62,9 +62,11 @@ std::set<std::string> wayPointsChosen(const std::string& trace) {
     return chosen;
 }
 
-TEST(HouseMotherRun, theSameSeedPlaysTheSameRoundsAndAnotherSeedOthers) {
+// The player stands at the spawn, so her rounds end when she finds him.
+TEST(HouseMotherRun, theSameSeedPlaysTheSameRoundsAndCatchAndAnotherSeedOthers) {
     const std::string first = houseRun(3);
-    EXPECT_GE(wayPointsChosen(first).size(), 3u);
+    EXPECT_GE(wayPointsChosen(first).size(), 1u);
+    EXPECT_NE(first.find(R"("catchPlayerState":2)"), std::string::npos);
     EXPECT_EQ(houseRun(3), first);
     EXPECT_NE(houseRun(4), first);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/BlockPool.h"
-#include "engine/time/Time.h"
 
 #include <coroutine>
 #include <cstdint>
@@ -21,16 +20,22 @@ struct SequenceHandle {
 // frame or for a condition. It does nothing until a component starts it.
 class Sequence {
 public:
-    // What a suspended sequence waits for. The awaiters write it here, in
-    // the coroutine's own frame, and the scheduler reads it before resuming.
+    // What a suspended sequence waits for. An awaiter records its request
+    // here, in the coroutine's own frame; the scheduler turns a request for
+    // seconds or the next frame into its deadline once the body suspends.
     enum class Wait : std::uint8_t { Seconds, NextFrame, Until };
 
     struct promise_type {
-        const Time* time = nullptr;
+        // Which member holds is told by `wait` (and, for seconds, by whether
+        // the scheduler has set the deadline yet); one word, so that a
+        // waiting frame fits one cache line.
+        union {
+            float seconds = 0.0f;
+            double resumeAt;
+            std::uint64_t resumeFrame;
+            const std::function<bool()>* predicate;
+        };
         Wait wait = Wait::NextFrame;
-        double resumeAt = 0.0;
-        std::uint64_t resumeFrame = 0;
-        const std::function<bool()>* predicate = nullptr;
 
         static void* operator new(std::size_t size) { return BlockPool::allocate(size); }
         static void operator delete(void* block, std::size_t size) noexcept {
@@ -76,7 +81,7 @@ struct WaitSeconds {
     void await_suspend(Sequence::Coroutine coroutine) const noexcept {
         Sequence::promise_type& promise = coroutine.promise();
         promise.wait = Sequence::Wait::Seconds;
-        promise.resumeAt = promise.time->time() + seconds;
+        promise.seconds = seconds;
     }
     void await_resume() const noexcept {}
 };
@@ -84,9 +89,7 @@ struct WaitSeconds {
 struct WaitNextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Sequence::Coroutine coroutine) const noexcept {
-        Sequence::promise_type& promise = coroutine.promise();
-        promise.wait = Sequence::Wait::NextFrame;
-        promise.resumeFrame = promise.time->frameCount() + 1;
+        coroutine.promise().wait = Sequence::Wait::NextFrame;
     }
     void await_resume() const noexcept {}
 };

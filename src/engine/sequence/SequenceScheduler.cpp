@@ -35,7 +35,6 @@ SequenceHandle SequenceScheduler::start(Component& owner, Sequence sequence,
                                         std::string_view name) {
     Sequence::Coroutine coroutine = sequence.release();
     if (!coroutine) return {};
-    coroutine.promise().time = &time_;
     const std::size_t slot = entries_.size();
     const SequenceHandle handle{nextId_++};
     entries_.push_back({coroutine, &owner, handle.id, intern(name), false});
@@ -48,7 +47,17 @@ void SequenceScheduler::step(std::size_t slot) {
     ++depth_;
     coroutine.resume();
     --depth_;
-    if (coroutine.done()) markStopped(entries_[slot]);
+    if (coroutine.done()) {
+        markStopped(entries_[slot]);
+        return;
+    }
+    Sequence::promise_type& promise = coroutine.promise();
+    if (promise.wait == Sequence::Wait::NextFrame) {
+        promise.resumeFrame = time_.frameCount() + 1;
+    } else if (promise.wait == Sequence::Wait::Seconds) {
+        const float seconds = promise.seconds;
+        promise.resumeAt = time_.time() + seconds;
+    }
 }
 
 const SequenceScheduler::Entry* SequenceScheduler::find(SequenceHandle sequence) const {

@@ -1,0 +1,120 @@
+#include "app/Sneakout.h"
+#include "app/TempFolder.h"
+
+#include <filesystem>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr double kFps = 60.0;
+
+// The shipped house played headless by one of the scripts beside this file,
+// on a fresh store, with the time traced after every frame.
+class HouseScript : public ::testing::Test {
+protected:
+    void play(const char* script, const char* seconds, std::vector<std::string> traces = {}) {
+        const std::filesystem::path file = std::filesystem::path(__FILE__).parent_path() / script;
+        std::vector<std::string> args{"--headless",
+                                      "--scene",
+                                      "GamePlay",
+                                      "--seed",
+                                      "1",
+                                      "--data-dir",
+                                      data.path().string(),
+                                      "--input",
+                                      file.string(),
+                                      "--seconds",
+                                      seconds,
+                                      "--trace",
+                                      "scene"};
+        for (std::string& trace : traces) {
+            args.push_back("--trace");
+            args.push_back(std::move(trace));
+        }
+        run = Sneakout::run(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+    }
+    // The frame that wrote log line `line` (its first, or its `nth` from 1),
+    // counted by the traces printed after each frame.
+    std::optional<long> frameOf(const std::string& line, int nth = 1) const {
+        std::istringstream out(run.out);
+        std::string text;
+        bool seen = false;
+        while (std::getline(out, text)) {
+            if (!seen && text == line && --nth == 0) seen = true;
+            if (seen && text.rfind("T ", 0) == 0) return std::stol(text.substr(2));
+        }
+        return std::nullopt;
+    }
+    // The first frame that ended in `scene`.
+    std::optional<long> sceneFrame(const std::string& scene) const {
+        std::istringstream out(run.out);
+        std::string text;
+        const std::string tail = " scene {\"name\": \"" + scene + "\"}";
+        while (std::getline(out, text))
+            if (text.size() > tail.size() && text.ends_with(tail)) return std::stol(text.substr(2));
+        return std::nullopt;
+    }
+    std::string stored(const char* key) const {
+        return Sneakout::run({"settings", "get", key, "--data-dir", data.path().string()}).out;
+    }
+    // The last traced fields of `component`.
+    std::string lastTrace(const std::string& component) const {
+        const std::size_t at = run.out.rfind(" " + component + " ");
+        if (at == std::string::npos) return {};
+        return run.out.substr(at, run.out.find('\n', at) - at);
+    }
+    bool logged(const std::string& line) const {
+        return run.out.find("\n" + line + "\n") != std::string::npos;
+    }
+
+    TempFolder data;
+    Sneakout run;
+};
+
+TEST_F(HouseScript, walkingIntoTheMothersSightGetsHimCaughtAndSentToHisChoreTwoSecondsLater) {
+    play("caught.txt", "12");
+    // Her catch turns the music down to half.
+    const std::optional<long> caught = frameOf("I Volume of BG set to 0.5");
+    ASSERT_TRUE(caught) << run.out;
+    const std::optional<long> punished = sceneFrame("PunishmentLevel");
+    ASSERT_TRUE(punished) << run.out;
+    EXPECT_NEAR((*punished - *caught) / kFps, 2.0, 1.5 / kFps);
+    EXPECT_TRUE(logged("I Play Value of player pref1")) << "the punishment level started";
+    EXPECT_EQ(stored("punish"), "1\n");
+    EXPECT_EQ(stored("try"), "1\n");
+    EXPECT_EQ(run.out.find("\nW "), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("\nE "), std::string::npos) << run.out;
+}
+
+TEST_F(HouseScript, bothKeysOpenTheirDoorsAndTheFrontDoorLeadsOutToTheEnding) {
+    const std::string storeDoor = "House/Doors/Door4/Leaf#Door";
+    const std::string frontDoor = "House/Doors/FrontDoor/Leaf#Door";
+    play("escape.txt", "40", {"GamePlayManager#GamePlayManager", storeDoor, frontDoor});
+    EXPECT_NE(lastTrace("GamePlayManager#GamePlayManager").find("\"Counter\":2,"),
+              std::string::npos);
+    // The store room is opened from the hall side, the front door from inside.
+    for (const auto& [door, state] : {std::pair{storeDoor, 1}, std::pair{frontDoor, 2}}) {
+        EXPECT_NE(lastTrace(door).find("\"locked\":false,"), std::string::npos) << door;
+        EXPECT_NE(lastTrace(door).find(fmt::format("\"state\":{},", state)), std::string::npos)
+            << door;
+    }
+    const std::optional<long> escaped = frameOf("I ExitZone");
+    ASSERT_TRUE(escaped) << run.out;
+    // The ending's last step brings the music back up with the level-complete panel.
+    const std::optional<long> panel = frameOf("I Volume of BG set to 1", 2);
+    ASSERT_TRUE(panel) << run.out;
+    EXPECT_NEAR((*panel - *escaped) / kFps, 11.0, 1.5 / kFps);
+    EXPECT_EQ(sceneFrame("PunishmentLevel"), std::nullopt) << "never caught on the way";
+    EXPECT_EQ(stored("play"), "0\n");
+    EXPECT_EQ(run.out.find("\nW "), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("\nE "), std::string::npos) << run.out;
+}
+
+} // namespace

@@ -99,4 +99,19 @@ TEST_F(InventoryTest, theSameObjectIsTakenOnce) {
     EXPECT_FALSE(inventory->hasItem(kTorch));
 }
 
+TEST_F(InventoryTest, aDroppedItemStaysWhereItWasAndTakesPartInPhysicsAgain) {
+    SceneObject& torch = lying("Torch");
+    inventory->AddItem(kTorch, torch);
+    const engine::Vec3 inHand = torch.position();
+    inventory->DropHeldItem();
+    EXPECT_EQ(torch.parent(), nullptr);
+    EXPECT_EQ(torch.position(), inHand);
+    EXPECT_TRUE(torch.getComponent<engine::BoxCollider>()->enabled());
+    EXPECT_TRUE(torch.getComponent<engine::Rigidbody>()->enabled());
+    EXPECT_FALSE(inventory->hasItem(kTorch));
+    EXPECT_EQ(inventory->heldItem(), nullptr);
+    inventory->DropHeldItem();
+    EXPECT_EQ(torch.parent(), nullptr) << "an empty hand drops nothing";
+}
+
 } // namespace

@@ -14,6 +14,8 @@ void LegacyAnimation::Clip::describe(Describer& d) {
     d.field("name", name);
     d.field("length", length);
     d.field("loop", loop);
+    d.field("turns", turns);
+    d.field("rotation", rotation);
 }
 
 void LegacyAnimation::describe(Describer& d) {
@@ -31,6 +33,10 @@ bool LegacyAnimation::play(std::string_view name) {
     loop_ = clip->loop;
     elapsed_ = 0.0;
     playing_ = true;
+    turning_ = clip->turns;
+    turnFrom_ = object().localRotation();
+    turnTo_ = clip->rotation;
+    if (turning_ && length_ <= 0.0f) pose();
     return true;
 }
 
@@ -51,6 +57,14 @@ void LegacyAnimation::lateUpdate() {
     if (!playing_) return;
     elapsed_ += time().deltaTime();
     if (!loop_ && durationElapsed(elapsed_, length_)) playing_ = false;
+    if (turning_) pose();
+}
+
+void LegacyAnimation::pose() {
+    const bool done = !playing_ || length_ <= 0.0f;
+    const float t = done ? 1.0f : std::min(1.0f, static_cast<float>(elapsed_ / length_));
+    object().setLocalRotation(glm::slerp(turnFrom_, turnTo_, t));
+    if (done) turning_ = false;
 }
 
 const LegacyAnimation::Clip* LegacyAnimation::find(std::string_view name) const {

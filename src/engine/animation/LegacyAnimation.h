@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/math/Math.h"
 
 #include <string>
 #include <string_view>
@@ -9,13 +10,18 @@
 namespace engine {
 
 // Named clips with lengths; one plays at a time. Its clock runs in scaled
-// time, and only while the component is enabled on an active object.
+// time, and only while the component is enabled on an active object. A clip
+// that turns its object (a door leaf swinging open) eases the object's local
+// rotation from where it stands to the clip's over the clip's length, so
+// colliders on the object move with it.
 class LegacyAnimation : public Component {
 public:
     struct Clip {
         std::string name;
         float length = 0.0f;
         bool loop = false;
+        bool turns = false;
+        Quat rotation = kIdentity;
         void describe(Describer& d);
     };
     std::vector<Clip> clips;
@@ -38,12 +44,16 @@ protected:
 
 private:
     const Clip* find(std::string_view name) const;
+    void pose();
 
     std::string current_;
     float length_ = 0.0f;
     bool loop_ = false;
     double elapsed_ = 0.0;
     bool playing_ = false;
+    bool turning_ = false;
+    Quat turnFrom_ = kIdentity;
+    Quat turnTo_ = kIdentity;
 };
 
 } // namespace engine

@@ -128,3 +128,44 @@ TEST_F(LegacyAnimationTest, disabledAnimationHoldsItsClip) {
 }
 
 } // namespace
+
+namespace {
+
+class TurningClip : public LegacyAnimationTest {
+protected:
+    LegacyAnimation& startSwingingDoor() {
+        LegacyAnimation& leaf = startDoor();
+        LegacyAnimation::Clip swing{"Swing", 1.0f, false};
+        swing.turns = true;
+        swing.rotation = glm::angleAxis(glm::radians(90.0f), engine::Vec3(0.0f, 1.0f, 0.0f));
+        leaf.clips.push_back(swing);
+        return leaf;
+    }
+    float yawDegrees() const {
+        const engine::Vec3 facing = door->object().localRotation() * engine::Vec3(1.0f, 0.0f, 0.0f);
+        return glm::degrees(std::atan2(-facing.z, facing.x));
+    }
+};
+
+TEST_F(TurningClip, easesItsObjectToTheClipsRotationOverItsLength) {
+    LegacyAnimation& leaf = startSwingingDoor();
+    leaf.play("Swing");
+    world.advance(0.5);
+    EXPECT_NEAR(yawDegrees(), 45.0f, 1.0f);
+    world.advance(0.5);
+    EXPECT_NEAR(yawDegrees(), 90.0f, 1e-3f);
+    world.advance(1.0);
+    EXPECT_NEAR(yawDegrees(), 90.0f, 1e-3f);
+    EXPECT_FALSE(leaf.isPlaying());
+}
+
+TEST_F(TurningClip, aClipThatDoesNotTurnLeavesTheObjectWhereTheLastTurnPutIt) {
+    LegacyAnimation& leaf = startSwingingDoor();
+    leaf.play("Swing");
+    world.advance(1.0);
+    leaf.play("Open");
+    world.advance(1.0);
+    EXPECT_NEAR(yawDegrees(), 90.0f, 1e-3f);
+}
+
+} // namespace

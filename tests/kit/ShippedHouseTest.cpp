@@ -82,8 +82,12 @@ TEST_F(ShippedHouse, hasWayPointsOnTheNavMeshABedAndAChest) {
               kit::HidingPlace::kChest);
 }
 
-TEST_F(ShippedHouse, fromTheSpawnThePlayerWalksThroughTheDoorIntoTheKitchenUpToItsTable) {
+TEST_F(ShippedHouse, theClosedKitchenDoorStopsThePlayerAndOpenedHeWalksThroughUpToTheTable) {
     const float doorZ = find("House/Doors/Door3").position().z;
+    walk({0, 1}, 2.0);
+    EXPECT_LT(playerAt().z, doorZ - 0.3f) << "the door's panel stops him";
+    interact();
+    world.advance(1.0);
     walk({0, 1}, 2.0);
     EXPECT_GT(playerAt().z, doorZ + 0.5f) << "past the hall's north wall";
     EXPECT_NEAR(playerAt().z, 13.0f - 0.3f, 0.05f) << "the kitchen table stops him";

@@ -9,6 +9,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -31,6 +32,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<Rigidbody>("Rigidbody");
     registry.add<NavMeshSurface>("NavMeshSurface");
     registry.add<NavAgent>("NavAgent");
+    registry.add<Renderer>("Renderer");
 }
 
 } // namespace engine

@@ -6,15 +6,18 @@
 #include "game/doors/Door.h"
 #include "game/doors/DoorSiders.h"
 #include "game/doors/EnemyDoor.h"
+#include "game/interaction/AlwaysOutline.h"
 #include "game/interaction/EnemyCall.h"
 #include "game/interaction/InteractCallEvent.h"
 #include "game/interaction/Item.h"
+#include "game/interaction/Lookat.h"
 #include "game/interaction/PuzzleBlock.h"
 #include "game/level/GameControll.h"
 #include "game/level/GamePlayManager.h"
 #include "game/level/PlayerDetection.h"
 #include "game/mother/Enemy.h"
 #include "game/mother/MotherAIPatroling.h"
+#include "game/punishment/LevelManager.h"
 #include "kit/CollisionSound.h"
 #include "kit/HidingPlace.h"
 #include "kit/InteractionRay.h"
@@ -55,6 +58,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<kit::SavedGameLoader>("SavedGameLoader");
     registry.add<kit::LookAtControl>("LookAtControl");
     registry.add<services::TargetMarker>("TargetMarker");
+    registry.add<Lookat>("Lookat");
+    registry.add<AlwaysOutline>("AlwaysOutline");
+    registry.add<LevelManager>("LevelManager");
 }
 
 } // namespace game

@@ -1,0 +1,11 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/scene/Describer.h"
+
+namespace engine {
+
+void Renderer::describe(Describer& d) {
+    d.field("material", material);
+}
+
+} // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <string>
+
+namespace engine {
+
+// What an object is drawn with: the name of its material.
+class Renderer : public Component {
+public:
+    std::string material;
+
+    void describe(Describer& d) override;
+};
+
+} // namespace engine

@@ -1,0 +1,19 @@
+#include "game/interaction/AlwaysOutline.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Describer.h"
+
+namespace game {
+
+void AlwaysOutline::describe(engine::Describer& d) {
+    d.field("outlineMaterial", outlineMaterial);
+    d.field("objRenderer", objRenderer);
+}
+
+void AlwaysOutline::start() {
+    objRenderer = object().getComponent<engine::Renderer>();
+    if (objRenderer) objRenderer->material = outlineMaterial;
+}
+
+} // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <string>
+
+namespace engine {
+class Renderer;
+} // namespace engine
+
+namespace game {
+
+// Draws its object with the outline material from the start on; nothing
+// gives the object its own material back.
+class AlwaysOutline : public engine::Component {
+public:
+    std::string outlineMaterial;
+
+    void describe(engine::Describer& d) override;
+
+protected:
+    void start() override;
+
+private:
+    engine::Ref<engine::Renderer> objRenderer;
+};
+
+} // namespace game

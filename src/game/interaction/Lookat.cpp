@@ -1,0 +1,23 @@
+#include "game/interaction/Lookat.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/math/Rotation.h"
+#include "engine/scene/Describer.h"
+#include "game/punishment/LevelManager.h"
+
+namespace game {
+
+void Lookat::describe(engine::Describer& d) {
+    d.field("target", target);
+}
+
+void Lookat::start() {
+    if (LevelManager* level = LevelManager::Instance.get()) target = level->player;
+}
+
+void Lookat::update() {
+    if (const engine::SceneObject* player = target.get())
+        object().setRotation(engine::lookRotation(player->position() - object().position()));
+}
+
+} // namespace game

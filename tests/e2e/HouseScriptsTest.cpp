@@ -70,8 +70,12 @@ protected:
         if (at == std::string::npos) return {};
         return run.out.substr(at, run.out.find('\n', at) - at);
     }
-    bool logged(const std::string& line) const {
-        return run.out.find("\n" + line + "\n") != std::string::npos;
+    int levelStarts() const {
+        int starts = 0;
+        for (std::size_t at = run.out.find("\nI Play Value of player pref");
+             at != std::string::npos; at = run.out.find("\nI Play Value of player pref", at + 1))
+            ++starts;
+        return starts;
     }
 
     TempFolder data;
@@ -80,13 +84,13 @@ protected:
 
 TEST_F(HouseScript, walkingIntoTheMothersSightGetsHimCaughtAndSentToHisChoreTwoSecondsLater) {
     play("caught.txt", "12");
-    // Her catch turns the music down to half.
-    const std::optional<long> caught = frameOf("I Volume of BG set to 0.5");
+    // Her catch turns the music down to half, as the skipped intro did first.
+    const std::optional<long> caught = frameOf("I Volume of BG set to 0.5", 2);
     ASSERT_TRUE(caught) << run.out;
     const std::optional<long> punished = sceneFrame("PunishmentLevel");
     ASSERT_TRUE(punished) << run.out;
     EXPECT_NEAR((*punished - *caught) / kFps, 2.0, 1.5 / kFps);
-    EXPECT_TRUE(logged("I Play Value of player pref1")) << "the punishment level started";
+    EXPECT_EQ(levelStarts(), 2) << "the house, then the punishment level";
     EXPECT_EQ(stored("punish"), "1\n");
     EXPECT_EQ(stored("try"), "1\n");
     EXPECT_EQ(run.out.find("\nW "), std::string::npos) << run.out;

@@ -1,17 +1,12 @@
-#include "engine/EngineComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Euler.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/platform/Input.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/SceneCatalog.h"
-#include "game/GameComponents.h"
 #include "kit/HidingPlace.h"
 #include "kit/PlayerController.h"
-#include "support/TestWorld.h"
+#include "support/ShippedGame.h"
 
 #include <gtest/gtest.h>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -24,25 +19,12 @@ using engine::Vec3;
 class ShippedHouse : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& registry = engine::ComponentRegistry::instance();
-        engine::registerEngineComponents(registry);
-        game::registerGameComponents(registry);
-        ASSERT_EQ(
-            engine::SceneCatalog::install(world.engine(), engine::SceneCatalog::defaultAssetsDir()),
-            "");
-        ASSERT_EQ(world.engine().scenes().startNow("Boot"), "");
-        world.frames(1);
-        ASSERT_TRUE(world.engine().scenes().load("GamePlay"));
-        world.frames(3);
-        ASSERT_EQ(world.scene().name(), "GamePlay");
+        shipped.storeReturningPlayer();
+        shipped.enter("GamePlay", 3);
         player = find("Player").getComponent<kit::PlayerController>();
         ASSERT_FALSE(player->locked);
     }
-    SceneObject& find(const std::string& path) {
-        SceneObject* found = world.scene().find(path);
-        if (!found) throw std::runtime_error("no object " + path);
-        return *found;
-    }
+    SceneObject& find(const std::string& path) { return shipped.find(path); }
     void walk(engine::Vec2 axes, double seconds) {
         world.engine().input().setMove(axes);
         world.advance(seconds);
@@ -57,6 +39,7 @@ protected:
     Vec3 playerAt() { return find("Player").position(); }
 
     TestWorld world;
+    ShippedGame shipped{world};
     kit::PlayerController* player = nullptr;
 };
 

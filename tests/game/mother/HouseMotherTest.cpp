@@ -1,15 +1,11 @@
 #include "app/Sneakout.h"
 #include "app/TempFolder.h"
-#include "engine/EngineComponents.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/SceneCatalog.h"
-#include "game/GameComponents.h"
 #include "game/mother/Enemy.h"
 #include "game/mother/FieldProbe.h"
-#include "support/TestWorld.h"
+#include "support/ShippedGame.h"
 
 #include <gtest/gtest.h>
 #include <regex>
@@ -25,20 +21,13 @@ using game::Enemy;
 class HouseMother : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& registry = engine::ComponentRegistry::instance();
-        engine::registerEngineComponents(registry);
-        game::registerGameComponents(registry);
-        ASSERT_EQ(
-            engine::SceneCatalog::install(world.engine(), engine::SceneCatalog::defaultAssetsDir()),
-            "");
-        ASSERT_EQ(world.engine().scenes().startNow("Boot"), "");
-        world.frames(1);
-        ASSERT_TRUE(world.engine().scenes().load("GamePlay"));
-        world.frames(1);
+        shipped.storeReturningPlayer();
+        shipped.enter("GamePlay");
         ASSERT_TRUE(Enemy::Instance);
     }
 
     TestWorld world;
+    ShippedGame shipped{world};
 };
 
 // Her trace every half second of two minutes of the house, as the real

@@ -1,16 +1,12 @@
-#include "engine/EngineComponents.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Describer.h"
-#include "engine/scene/SceneCatalog.h"
 #include "engine/ui/Button.h"
-#include "game/GameComponents.h"
 #include "game/audio/SoundManager.h"
 #include "game/level/GameControll.h"
 #include "game/mother/Enemy.h"
 #include "kit/PlayerController.h"
 #include "services/TouchInput.h"
-#include "support/TestWorld.h"
+#include "support/ShippedGame.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -43,26 +39,8 @@ protected:
 // The game's own Boot and house scenes, read through the catalog as a run reads them.
 class ShippedScenes : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto& registry = engine::ComponentRegistry::instance();
-        engine::registerEngineComponents(registry);
-        game::registerGameComponents(registry);
-        ASSERT_EQ(
-            engine::SceneCatalog::install(world.engine(), engine::SceneCatalog::defaultAssetsDir()),
-            "");
-        ASSERT_EQ(world.engine().scenes().startNow("Boot"), "");
-        world.frames(1);
-    }
-    void enter(const char* scene) {
-        ASSERT_TRUE(world.engine().scenes().load(scene));
-        world.frames(1);
-        ASSERT_EQ(world.scene().name(), scene);
-    }
-    SceneObject& find(const std::string& path) {
-        SceneObject* found = world.scene().find(path);
-        if (!found) throw std::runtime_error("no object " + path);
-        return *found;
-    }
+    void enter(const char* scene) { shipped.enter(scene); }
+    SceneObject& find(const std::string& path) { return shipped.find(path); }
     void click(const std::string& path) { find(path).getComponent<engine::Button>()->click(); }
     bool standsAt(const std::string& anchor) {
         const SceneObject& player = find("Player");
@@ -71,6 +49,7 @@ protected:
     float timeScale() { return world.engine().time().timeScale(); }
 
     TestWorld world;
+    ShippedGame shipped{world};
 };
 
 TEST_F(ShippedScenes, bootKeepsTheSoundRegistryPlayingTheMusic) {
@@ -93,9 +72,23 @@ TEST_F(ShippedScenes, houseControllerHasEveryReferenceAssigned) {
     EXPECT_EQ(GameControll::instance->father_lvlposition.size(), 2u);
 }
 
-TEST_F(ShippedScenes, firstHouseStartBringsTheMotherBackAndReleasesThePlayerAtTheSpawn) {
+TEST_F(ShippedScenes, firstHouseStartPlaysTheIntroWithThePlayObjectsHidden) {
     enter("GamePlay");
     world.frames(1);
+    EXPECT_TRUE(find("Canvas/SkipPannel").activeSelf());
+    EXPECT_TRUE(find("Cutscene").activeSelf());
+    EXPECT_FALSE(find("Player").activeSelf());
+    EXPECT_FALSE(find("Mother").activeSelf());
+    world.advance(11.0);
+    EXPECT_TRUE(find("Player").activeSelf());
+    EXPECT_FALSE(find("Canvas/SkipPannel").activeSelf());
+    EXPECT_EQ(world.settings().getInt("play"), 1);
+}
+
+TEST_F(ShippedScenes, skippingTheIntroBringsTheMotherBackAndReleasesThePlayerAtTheSpawn) {
+    enter("GamePlay");
+    world.frames(1);
+    click("Canvas/SkipPannel/SkipButton");
     ASSERT_TRUE(game::Enemy::Instance);
     EXPECT_TRUE(game::Enemy::Instance->object().activeInHierarchy());
     EXPECT_TRUE(standsAt("SpawnPoint"));
@@ -105,6 +98,7 @@ TEST_F(ShippedScenes, firstHouseStartBringsTheMotherBackAndReleasesThePlayerAtTh
 }
 
 TEST_F(ShippedScenes, houseButtonsDriveThePauseMenusAndTheGun) {
+    shipped.storeReturningPlayer();
     enter("GamePlay");
     click("Canvas/GameControllPanel/PauseButton");
     EXPECT_FLOAT_EQ(timeScale(), 0.0f);

@@ -1,0 +1,36 @@
+#include "support/ShippedGame.h"
+
+#include "engine/EngineComponents.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneCatalog.h"
+#include "game/GameComponents.h"
+
+#include <stdexcept>
+
+ShippedGame::ShippedGame(TestWorld& world) : world_(world) {
+    auto& registry = engine::ComponentRegistry::instance();
+    engine::registerEngineComponents(registry);
+    game::registerGameComponents(registry);
+    engine::Engine& engine = world_.engine();
+    std::string reason =
+        engine::SceneCatalog::install(engine, engine::SceneCatalog::defaultAssetsDir());
+    if (reason.empty()) reason = engine.scenes().startNow("Boot");
+    if (!reason.empty()) throw std::runtime_error(reason);
+    world_.frames(1);
+}
+
+void ShippedGame::enter(const std::string& scene, int frames) {
+    if (!world_.engine().scenes().load(scene)) throw std::runtime_error("no scene " + scene);
+    world_.frames(frames);
+    if (world_.scene().name() != scene) throw std::runtime_error(scene + " did not start");
+}
+
+void ShippedGame::storeReturningPlayer() {
+    world_.settings().setInt("play", 1);
+}
+
+engine::SceneObject& ShippedGame::find(const std::string& path) const {
+    engine::SceneObject* found = world_.scene().find(path);
+    if (!found) throw std::runtime_error("no object " + path);
+    return *found;
+}

@@ -1,9 +1,13 @@
 #include "engine/EngineComponents.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/settings/Settings.h"
 #include "game/GameComponents.h"
+#include "kit/PlayerController.h"
 #include "support/RatioReporter.h"
 
 #include <cstdio>
@@ -17,7 +21,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr double kSpeedGoal = 1000.0;
 
 // The shipped house level with the mother, the player and everything in it,
-// past its first seconds so the mother is out on her rounds.
+// as a returning player sees it (no intro), past its first seconds so the
+// mother is out on her rounds. She may chase the player but never catch
+// him, so the house stays the running scene however long the bench runs.
 class HouseLevel {
 public:
     HouseLevel() : engine_(engine::EngineConfig{{}, 3}) {
@@ -28,7 +34,13 @@ public:
             engine::SceneCatalog::install(engine_, engine::SceneCatalog::defaultAssetsDir());
         if (!refused.empty() || !engine_.scenes().startNow("Boot").empty()) fail(refused);
         engine_.frame(kFrame);
+        engine_.settings().setInt("play", 1);
         if (!engine_.scenes().load("GamePlay")) fail("GamePlay is not in the build");
+        engine_.frame(kFrame);
+        engine::SceneObject* player = engine_.scenes().active()->find("Player");
+        if (!player || !player->getComponent<kit::PlayerController>())
+            fail("the house has no player");
+        player->getComponent<kit::PlayerController>()->catchable = false;
         for (int i = 0; i < 120; ++i)
             engine_.frame(kFrame);
     }

@@ -69,6 +69,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    poseChanged();
     if (keepWorldPose) {
         setPosition(worldPosition);
         setRotation(worldRotation);
@@ -82,20 +83,51 @@ SceneObject* SceneObject::findChild(std::string_view name) const {
     return nullptr;
 }
 
+void SceneObject::setLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    poseChanged();
+}
+
+void SceneObject::setLocalRotation(const Quat& q) {
+    localRotation_ = q;
+    poseChanged();
+}
+
+void SceneObject::poseChanged() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (SceneObject* child : children_)
+        child->poseChanged();
+}
+
+void SceneObject::composeWorldPose() const {
+    if (!worldStale_) return;
+    if (parent_) {
+        worldRotation_ = parent_->rotation() * localRotation_;
+        worldPosition_ = parent_->position() + parent_->rotation() * localPosition_;
+    } else {
+        worldRotation_ = localRotation_;
+        worldPosition_ = localPosition_;
+    }
+    worldStale_ = false;
+}
+
 Vec3 SceneObject::position() const {
-    return parent_ ? parent_->position() + parent_->rotation() * localPosition_ : localPosition_;
+    composeWorldPose();
+    return worldPosition_;
 }
 
 Quat SceneObject::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    composeWorldPose();
+    return worldRotation_;
 }
 
 void SceneObject::setPosition(const Vec3& p) {
-    localPosition_ = parent_ ? glm::inverse(parent_->rotation()) * (p - parent_->position()) : p;
+    setLocalPosition(parent_ ? glm::inverse(parent_->rotation()) * (p - parent_->position()) : p);
 }
 
 void SceneObject::setRotation(const Quat& q) {
-    localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * q : q;
+    setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
 Vec3 SceneObject::forward() const {

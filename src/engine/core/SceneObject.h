@@ -51,8 +51,8 @@ public:
 
     const Vec3& localPosition() const { return localPosition_; }
     const Quat& localRotation() const { return localRotation_; }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
-    void setLocalRotation(const Quat& q) { localRotation_ = q; }
+    void setLocalPosition(const Vec3& p);
+    void setLocalRotation(const Quat& q);
     Vec3 position() const;
     Quat rotation() const;
     void setPosition(const Vec3& p);
@@ -72,6 +72,8 @@ private:
     friend class Scene;
 
     Component& attach(std::unique_ptr<Component> component);
+    void poseChanged();
+    void composeWorldPose() const;
     void updateActiveInHierarchy(bool parentActive);
 
     Handle handle_;
@@ -87,6 +89,11 @@ private:
     std::vector<SceneObject*> children_;
     Vec3 localPosition_{0.0f};
     Quat localRotation_ = kIdentity;
+    // The world pose, composed through the parents when first asked after a
+    // change; a stale pose's whole subtree is stale too.
+    mutable Vec3 worldPosition_{0.0f};
+    mutable Quat worldRotation_ = kIdentity;
+    mutable bool worldStale_ = true;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

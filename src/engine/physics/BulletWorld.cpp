@@ -53,6 +53,13 @@ bool BulletWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
     return !first.isStaticOrKinematicObject() || !second.isStaticOrKinematicObject();
 }
 
+bool BulletWorld::Dispatcher::needsCollision(const btCollisionObject* a,
+                                             const btCollisionObject* b) {
+    if (!btCollisionDispatcher::needsCollision(a, b)) return false;
+    if (!isTrigger(*a) && !isTrigger(*b)) return true;
+    return ColliderBody::of(*a).stirred() || ColliderBody::of(*b).stirred();
+}
+
 BulletWorld::BulletWorld()
     : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
     world_.getPairCache()->setOverlapFilterCallback(&filter_);

@@ -44,8 +44,17 @@ private:
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     };
 
+    // Skips the contact test of a trigger pair when neither collider is new
+    // or moved this step: its overlap is as it was, and its contact points
+    // stay in place, so stays go on and nothing enters or leaves. A house has
+    // many zones resting against walls and floors.
+    struct Dispatcher : btCollisionDispatcher {
+        using btCollisionDispatcher::btCollisionDispatcher;
+        bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+    };
+
     btDefaultCollisionConfiguration configuration_;
-    btCollisionDispatcher dispatcher_;
+    Dispatcher dispatcher_;
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_;

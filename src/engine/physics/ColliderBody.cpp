@@ -159,7 +159,11 @@ bool ColliderBody::objectMoved() const {
 void ColliderBody::followObject(float step) {
     btRigidBody* body = rigidBody();
     movedStatic_ = false;
+    // A body's first step tests everything it overlaps where it was made.
+    stirred_ = fresh_;
+    fresh_ = false;
     if (dynamic()) {
+        stirred_ = true;
         // Someone placed the object by hand: the body jumps there.
         if (objectMoved()) {
             body->setWorldTransform(objectPose());
@@ -180,6 +184,7 @@ void ColliderBody::followObject(float step) {
     // A kinematic body's velocity comes from this move, so it pushes what it meets.
     object_->setWorldTransform(objectPose());
     movedStatic_ = !body;
+    stirred_ = true;
 }
 
 void ColliderBody::moveObject() {

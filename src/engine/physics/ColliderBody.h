@@ -46,6 +46,8 @@ public:
     void followObject(float step);
     // A static object that followed its scene object in this step's move.
     bool movedStatic() const { return movedStatic_; }
+    // New, moving or simulated in this step: its trigger contacts may change.
+    bool stirred() const { return stirred_; }
     // After a step: moves a dynamic body's scene object to the body.
     void moveObject();
     Vec3 velocityBeforeStep() const { return velocityBeforeStep_; }
@@ -67,6 +69,8 @@ private:
     Quat objectRotation_ = kIdentity;
     Vec3 velocityBeforeStep_{0.0f};
     bool movedStatic_ = false;
+    bool stirred_ = true;
+    bool fresh_ = true;
 };
 
 } // namespace engine

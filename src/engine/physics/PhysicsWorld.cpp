@@ -39,7 +39,9 @@ void PhysicsWorld::step(float seconds) {
 void PhysicsWorld::prepare(float seconds) {
     bool staticMoved = false;
     for (Collider* collider : colliders_) {
-        rebuildIfOutdated(*collider);
+        // Rigid bodies come and go through refresh(); each step only looks
+        // for edits of the collider itself.
+        if (collider->body_->outdated(collider->body_->driver())) rebuildIfOutdated(*collider);
         ColliderBody& body = *collider->body_;
         body.applySettings(gravity_);
         body.followObject(seconds);

@@ -211,6 +211,7 @@ void Scene::adopt(Scene& from, SceneObject& root) {
     if (root.parent_) {
         std::erase(root.parent_->children_, &root);
         root.parent_ = nullptr;
+        root.poseChanged();
     }
     for (auto& owned : from.objects_) {
         if (!movingSet.contains(owned.get())) continue;

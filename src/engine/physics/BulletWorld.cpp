@@ -63,6 +63,7 @@ bool BulletWorld::Dispatcher::needsCollision(const btCollisionObject* a,
 BulletWorld::BulletWorld()
     : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
     world_.getPairCache()->setOverlapFilterCallback(&filter_);
+    world_.setForceUpdateAllAabbs(false);
 }
 
 BulletWorld::~BulletWorld() = default;

@@ -176,6 +176,7 @@ void ColliderBody::followObject(float step) {
     }
     if (!objectMoved()) {
         velocityBeforeStep_ = Vec3(0.0f);
+        rest();
         return;
     }
     const Vec3 from = objectPosition_;
@@ -185,6 +186,14 @@ void ColliderBody::followObject(float step) {
     object_->setWorldTransform(objectPose());
     movedStatic_ = !body;
     stirred_ = true;
+    rest();
+}
+
+// A collider without a rigid body sleeps while it stands still, so Bullet
+// neither refreshes its bounds nor tests it against other sleepers.
+void ColliderBody::rest() {
+    if (rigidBody()) return;
+    object_->setActivationState(stirred_ ? ACTIVE_TAG : ISLAND_SLEEPING);
 }
 
 void ColliderBody::moveObject() {

@@ -53,6 +53,7 @@ public:
     Vec3 velocityBeforeStep() const { return velocityBeforeStep_; }
 
 private:
+    void rest();
     btTransform objectPose() const;
     void rememberObjectPose();
     bool objectMoved() const;

@@ -61,7 +61,6 @@ public:
 
     template <class T> T& addComponent();
     template <class T> T* getComponent() const;
-    template <class T> T* getComponentInChildren() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     // Destruction and removal take effect once the running callback returns.
     void removeComponent(Component& component);
@@ -104,13 +103,6 @@ template <class T> T& SceneObject::addComponent() {
 template <class T> T* SceneObject::getComponent() const {
     for (const auto& c : components_)
         if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
-    return nullptr;
-}
-
-template <class T> T* SceneObject::getComponentInChildren() const {
-    if (T* own = getComponent<T>()) return own;
-    for (SceneObject* child : children_)
-        if (T* found = child->getComponentInChildren<T>()) return found;
     return nullptr;
 }
 

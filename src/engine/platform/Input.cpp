@@ -14,10 +14,9 @@ void Input::release(std::string_view button) {
 
 void Input::sample() {
     pressed_.clear();
-    released_.clear();
     for (Event& event : queued_) {
         if (event.down && held_.insert(event.button).second) pressed_.insert(event.button);
-        if (!event.down && held_.erase(event.button) > 0) released_.insert(event.button);
+        if (!event.down) held_.erase(event.button);
     }
     queued_.clear();
     move_ = queuedMove_;
@@ -30,10 +29,6 @@ bool Input::held(std::string_view button) const {
 
 bool Input::pressedThisFrame(std::string_view button) const {
     return pressed_.contains(button);
-}
-
-bool Input::releasedThisFrame(std::string_view button) const {
-    return released_.contains(button);
 }
 
 } // namespace engine

@@ -22,7 +22,6 @@ public:
 
     bool held(std::string_view button) const;
     bool pressedThisFrame(std::string_view button) const;
-    bool releasedThisFrame(std::string_view button) const;
     Vec2 move() const { return move_; }
     // The look delta gathered since the previous frame.
     Vec2 look() const { return look_; }
@@ -35,7 +34,6 @@ private:
     std::vector<Event> queued_;
     std::set<std::string, std::less<>> held_;
     std::set<std::string, std::less<>> pressed_;
-    std::set<std::string, std::less<>> released_;
     Vec2 queuedMove_{0.0f};
     Vec2 queuedLook_{0.0f};
     Vec2 move_{0.0f};

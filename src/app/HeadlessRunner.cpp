@@ -30,8 +30,8 @@ int HeadlessRunner::run() {
 }
 
 std::string HeadlessRunner::prepare() {
-    for (const std::string& spec : options_.traces)
-        if (std::string reason = tracer_.add(spec); !reason.empty()) return reason;
+    for (const std::string& what : options_.traces)
+        if (std::string reason = tracer_.add(what); !reason.empty()) return reason;
     tracer_.setEvery(options_.traceEvery);
     if (!options_.inputFile.empty()) {
         if (std::string reason = script_.load(options_.inputFile); !reason.empty()) return reason;

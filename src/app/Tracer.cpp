@@ -23,15 +23,15 @@ std::string formatSeconds(double seconds) {
 
 } // namespace
 
-std::string Tracer::add(std::string_view spec) {
-    Target target{std::string(spec), std::nullopt};
-    if (spec != "time" && spec != "scene") {
-        target.component = ComponentPath::parse(spec);
+std::string Tracer::add(std::string_view what) {
+    Target target{std::string(what), std::nullopt};
+    if (what != "time" && what != "scene") {
+        target.component = ComponentPath::parse(what);
         if (!target.component)
             return fmt::format("sneakout: --trace {}: expected time, scene or PATH#Component",
-                               spec);
+                               what);
         if (!engine::ComponentRegistry::instance().contains(target.component->type()))
-            return fmt::format("sneakout: --trace {}: no component type \"{}\"", spec,
+            return fmt::format("sneakout: --trace {}: no component type \"{}\"", what,
                                target.component->type());
     }
     targets_.push_back(std::move(target));
@@ -43,7 +43,7 @@ void Tracer::afterFrame(std::int64_t frame, double time, engine::Engine& engine,
     if (frame % every_ != 0) return;
     const std::string seconds = formatSeconds(time);
     for (const Target& target : targets_)
-        fmt::print(out, "T {} {} {} {}\n", frame, seconds, target.spec, valueOf(target, engine));
+        fmt::print(out, "T {} {} {} {}\n", frame, seconds, target.what, valueOf(target, engine));
 }
 
 std::string Tracer::valueOf(const Target& target, engine::Engine& engine) const {
@@ -51,7 +51,7 @@ std::string Tracer::valueOf(const Target& target, engine::Engine& engine) const 
         engine::Component* component = target.component->resolve(engine.scenes());
         return component ? engine::ComponentJson::fields(*component) : "null";
     }
-    if (target.spec == "time")
+    if (target.what == "time")
         return fmt::format("{{\"timeScale\": {}}}", engine.time().timeScale());
     const engine::Scene* running = engine.scenes().active();
     return running ? fmt::format("{{\"name\": {}}}", nlohmann::json(running->name()).dump())

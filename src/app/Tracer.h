@@ -20,8 +20,8 @@ namespace app {
 // PATH#Component the component's fields, or null while it is absent.
 class Tracer {
 public:
-    // "" or why `spec` cannot be traced.
-    std::string add(std::string_view spec);
+    // "" or why `what` cannot be traced.
+    std::string add(std::string_view what);
     void setEvery(int frames) { every_ = frames; }
     bool empty() const { return targets_.empty(); }
 
@@ -31,7 +31,7 @@ public:
 
 private:
     struct Target {
-        std::string spec;
+        std::string what;
         std::optional<ComponentPath> component;
     };
     std::string valueOf(const Target& target, engine::Engine& engine) const;

@@ -3,11 +3,13 @@
 #include "engine/animation/LegacyAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
 #include "engine/math/Euler.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Describer.h"
+#include "engine/ui/Image.h"
 #include "kit/HidingPlace.h"
 #include "kit/Inventory.h"
 
@@ -71,6 +73,9 @@ void PlayerController::describe(engine::Describer& d) {
     d.field("inventory", inventory);
     d.field("walkSpeed", walkSpeed);
     d.field("crouchSpeed", crouchSpeed);
+    d.field("crouchIcon", crouchIcon);
+    d.field("crouchingSprite", crouchingSprite);
+    d.field("standingSprite", standingSprite);
     d.field("yawLimit", yawLimit);
     d.field("collisionLayers", collisionLayers);
     d.operation("ToggleCrouch", &PlayerController::ToggleCrouch);
@@ -101,9 +106,17 @@ void PlayerController::update() {
 }
 
 void PlayerController::ToggleCrouch() {
-    if (crouching && !headRoomFree()) return;
-    crouching = !crouching;
+    engine::Log::info("SetCroutch");
+    if (crouching) {
+        if (!headRoomFree()) return;
+        crouching = false;
+    } else {
+        crouching = true;
+        engine::Log::info("Crouch Button Pressed!");
+    }
+    if (crouchIcon) crouchIcon->sprite = crouching ? crouchingSprite : standingSprite;
     applyHeight();
+    if (crouching && crouchedDown) crouchedDown();
 }
 
 void PlayerController::EnterHidingPlace(HidingPlace& place) {

@@ -7,12 +7,14 @@
 #include "engine/physics/RaycastHit.h"
 #include "kit/HideWitness.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
 class CapsuleCollider;
+class Image;
 class LegacyAnimation;
 } // namespace engine
 
@@ -67,8 +69,15 @@ public:
     // The layers whose solid colliders stop the body and block standing up.
     int collisionLayers = engine::kDefaultRaycastLayers;
 
+    // Shows `crouchingSprite` while crouching and `standingSprite` otherwise.
+    engine::Ref<engine::Image> crouchIcon;
+    std::string crouchingSprite;
+    std::string standingSprite;
+
     // Told when the player hides while watched; not a scene field.
     HideWitness witness;
+    // Called after each press that takes the player down; not a scene field.
+    std::function<void()> crouchedDown;
 
     void describe(engine::Describer& d) override;
 

@@ -119,7 +119,8 @@ void GameControll::start() {
 
     const int play = settings().getInt("play");
     engine::Log::info("Play Value of player pref{}", play);
-    if (settings().getInt("try") == 0) {
+    const int tryFlag = settings().getInt("try");
+    if (tryFlag == 0) {
         if (play == 0 && introOnFirstRun) {
             startcutscene = startSequence(StartScene(), "StartScene");
         } else if (play == 0 || play == 1) {
@@ -129,6 +130,10 @@ void GameControll::start() {
                 settings().save();
             }
         }
+    } else if (tryFlag == 1 && introOnFirstRun) {
+        // Such a level authors its play objects hidden for the intro; back
+        // from a punishment or a restart they must be there as authored for play.
+        WithoutCutScene();
     }
     engine::Log::info("Player_Transform_000065675656567567");
 }

@@ -36,7 +36,8 @@ class Enemy;
 // Such a level authors the player, `playercanvas`, `momdummy`, `Door8`,
 // `FatherSounds`, `Cutscene`, `Cutpannel` and `Skip_pannel` hidden: the
 // intro shows what it needs and hands over to play as the no-intro start
-// does.
+// does. Such a level starting with "try" 1 (back from a punishment, or
+// restarted after the intro was skipped) shows them as the no-intro start does.
 class GameControll : public engine::Component {
 public:
     // The controller of the level that started last.

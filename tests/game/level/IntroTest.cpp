@@ -97,6 +97,14 @@ TEST_F(Intro, playsOnlyWhilePlayIsZero) {
     EXPECT_FALSE(story.screenMessage->activeSelf()) << "only the intro's end shows it";
 }
 
+TEST_F(Intro, aLevelStartedWithTryOneShowsItsPlayObjectsAndPlacesThePlayer) {
+    startLevel({{"try", 1}, {"punish", 1}, {"attempt", 2}}, true);
+    world.frames(2);
+    expectPlayBegun();
+    EXPECT_FALSE(story.voice->isPlaying());
+    EXPECT_TRUE(placedAt(HouseLevel::chorePosition(2)));
+}
+
 class IntroSkip : public Intro, public ::testing::WithParamInterface<double> {};
 
 TEST_P(IntroSkip, stopsTheIntroAtOnceAndStartsPlay) {

@@ -42,6 +42,7 @@ Traces (--trace, repeatable) print after each traced frame:
   T <frame> <seconds> time {"timeScale": x}
   T <frame> <seconds> scene {"name": "..."}
   T <frame> <seconds> PATH#Component {fields...}   null while it is absent
+  T <frame> <seconds> PATH#Transform {"active": b, "position": [...], "rotation": [...]}
 PATH is looked up in the running scene, then among the objects kept across
 scenes. Log lines print as "I text", "W text", "E text", all on stdout.
 
@@ -74,7 +75,8 @@ void addRunOptions(CLI::App& app, RunOptions& run, double& seconds, CLI::Option*
         ->capture_default_str();
     app.add_option("--input", run.inputFile, "Input script to play (see below)");
     app.add_option("--seed", run.seed, "Seed of the run's random numbers")->capture_default_str();
-    app.add_option("--trace", run.traces, "Print time, scene or PATH#Component after frames")
+    app.add_option("--trace", run.traces,
+                   "Print time, scene, PATH#Component or PATH#Transform after frames")
         ->allow_extra_args(false);
     app.add_option("--trace-every", run.traceEvery, "Trace every Nth frame only")
         ->check(CLI::PositiveNumber)

@@ -1,11 +1,14 @@
 #include "app/Tracer.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Euler.h"
 #include "engine/scene/ComponentJson.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
+#include <cmath>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -21,6 +24,23 @@ std::string formatSeconds(double seconds) {
     return text;
 }
 
+constexpr std::string_view kTransform = "Transform";
+
+nlohmann::json rounded(const engine::Vec3& v) {
+    // Adding zero turns a rounded -0 into 0.
+    auto round = [](float value) { return std::round(value * 1e4f) / 1e4f + 0.0f; };
+    return {round(v.x), round(v.y), round(v.z)};
+}
+
+// Where an object stands: world position, rotation as Euler degrees, and
+// whether it is shown.
+std::string poseOf(const engine::SceneObject& object) {
+    const nlohmann::json pose{{"active", object.activeInHierarchy()},
+                              {"position", rounded(object.position())},
+                              {"rotation", rounded(engine::toEulerDegrees(object.rotation()))}};
+    return pose.dump();
+}
+
 } // namespace
 
 std::string Tracer::add(std::string_view what) {
@@ -28,9 +48,11 @@ std::string Tracer::add(std::string_view what) {
     if (what != "time" && what != "scene") {
         target.component = ComponentPath::parse(what);
         if (!target.component)
-            return fmt::format("sneakout: --trace {}: expected time, scene or PATH#Component",
-                               what);
-        if (!engine::ComponentRegistry::instance().contains(target.component->type()))
+            return fmt::format(
+                "sneakout: --trace {}: expected time, scene, PATH#Component or PATH#Transform",
+                what);
+        if (target.component->type() != kTransform &&
+            !engine::ComponentRegistry::instance().contains(target.component->type()))
             return fmt::format("sneakout: --trace {}: no component type \"{}\"", what,
                                target.component->type());
     }
@@ -47,6 +69,10 @@ void Tracer::afterFrame(std::int64_t frame, double time, engine::Engine& engine,
 }
 
 std::string Tracer::valueOf(const Target& target, engine::Engine& engine) const {
+    if (target.component && target.component->type() == kTransform) {
+        const engine::SceneObject* object = target.component->findObject(engine.scenes());
+        return object ? poseOf(*object) : "null";
+    }
     if (target.component) {
         engine::Component* component = target.component->resolve(engine.scenes());
         return component ? engine::ComponentJson::fields(*component) : "null";

@@ -16,8 +16,9 @@ class Engine;
 namespace app {
 
 // Prints traced values after frames as "T <frame> <time> <what> <json>":
-// `time` gives the time scale, `scene` the running scene's name, and
-// PATH#Component the component's fields, or null while it is absent.
+// `time` gives the time scale, `scene` the running scene's name,
+// PATH#Component the component's fields and PATH#Transform the object's
+// world pose and whether it is shown, or null while it is absent.
 class Tracer {
 public:
     // "" or why `what` cannot be traced.

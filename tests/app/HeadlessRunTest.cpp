@@ -13,8 +13,9 @@ protected:
     void SetUp() override {
         folder.write("assets/scenes/build.json", R"(["Boot", "Level", "Broken"])");
         folder.write("assets/scenes/Boot.json", R"({"objects": [{"name": "Keeper"}]})");
-        folder.write("assets/scenes/Level.json", R"({"objects": [{"name": "House"},
-            {"name": "Speaker", "parent": "House",
+        folder.write("assets/scenes/Level.json", R"({"objects": [
+            {"name": "House", "position": [1, 0, 2], "rotation": [0, 90, 0]},
+            {"name": "Speaker", "parent": "House", "position": [0, 0, 1],
              "components": [{"type": "AudioSource", "volume": 0.5}]}]})");
         folder.write("assets/scenes/Broken.json",
                      R"({"objects": [{"name": "Thing", "components": [{"type": "Dorr"}]}]})");
@@ -53,6 +54,16 @@ TEST_F(HeadlessRun, tracesAComponentsFieldsByPathAndNullWhileItIsAbsent) {
     EXPECT_NE(result.out.find("\"volume\":0.5"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("\nT 1 0.016667 Keeper#AudioSource null\n"), std::string::npos)
         << result.out;
+}
+
+TEST_F(HeadlessRun, tracesAnObjectsWorldPoseByPathAndNullWhileItIsAbsent) {
+    const Sneakout result = run({"--scene", "Level", "--frames", "1", "--trace",
+                                 "House/Speaker#Transform", "--trace", "Nobody#Transform"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out,
+              "T 1 0.016667 House/Speaker#Transform "
+              "{\"active\":true,\"position\":[2.0,0.0,2.0],\"rotation\":[0.0,90.0,0.0]}\n"
+              "T 1 0.016667 Nobody#Transform null\n");
 }
 
 TEST_F(HeadlessRun, aScriptCallThatMissesPrintsItsErrorInOrderAndTheRunEnds) {
@@ -129,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{{"--scene", "Broken"}, "Broken.json: Thing: no component type \"Dorr\""},
         BadRun{{"--scene", "Level", "--input", "BAD"}, "@/bad.txt:2: unknown command \"jump\""},
         BadRun{{"--scene", "Level", "--trace", "Speaker"},
-               "sneakout: --trace Speaker: expected time, scene or PATH#Component"},
+               "sneakout: --trace Speaker: expected time, scene, PATH#Component or PATH#Transform"},
         BadRun{{"--scene", "Level", "--trace", "Speaker#Speeker"},
                "sneakout: --trace Speaker#Speeker: no component type \"Speeker\""},
         BadRun{{"--scene", "Level", "--frames", "3", "--seconds", "1"}, "sneakout: "},

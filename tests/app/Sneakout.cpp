@@ -2,11 +2,13 @@
 
 #include "TempFolder.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -19,18 +21,29 @@ std::string readAll(const std::filesystem::path& file) {
     return text.str();
 }
 
+// The binary's argument vector; it points into `argv`.
+std::vector<char*> pointersTo(std::vector<std::string>& argv) {
+    std::vector<char*> pointers;
+    for (std::string& arg : argv)
+        pointers.push_back(arg.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+std::vector<std::string> commandLine(const std::vector<std::string>& args) {
+    std::vector<std::string> argv{SNEAKOUT_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return argv;
+}
+
 } // namespace
 
 Sneakout Sneakout::run(const std::vector<std::string>& args) {
     TempFolder capture;
     const std::string outFile = (capture.path() / "out").string();
     const std::string errFile = (capture.path() / "err").string();
-    std::vector<std::string> argv{SNEAKOUT_BINARY};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> pointers;
-    for (std::string& arg : argv)
-        pointers.push_back(arg.data());
-    pointers.push_back(nullptr);
+    std::vector<std::string> argv = commandLine(args);
+    std::vector<char*> pointers = pointersTo(argv);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -49,5 +62,47 @@ Sneakout Sneakout::run(const std::vector<std::string>& args) {
     posix_spawn_file_actions_destroy(&actions);
     result.out = readAll(outFile);
     result.err = readAll(errFile);
+    return result;
+}
+
+Sneakout Sneakout::killedAt(const std::vector<std::string>& args, std::string_view line) {
+    std::vector<std::string> argv = commandLine(args);
+    std::vector<char*> pointers = pointersTo(argv);
+    int pipeEnds[2];
+    Sneakout result;
+    if (pipe(pipeEnds) != 0) return result;
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const bool spawned =
+        posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (!spawned) {
+        close(pipeEnds[0]);
+        return result;
+    }
+
+    const std::string wanted = "\n" + std::string(line) + "\n";
+    char buffer[4096];
+    bool killed = false;
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        if (killed) continue;
+        result.out.append(buffer, static_cast<std::size_t>(got));
+        const std::size_t at = ("\n" + result.out).find(wanted);
+        if (at == std::string::npos) continue;
+        kill(pid, SIGKILL);
+        killed = true;
+        result.out.resize(at + wanted.size() - 1);
+    }
+    close(pipeEnds[0]);
+    int raw = 0;
+    waitpid(pid, &raw, 0);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return result;
 }

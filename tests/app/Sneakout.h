@@ -1,13 +1,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Runs the real `sneakout` binary and collects what it printed.
 struct Sneakout {
+    // -1 when the run did not exit by itself.
     int status = -1;
     std::string out;
     std::string err;
 
     static Sneakout run(const std::vector<std::string>& args);
+    // Kills the run (SIGKILL) once it has printed the whole line `line`, as
+    // a player's machine losing power would; `out` holds what came before.
+    static Sneakout killedAt(const std::vector<std::string>& args, std::string_view line);
 };

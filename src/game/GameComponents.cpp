@@ -17,7 +17,14 @@
 #include "game/level/PlayerDetection.h"
 #include "game/mother/Enemy.h"
 #include "game/mother/MotherAIPatroling.h"
+#include "game/punishment/FatherEyeies.h"
 #include "game/punishment/LevelManager.h"
+#include "game/punishment/Mom_Detection.h"
+#include "game/punishment/PlantChildController.h"
+#include "game/punishment/PlantsController.h"
+#include "game/punishment/SPackagingScript.h"
+#include "game/punishment/TV.h"
+#include "game/punishment/TriggerManager.h"
 #include "kit/CollisionSound.h"
 #include "kit/HidingPlace.h"
 #include "kit/InteractionRay.h"
@@ -61,6 +68,13 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<Lookat>("Lookat");
     registry.add<AlwaysOutline>("AlwaysOutline");
     registry.add<LevelManager>("LevelManager");
+    registry.add<FatherEyeies>("FatherEyeies");
+    registry.add<Mom_Detection>("Mom_Detection");
+    registry.add<TV>("TV");
+    registry.add<PlantsController>("PlantsController");
+    registry.add<PlantChildController>("PlantChildController");
+    registry.add<SPackagingScript>("SPackagingScript");
+    registry.add<TriggerManager>("TriggerManager");
 }
 
 } // namespace game

@@ -1,0 +1,24 @@
+#include "game/punishment/PlantChildController.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Describer.h"
+#include "game/punishment/PlantsController.h"
+
+namespace game {
+
+void PlantChildController::describe(engine::Describer& d) {
+    d.field("plantsController", plantsController);
+    d.operation("FunctionCallAfterAnim", &PlantChildController::FunctionCallAfterAnim);
+}
+
+void PlantChildController::FunctionCallAfterAnim() {
+    if (plantsController)
+        plantsController->AnimationOff();
+    else
+        engine::Log::warning("PlantChildController on {}: no plantsController to report to",
+                             object().path());
+    object().setActive(false);
+}
+
+} // namespace game

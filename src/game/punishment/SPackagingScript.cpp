@@ -1,0 +1,49 @@
+#include "game/punishment/SPackagingScript.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/SceneObject.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Describer.h"
+#include "game/level/GamePlayManager.h"
+
+namespace game {
+
+void SPackagingScript::describe(engine::Describer& d) {
+    d.field("message", message);
+    d.operation("StopAnimation", &SPackagingScript::StopAnimation);
+    d.operation("PlantChildOn", &SPackagingScript::PlantChildOn);
+}
+
+void SPackagingScript::StopAnimation() {
+    stopOwnAnimation();
+    if (GamePlayManager::Instance) GamePlayManager::Instance->UIControll(true);
+    PlantChildOn();
+}
+
+void SPackagingScript::PlantChildOn() {
+    stopOwnAnimation();
+    if (message) message->setActive(true);
+    GamePlayManager* board = GamePlayManager::Instance.get();
+    if (!board) {
+        engine::Log::warning("SPackagingScript on {}: the level has no GamePlayManager",
+                             object().path());
+    } else {
+        if (board->SPackTrigger) board->SPackTrigger->setActive(false);
+        if (board->seller) board->seller->setTag("Interact");
+        if (board->sellerIndicator) board->sellerIndicator->setActive(true);
+    }
+    startSequence(HideMessage());
+}
+
+void SPackagingScript::stopOwnAnimation() {
+    if (auto* own = object().getComponent<engine::Animator>()) own->setEnabled(false);
+}
+
+// As the planter's: the first timer to fire stops the others.
+engine::Sequence SPackagingScript::HideMessage() {
+    co_await wait(kMessageSeconds);
+    if (message) message->setActive(false);
+    stopAllSequences();
+}
+
+} // namespace game

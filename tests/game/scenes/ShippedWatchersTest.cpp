@@ -1,0 +1,127 @@
+#include "engine/animation/Animator.h"
+#include "engine/math/Euler.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Operations.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "support/ShippedGame.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec3;
+
+constexpr Vec3 kBetweenFatherAndTv{2.5f, 0.0f, 16.2f};
+constexpr Vec3 kLivingRoomMiddle{7.0f, 0.0f, 14.0f};
+constexpr Vec3 kHallMiddle{9.5f, 0.0f, 9.0f};
+constexpr Vec3 kEastOfThePlants{12.0f, 0.0f, 3.5f};
+constexpr Vec3 kPackingStand{14.5f, 0.0f, 4.5f};
+
+// The shipped house as a returning player finds it, with its watchers and
+// its side task.
+class ShippedWatchers : public ::testing::Test {
+protected:
+    void enterHouse(int fatherPunish = 0) {
+        shipped.storeReturningPlayer();
+        world.settings().setInt("father_punish", fatherPunish);
+        shipped.enter("GamePlay", 3);
+    }
+    SceneObject& find(const std::string& path) { return shipped.find(path); }
+    void warpPlayer(const Vec3& to) {
+        find("Player").setPosition(to);
+        world.frames(3);
+    }
+    bool shown(const std::string& path) { return find(path).activeSelf(); }
+    // What the end event of the object's animation calls.
+    void animationEnds(const std::string& path, const std::string& operation) {
+        for (const auto& component : find(path).components())
+            if (engine::Operations::argKind(*component, operation)) {
+                engine::Operations::call(*component, operation);
+                return;
+            }
+        FAIL() << path << " has no operation " << operation;
+    }
+
+    TestWorld world;
+    ShippedGame shipped{world};
+};
+
+TEST_F(ShippedWatchers, seenByTheFatherAFirstTimeThePlayerGoesToHisPunishmentTwoSecondsLater) {
+    enterHouse(1);
+    warpPlayer(kBetweenFatherAndTv);
+    ASSERT_TRUE(world.log.contains("PlaterCatch"));
+    EXPECT_LT(glm::distance(find("House/Father").position(), find("Player/FatherMark").position()),
+              1e-3f);
+    EXPECT_FALSE(shown("House/FatherSounds"));
+    world.advance(2.0);
+    ASSERT_EQ(world.scene().name(), "PunishmentLevel");
+    EXPECT_EQ(world.settings().getInt("punish"), 0);
+    EXPECT_EQ(world.settings().getInt("try"), 1);
+}
+
+TEST_F(ShippedWatchers, seenByTheFatherAThirdTimeThePlayerGetsTheGameOverPanel) {
+    enterHouse(2);
+    warpPlayer(kBetweenFatherAndTv);
+    world.advance(2.0);
+    ASSERT_EQ(world.scene().name(), "GamePlay");
+    EXPECT_TRUE(shown("Canvas/GameOverPanel"));
+}
+
+TEST_F(ShippedWatchers, theTelevisionRunsOnlyWhileThePlayerIsInTheLivingRoom) {
+    enterHouse();
+    const auto* father = find("House/Father").getComponent<engine::Animator>();
+    EXPECT_FALSE(shown("House/Furniture/Television1/Picture"));
+    warpPlayer(kLivingRoomMiddle);
+    EXPECT_TRUE(shown("House/Furniture/Television1/Picture"));
+    EXPECT_TRUE(father->enabled());
+    EXPECT_FALSE(world.log.contains("PlaterCatch")) << "out of the father's sight";
+    warpPlayer(find("SpawnPoint").position());
+    EXPECT_FALSE(shown("House/Furniture/Television1/Picture"));
+    EXPECT_FALSE(father->enabled());
+}
+
+TEST_F(ShippedWatchers, theMotherComingDownTheHallIsAnnounced) {
+    enterHouse();
+    ASSERT_TRUE(find("Mother").getComponent<engine::NavAgent>()->warp(kHallMiddle));
+    world.frames(3);
+    EXPECT_EQ(find("Canvas/PlayerCanvas/Message").getComponent<engine::Text>()->text,
+              "Mom is coming down the hall!");
+}
+
+TEST_F(ShippedWatchers, thePlantAndPackagingTaskLeadsFromThePlantsToTheMarkedBuyer) {
+    enterHouse();
+    animationEnds("House/PlantTask/Planter/Seedling", "FunctionCallAfterAnim");
+    EXPECT_TRUE(shown("House/PlantTask/Planter/Plant1"));
+    EXPECT_EQ(find("House/PlantTask/Planter").tag(), "Interact");
+
+    warpPlayer(kEastOfThePlants);
+    find("Player").setRotation(engine::fromEulerDegrees({0.0f, -90.0f, 0.0f}));
+    find("Player/Camera").setLocalRotation(engine::fromEulerDegrees({35.0f, 0.0f, 0.0f}));
+    world.frames(2);
+    world.engine().input().press("Interact");
+    world.frames(1);
+    world.engine().input().release("Interact");
+    EXPECT_TRUE(shown("Canvas/PackedMessage"));
+    EXPECT_TRUE(shown("House/PlantTask/Box"));
+
+    warpPlayer(kPackingStand);
+    ASSERT_TRUE(shown("Canvas/PlayerCanvas/SPackButton"));
+    find("Canvas/PlayerCanvas/SPackButton").getComponent<engine::Button>()->click();
+    EXPECT_TRUE(shown("House/PlantTask/Package"));
+    EXPECT_FALSE(shown("Canvas/PlayerCanvas/InteractButton"));
+
+    animationEnds("House/PlantTask/Package", "StopAnimation");
+    world.frames(2);
+    EXPECT_TRUE(shown("Canvas/PlayerCanvas/InteractButton"));
+    EXPECT_TRUE(shown("Canvas/PackageReady"));
+    EXPECT_FALSE(shown("House/PlantTask/PackingStand"));
+    EXPECT_FALSE(shown("Canvas/PlayerCanvas/SPackButton"));
+    EXPECT_EQ(find("House/PlantTask/Seller").tag(), "Interact");
+    EXPECT_TRUE(shown("House/PlantTask/Seller/Indicator"));
+}
+
+} // namespace

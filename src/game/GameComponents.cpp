@@ -17,7 +17,10 @@
 #include "game/level/PlayerDetection.h"
 #include "game/mother/Enemy.h"
 #include "game/mother/MotherAIPatroling.h"
+#include "game/punishment/Broom_Cleaner.h"
+#include "game/punishment/CleaningRaycast.h"
 #include "game/punishment/LevelManager.h"
+#include "game/punishment/Wash_Sofa.h"
 #include "kit/CollisionSound.h"
 #include "kit/HidingPlace.h"
 #include "kit/InteractionRay.h"
@@ -61,6 +64,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<Lookat>("Lookat");
     registry.add<AlwaysOutline>("AlwaysOutline");
     registry.add<LevelManager>("LevelManager");
+    registry.add<Broom_Cleaner>("Broom_Cleaner");
+    registry.add<Wash_Sofa>("Wash_Sofa");
+    registry.add<CleaningRaycast>("CleaningRaycast");
 }
 
 } // namespace game

@@ -1,7 +1,6 @@
 #include "game/punishment/CleaningRaycast.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/render/ParticleEffect.h"
 #include "engine/ui/Image.h"
 #include "game/punishment/CleaningLevel.h"
 #include "game/punishment/LevelManager.h"

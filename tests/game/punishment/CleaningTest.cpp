@@ -4,9 +4,7 @@
 #include "engine/ui/Image.h"
 #include "game/punishment/Broom_Cleaner.h"
 #include "game/punishment/CleaningLevel.h"
-#include "game/punishment/CleaningRaycast.h"
 #include "game/punishment/LevelManager.h"
-#include "game/punishment/Wash_Sofa.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -127,7 +125,7 @@ TEST_F(Cleaning, countsStayWithTheToolThatMadeThem) {
     EXPECT_FALSE(foot.activeSelf());
 }
 
-TEST_F(Cleaning, theSofaWashCountsWhileTheFlagIsClearAndItsFifthRemovalFinishes) {
+TEST_F(Cleaning, theSofaWashCountsWhileTheFlagIsClearAndOnlyItsFifthRemovalFinishes) {
     startChore(2);
     SceneObject& tool = newTool();
     equipSofa(tool);
@@ -142,7 +140,7 @@ TEST_F(Cleaning, theSofaWashCountsWhileTheFlagIsClearAndItsFifthRemovalFinishes)
 
     LevelManager::istrigger = false;
     SceneObject* dust = &first;
-    for (int removal = 1; removal <= 5; ++removal) {
+    for (int removal = 1; removal <= 6; ++removal) {
         if (removal > 1) dust = &dirt("car_dust", false);
         for (int contact = 0; contact < 3; ++contact) {
             bringIn(*dust, tool);
@@ -150,9 +148,13 @@ TEST_F(Cleaning, theSofaWashCountsWhileTheFlagIsClearAndItsFifthRemovalFinishes)
         }
         EXPECT_FALSE(dust->activeSelf()) << "removal " << removal;
         EXPECT_EQ(finishing(), removal == 5) << "removal " << removal;
+        if (removal == 5) {
+            EXPECT_LT(lineOf("Broom Counter: 5"),
+                      lineOf(fmt::format("{} deactivated.", dust->name())));
+            room.choreDone->stop();
+        }
     }
-    EXPECT_EQ(world.log.count("False"), 15u);
-    EXPECT_LT(lineOf("Broom Counter: 5"), lineOf(fmt::format("{} deactivated.", dust->name())));
+    EXPECT_EQ(world.log.count("False"), 18u);
     EXPECT_FLOAT_EQ(room.washBar->fillAmount(), 0.0f);
 }
 

@@ -9,7 +9,9 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -33,6 +35,8 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<NavMeshSurface>("NavMeshSurface");
     registry.add<NavAgent>("NavAgent");
     registry.add<Renderer>("Renderer");
+    registry.add<SpriteRenderer>("SpriteRenderer");
+    registry.add<ParticleEffect>("ParticleEffect");
 }
 
 } // namespace engine

@@ -17,6 +17,8 @@
 #include "game/level/PlayerDetection.h"
 #include "game/mother/Enemy.h"
 #include "game/mother/MotherAIPatroling.h"
+#include "game/punishment/Broom_Cleaner.h"
+#include "game/punishment/CleaningRaycast.h"
 #include "game/punishment/FatherEyeies.h"
 #include "game/punishment/LevelManager.h"
 #include "game/punishment/Mom_Detection.h"
@@ -25,6 +27,7 @@
 #include "game/punishment/SPackagingScript.h"
 #include "game/punishment/TV.h"
 #include "game/punishment/TriggerManager.h"
+#include "game/punishment/Wash_Sofa.h"
 #include "kit/CollisionSound.h"
 #include "kit/HidingPlace.h"
 #include "kit/InteractionRay.h"
@@ -75,6 +78,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<PlantChildController>("PlantChildController");
     registry.add<SPackagingScript>("SPackagingScript");
     registry.add<TriggerManager>("TriggerManager");
+    registry.add<Broom_Cleaner>("Broom_Cleaner");
+    registry.add<Wash_Sofa>("Wash_Sofa");
+    registry.add<CleaningRaycast>("CleaningRaycast");
 }
 
 } // namespace game

@@ -1,0 +1,12 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/scene/Describer.h"
+
+namespace engine {
+
+void SpriteRenderer::describe(Describer& d) {
+    d.field("sprite", sprite);
+    d.field("color", color);
+}
+
+} // namespace engine

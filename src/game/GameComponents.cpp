@@ -1,6 +1,8 @@
 #include "game/GameComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/audio/FatherAudioManageer.h"
+#include "game/audio/Mission_TextToSpeech.h"
 #include "game/audio/SoundManager.h"
 #include "game/diagnostics/fpsDisplay.h"
 #include "game/doors/Door.h"
@@ -18,6 +20,7 @@
 #include "game/mother/Enemy.h"
 #include "game/mother/MotherAIPatroling.h"
 #include "game/punishment/LevelManager.h"
+#include "game/punishment/SequenceTaskManager.h"
 #include "kit/CollisionSound.h"
 #include "kit/HidingPlace.h"
 #include "kit/InteractionRay.h"
@@ -61,6 +64,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<Lookat>("Lookat");
     registry.add<AlwaysOutline>("AlwaysOutline");
     registry.add<LevelManager>("LevelManager");
+    registry.add<SequenceTaskManager>("SequenceTaskManager");
+    registry.add<FatherAudioManageer>("FatherAudioManageer");
+    registry.add<Mission_TextToSpeech>("Mission_TextToSpeech");
 }
 
 } // namespace game

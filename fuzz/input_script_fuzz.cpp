@@ -1,7 +1,8 @@
 // Input scripts come from testers' hands: whatever the bytes, the parser
 // accepts the script or refuses it with one line naming the bad line, and
-// never crashes. Not part of the normal build: with clang, from the
-// repository and the libraries built as usual:
+// never crashes; commands come in order of time within their section. Not
+// part of the normal build: with clang, from the repository and the
+// libraries built as usual:
 //
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
 //       fuzz/input_script_fuzz.cpp src/app/{InputScript,ComponentPath,StrictParse}.cpp \
@@ -23,7 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!reason.empty() &&
         (reason.find('\n') != std::string::npos || reason.rfind("fuzz.txt:", 0) != 0))
         std::abort();
-    for (std::size_t i = 1; i < script.commands().size(); ++i)
-        if (script.commands()[i].at < script.commands()[i - 1].at) std::abort();
+    const auto& commands = script.commands();
+    for (std::size_t i = 1; i < commands.size(); ++i) {
+        const app::ScriptCommand& a = commands[i - 1];
+        const app::ScriptCommand& b = commands[i];
+        if (b.section < a.section || (b.section == a.section && b.at < a.at)) std::abort();
+    }
+    for (const app::ScriptCommand& command : commands)
+        if (command.section >= script.sections().size()) std::abort();
     return 0;
 }

@@ -34,6 +34,11 @@ the run began (so a script can resume a paused game); '#' starts a comment:
   at SECONDS press BUTTON | release BUTTON
   at SECONDS move X Y | look DX DY
   at SECONDS quit
+  at SECONDS every STEP times N COMMAND   the command N times (1 to 10000),
+                                          STEP seconds apart
+  after SCENE   the times below count from the first frame of SCENE's next
+                start (after the section above began); they wait for it, and
+                never run before the commands above
 A command runs before the first frame whose time reaches SECONDS. A call whose
 object, component or operation is missing then logs an error and the run goes
 on; a malformed line refuses the whole script before anything runs.

@@ -58,6 +58,11 @@ std::string HeadlessRunner::checkScenes() const {
     SceneProbe probe(options_.assetsDir);
     std::string reason = probe.install();
     if (!reason.empty()) return reason;
+    // The first section counts from the run's start, not from a scene.
+    const auto& sections = script_.sections();
+    for (std::size_t i = 1; i < sections.size(); ++i)
+        if (std::string missing = probe.notInBuild(sections[i].scene); !missing.empty())
+            return fmt::format("{}:{}: {}", script_.name(), sections[i].line, missing);
     for (const std::string& name : {std::string(kBootScene), options_.scene})
         if (!probe.build(name, reason)) return reason;
     return {};
@@ -66,6 +71,8 @@ std::string HeadlessRunner::checkScenes() const {
 int HeadlessRunner::play() {
     StreamLog log(out_);
     engine::Engine engine(engine::EngineConfig{options_.dataDir, options_.seed});
+    // Made before Boot starts, so a script can count from Boot's start too.
+    ScriptPlayer player(script_, engine);
     std::string reason = engine::SceneCatalog::install(engine, options_.assetsDir);
     if (reason.empty()) reason = engine.scenes().startNow(kBootScene);
     if (!reason.empty()) {
@@ -74,7 +81,6 @@ int HeadlessRunner::play() {
     }
     if (options_.scene != kBootScene) engine.scenes().load(options_.scene);
 
-    ScriptPlayer player(script_, engine);
     const float delta = 1.0f / options_.fps;
     for (std::int64_t frame = 1; frame <= options_.frames; ++frame) {
         const double time = static_cast<double>(frame) / options_.fps;

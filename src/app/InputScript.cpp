@@ -3,6 +3,7 @@
 #include "app/StrictParse.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 #include <fstream>
 #include <sstream>
@@ -66,13 +67,37 @@ std::string readCall(const std::vector<std::string>& words, ScriptCommand& comma
     return {};
 }
 
-std::string readCommand(const std::vector<std::string>& words, ScriptCommand& command) {
+struct Repeat {
+    double step = 0.0;
+    int times = 1;
+};
+
+// Takes "every STEP times N" out of "at SECONDS every STEP times N COMMAND".
+std::string readRepeat(std::vector<std::string>& words, double at, Repeat& repeat) {
+    if (words.size() < 7) return "missing arguments: at SECONDS every STEP times N COMMAND";
+    auto step = StrictParse::toDouble(words[3]);
+    if (!step || *step <= 0.0) return fmt::format("bad step \"{}\"", words[3]);
+    if (words[4] != "times")
+        return fmt::format("expected \"times N\" after the step, got \"{}\"", words[4]);
+    auto times = StrictParse::toInt(words[5]);
+    if (!times || *times < 1 || *times > InputScript::kMaxRepeats)
+        return fmt::format("bad count \"{}\": expected 1 to {}", words[5],
+                           InputScript::kMaxRepeats);
+    if (!std::isfinite(at + *step * (*times - 1))) return "the last repeat's time is out of range";
+    repeat = {*step, *times};
+    words.erase(words.begin() + 2, words.begin() + 6);
+    return {};
+}
+
+std::string readCommand(std::vector<std::string>& words, ScriptCommand& command, Repeat& repeat) {
     if (words[0] != "at")
         return fmt::format("expected \"at SECONDS COMMAND\", got \"{}\"", words[0]);
     if (words.size() < 3) return "missing arguments: at SECONDS COMMAND";
     auto at = StrictParse::toDouble(words[1]);
     if (!at || *at < 0.0) return fmt::format("bad time \"{}\"", words[1]);
     command.at = *at;
+    if (words[2] == "every")
+        if (std::string reason = readRepeat(words, *at, repeat); !reason.empty()) return reason;
     const std::string& verb = words[2];
     using Kind = ScriptCommand::Kind;
     if (verb == "call") {
@@ -110,6 +135,7 @@ std::string InputScript::load(const std::filesystem::path& file) {
 std::string InputScript::parse(std::string_view text, std::string name) {
     name_ = std::move(name);
     commands_.clear();
+    sections_ = {ScriptSection{}};
     int lineNumber = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -120,14 +146,37 @@ std::string InputScript::parse(std::string_view text, std::string name) {
         std::vector<std::string> words;
         std::string reason = splitWords(line, words);
         if (reason.empty() && words.empty()) continue;
-        ScriptCommand command;
-        command.line = lineNumber;
-        if (reason.empty()) reason = readCommand(words, command);
-        if (!reason.empty()) return fmt::format("{}:{}: {}", name_, lineNumber, reason);
-        commands_.push_back(std::move(command));
+        if (reason.empty()) reason = readLine(std::move(words), lineNumber);
+        if (!reason.empty()) {
+            // A refused script plays nothing, not the lines before the bad one.
+            commands_.clear();
+            sections_ = {ScriptSection{}};
+            return fmt::format("{}:{}: {}", name_, lineNumber, reason);
+        }
     }
     std::stable_sort(commands_.begin(), commands_.end(),
-                     [](const ScriptCommand& a, const ScriptCommand& b) { return a.at < b.at; });
+                     [](const ScriptCommand& a, const ScriptCommand& b) {
+                         return a.section != b.section ? a.section < b.section : a.at < b.at;
+                     });
+    return {};
+}
+
+std::string InputScript::readLine(std::vector<std::string> words, int line) {
+    if (words[0] == "after") {
+        std::string reason = expectCount(words, 2, "after SCENE");
+        if (reason.empty()) sections_.push_back({words[1], line});
+        return reason;
+    }
+    ScriptCommand command;
+    command.line = line;
+    command.section = sections_.size() - 1;
+    Repeat repeat;
+    if (std::string reason = readCommand(words, command, repeat); !reason.empty()) return reason;
+    const double first = command.at;
+    for (int i = 0; i < repeat.times; ++i) {
+        command.at = first + repeat.step * i;
+        commands_.push_back(command);
+    }
     return {};
 }
 

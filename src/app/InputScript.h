@@ -3,6 +3,7 @@
 #include "app/ComponentPath.h"
 #include "engine/math/Math.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,13 +12,15 @@
 
 namespace app {
 
-// One line of an input script.
+// One line of an input script, or one repeat of a repeated line.
 struct ScriptCommand {
     enum class Kind { Call, Press, Release, Move, Look, Quit };
 
     Kind kind = Kind::Quit;
-    // Unscaled seconds since the run began.
+    // Unscaled seconds since its section began.
     double at = 0.0;
+    // Index into the script's sections.
+    std::size_t section = 0;
     int line = 0;
     std::string button;
     engine::Vec2 axes{0.0f};
@@ -27,18 +30,40 @@ struct ScriptCommand {
     std::optional<std::string> argument;
 };
 
+// The lines after an `after SCENE`: their times count from that scene's start.
+struct ScriptSection {
+    // Empty for the first section, which counts from the run's start.
+    std::string scene;
+    int line = 0;
+};
+
 // A scripted player: timed presses, moves, looks, calls and quit, one a line.
 //
 //   at SECONDS call PATH#Component.Operation [ARG]
 //   at SECONDS press BUTTON | release BUTTON
 //   at SECONDS move X Y | look DX DY
 //   at SECONDS quit
+//   at SECONDS every STEP times N COMMAND   N times, STEP seconds apart
+//   after SCENE
+//
+// Times are unscaled seconds from the run's start, and after an `after SCENE`
+// line from the first frame of the next start of SCENE that comes after the
+// previous section began; when a scene starts depends on play, so only this
+// lets a script follow a whole loop through the scenes. A section's commands
+// wait for its scene, and no command runs before those of an earlier
+// section; a section whose scene never starts never runs. Any scene name
+// reads here; the headless runner refuses one its build does not list.
 //
 // A word starting with '#' comments out the rest of its line; a word in
 // double quotes may hold spaces and '#' and runs to the next double quote.
-// Commands are kept in order of time, lines of one time in file order.
+// Commands are kept in order of time within their section, lines of one time
+// in file order; repeats count as lines of their own times.
 class InputScript {
 public:
+    // A repeat is written out in full: the bound keeps a typo from filling
+    // the memory.
+    static constexpr int kMaxRepeats = 10000;
+
     // "" or "<file>:<line>: <reason>" for the first bad line.
     std::string load(const std::filesystem::path& file);
     // Same for text already read; `name` starts the error lines.
@@ -46,10 +71,16 @@ public:
 
     const std::string& name() const { return name_; }
     const std::vector<ScriptCommand>& commands() const { return commands_; }
+    // The first section counts from the run's start; one more per `after`.
+    const std::vector<ScriptSection>& sections() const { return sections_; }
 
 private:
+    // "" or why the line is refused.
+    std::string readLine(std::vector<std::string> words, int line);
+
     std::string name_;
     std::vector<ScriptCommand> commands_;
+    std::vector<ScriptSection> sections_;
 };
 
 } // namespace app

@@ -16,11 +16,17 @@ std::string SceneProbe::install() {
     return engine::SceneCatalog::install(engine_, assetsDir_);
 }
 
+std::string SceneProbe::notInBuild(std::string_view name) {
+    engine::SceneManager& scenes = engine_.scenes();
+    if (scenes.contains(name)) return {};
+    return fmt::format("scene \"{}\" is not in the build ({})", name,
+                       fmt::join(scenes.names(), ", "));
+}
+
 std::unique_ptr<engine::Scene> SceneProbe::build(std::string_view name, std::string& reason) {
     engine::SceneManager& scenes = engine_.scenes();
-    if (!scenes.contains(name)) {
-        reason = fmt::format("sneakout: scene \"{}\" is not in the build ({})", name,
-                             fmt::join(scenes.names(), ", "));
+    if (std::string missing = notInBuild(name); !missing.empty()) {
+        reason = "sneakout: " + missing;
         return nullptr;
     }
     auto scene =

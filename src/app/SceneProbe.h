@@ -23,6 +23,9 @@ public:
 
     // "" once the build's catalog is read, else its reason.
     std::string install();
+    // "" when the build lists `name`, else "scene "NAME" is not in the
+    // build (...)" with the names it lists.
+    std::string notInBuild(std::string_view name);
     // The named scene of the build, built but not started; null with
     // `reason` set when the name is not in the build or its file is refused.
     std::unique_ptr<engine::Scene> build(std::string_view name, std::string& reason);

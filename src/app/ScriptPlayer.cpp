@@ -5,6 +5,8 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Operations.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace app {
 
@@ -51,14 +53,35 @@ std::optional<engine::OperationArg> convert(engine::ArgKind kind, const std::str
 
 } // namespace
 
+ScriptPlayer::ScriptPlayer(const InputScript& script, engine::Engine& engine)
+    : script_(script), engine_(engine), startsSeen_(engine.scenes().startCount()) {
+}
+
 bool ScriptPlayer::runDue(double time) {
+    noteSceneStart(time);
     const auto& commands = script_.commands();
-    while (next_ < commands.size() && commands[next_].at <= time + kTimeTolerance) {
+    while (next_ < commands.size() && due(commands[next_], time)) {
         const ScriptCommand& command = commands[next_++];
         if (command.kind == ScriptCommand::Kind::Quit) return false;
         run(command);
     }
     return true;
+}
+
+void ScriptPlayer::noteSceneStart(double time) {
+    const engine::SceneManager& scenes = engine_.scenes();
+    if (scenes.startCount() == startsSeen_) return;
+    startsSeen_ = scenes.startCount();
+    const auto& sections = script_.sections();
+    const std::size_t waiting = sectionBegins_.size();
+    if (waiting < sections.size() && scenes.active() &&
+        scenes.active()->name() == sections[waiting].scene)
+        sectionBegins_.push_back(time);
+}
+
+bool ScriptPlayer::due(const ScriptCommand& command, double time) const {
+    return command.section < sectionBegins_.size() &&
+           sectionBegins_[command.section] + command.at <= time + kTimeTolerance;
 }
 
 void ScriptPlayer::run(const ScriptCommand& command) {

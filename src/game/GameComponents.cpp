@@ -1,6 +1,8 @@
 #include "game/GameComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/audio/FatherAudioManageer.h"
+#include "game/audio/Mission_TextToSpeech.h"
 #include "game/audio/SoundManager.h"
 #include "game/diagnostics/fpsDisplay.h"
 #include "game/doors/Door.h"
@@ -25,6 +27,7 @@
 #include "game/punishment/PlantChildController.h"
 #include "game/punishment/PlantsController.h"
 #include "game/punishment/SPackagingScript.h"
+#include "game/punishment/SequenceTaskManager.h"
 #include "game/punishment/TV.h"
 #include "game/punishment/TriggerManager.h"
 #include "game/punishment/Wash_Sofa.h"
@@ -81,6 +84,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<Broom_Cleaner>("Broom_Cleaner");
     registry.add<Wash_Sofa>("Wash_Sofa");
     registry.add<CleaningRaycast>("CleaningRaycast");
+    registry.add<SequenceTaskManager>("SequenceTaskManager");
+    registry.add<FatherAudioManageer>("FatherAudioManageer");
+    registry.add<Mission_TextToSpeech>("Mission_TextToSpeech");
 }
 
 } // namespace game

@@ -160,8 +160,8 @@ TEST_F(HeadlessRun, aBrokenBootSceneIsRefusedWhateverSceneIsAskedFor) {
 TEST(CommandLine, helpDescribesEveryCommandAndExitsZero) {
     const Sneakout result = Sneakout::run({"--help"});
     EXPECT_EQ(result.status, 0);
-    for (const char* topic :
-         {"--headless", "--trace-every", "at SECONDS call", "scene", "settings", "Exit status"})
+    for (const char* topic : {"--headless", "--trace-every", "at SECONDS call", "after SCENE",
+                              "scene", "settings", "Exit status"})
         EXPECT_NE(result.out.find(topic), std::string::npos) << topic;
 }
 

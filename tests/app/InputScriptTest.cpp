@@ -1,5 +1,6 @@
 #include "app/InputScript.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -59,6 +60,31 @@ TEST(InputScript, keepsCommandsInTimeOrderAndLinesOfOneTimeInFileOrder) {
     EXPECT_EQ(order, "A1 A2 B C ");
 }
 
+TEST(InputScript, sectionsKeepTheirOwnTimeOrderAndRepeatsAreWrittenOut) {
+    InputScript script;
+    ASSERT_EQ(script.parse("at 5 press Late\n"
+                           "after PunishmentLevel\n"
+                           "at 2 every 0.5 times 3 press Crouch\n"
+                           "at 0 release Crouch\n"
+                           "after \"GamePlay\"\n"
+                           "after GamePlay\n"
+                           "at 0 quit\n",
+                           "s"),
+              "");
+    const auto& sections = script.sections();
+    ASSERT_EQ(sections.size(), 4u);
+    EXPECT_EQ(sections[0].scene, "");
+    EXPECT_EQ(sections[1].scene, "PunishmentLevel");
+    EXPECT_EQ(sections[1].line, 2);
+    EXPECT_EQ(sections[2].scene, "GamePlay");
+    EXPECT_EQ(sections[3].line, 6);
+
+    std::string order;
+    for (const ScriptCommand& c : script.commands())
+        order += fmt::format("{}@{}:{}/{} ", c.button, c.section, c.at, c.line);
+    EXPECT_EQ(order, "Late@0:5/1 Crouch@1:0/4 Crouch@1:2/3 Crouch@1:2.5/3 Crouch@1:3/3 @3:0/7 ");
+}
+
 TEST(InputScript, anEmptyQuotedArgumentIsAnEmptyString) {
     InputScript script;
     ASSERT_EQ(script.parse("at 1 call Hud#Text.SetText \"\"", "s"), "");
@@ -74,8 +100,10 @@ class RefusedScript : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(RefusedScript, namesTheFileTheLineAndWhatIsWrong) {
     InputScript script;
-    const std::string text = std::string("at 0 press A\n# fine so far\n") + GetParam().line;
+    const std::string text = std::string("at 0 press A\nafter Level\n") + GetParam().line;
     EXPECT_EQ(script.parse(text, "play.txt"), std::string("play.txt:3: ") + GetParam().reason);
+    EXPECT_TRUE(script.commands().empty());
+    EXPECT_EQ(script.sections().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,7 +134,21 @@ INSTANTIATE_TEST_SUITE_P(
                 "bad call target \"Door#Door.\": expected PATH#Component.Operation"},
         Refusal{"at 1 call Door#Door.Open 1 2", "call takes at most one argument"},
         Refusal{"at 1 call Hud#Text.SetText \"open", "unterminated quote"},
-        Refusal{"at 1 call Hud#Text.SetText \"a\"b", "text right after a closing quote"}));
+        Refusal{"at 1 call Hud#Text.SetText \"a\"b", "text right after a closing quote"},
+        Refusal{"after", "missing arguments: after SCENE"},
+        Refusal{"after GamePlay now", "too many arguments: after SCENE"},
+        Refusal{"at 1 every 0.5 times 3",
+                "missing arguments: at SECONDS every STEP times N COMMAND"},
+        Refusal{"at 1 every 0 times 3 quit", "bad step \"0\""},
+        Refusal{"at 1 every -1 times 3 quit", "bad step \"-1\""},
+        Refusal{"at 1 every often times 3 quit", "bad step \"often\""},
+        Refusal{"at 1 every 1 twice 3 quit", "expected \"times N\" after the step, got \"twice\""},
+        Refusal{"at 1 every 1 times 0 quit", "bad count \"0\": expected 1 to 10000"},
+        Refusal{"at 1 every 1 times 2.5 quit", "bad count \"2.5\": expected 1 to 10000"},
+        Refusal{"at 1 every 1 times 10001 quit", "bad count \"10001\": expected 1 to 10000"},
+        Refusal{"at 1e308 every 1e308 times 3 quit", "the last repeat's time is out of range"},
+        Refusal{"at 1 every 1 times 2 jump", "unknown command \"jump\""},
+        Refusal{"at 1 every 1 times 2 press", "missing arguments: press BUTTON"}));
 
 TEST(InputScript, anUnreadableFileIsRefusedWithItsName) {
     InputScript script;

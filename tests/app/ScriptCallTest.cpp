@@ -27,12 +27,14 @@ public:
         d.operation("SetTimeScale", &CallProbe::SetTimeScale);
         d.operation("Toggle", &CallProbe::Toggle);
         d.operation("Say", &CallProbe::Say);
+        d.operation("Load", &CallProbe::Load);
     }
     void Ring() { engine::Log::info("rang"); }
     void Count(int n) { engine::Log::info("count {}", n); }
     void SetTimeScale(float scale) { time().setTimeScale(scale); }
     void Toggle(bool on) { engine::Log::info("toggle {}", on); }
     void Say(std::string text) { engine::Log::info("say '{}'", text); }
+    void Load(std::string scene) { engine().scenes().load(scene); }
 
 protected:
     void awake() override {
@@ -141,6 +143,51 @@ TEST_F(ScriptCall, runsOnUnscaledTimeSoItCanResumeAPausedGame) {
                    "T 2 0.2 time {\"timeScale\": 0}\n"
                    "T 3 0.3 time {\"timeScale\": 0}\n"
                    "T 4 0.4 time {\"timeScale\": 1.5}\n");
+}
+
+TEST_F(ScriptCall, aSectionCountsFromTheFirstFrameOfTheNextStartOfItsScene) {
+    const std::string out = run("after Level\n"
+                                "at 0 call Probe#CallProbe.Ring\n"
+                                "at 0.3 call Probe#CallProbe.Load Level\n"
+                                "after Level # the reload, not the first start\n"
+                                "at 0.1 call Probe#CallProbe.Count 2\n",
+                                8, {"time"});
+    EXPECT_EQ(status, app::kExitOk);
+    EXPECT_EQ(out, "T 1 0.1 time {\"timeScale\": 1}\n"
+                   "I rang\n"
+                   "T 2 0.2 time {\"timeScale\": 1}\n"
+                   "T 3 0.3 time {\"timeScale\": 1}\n"
+                   "T 4 0.4 time {\"timeScale\": 1}\n"
+                   "T 5 0.5 time {\"timeScale\": 1}\n"
+                   "T 6 0.6 time {\"timeScale\": 1}\n"
+                   "I count 2\n"
+                   "T 7 0.7 time {\"timeScale\": 1}\n"
+                   "T 8 0.8 time {\"timeScale\": 1}\n");
+}
+
+TEST_F(ScriptCall, aLaterSectionWaitsForTheEarlierOneAndAnUnstartedSceneNeverRuns) {
+    const std::string out = run("at 0.5 call Radio#CallProbe.Count 1\n"
+                                "after Level\n" // up from 0.2, but waits for Count 1
+                                "at 0 call Probe#CallProbe.Count 2\n"
+                                "after Boot\n" // Boot does not start again
+                                "at 0 call Radio#CallProbe.Count 3\n",
+                                6, {"time"});
+    EXPECT_EQ(out, "T 1 0.1 time {\"timeScale\": 1}\n"
+                   "T 2 0.2 time {\"timeScale\": 1}\n"
+                   "T 3 0.3 time {\"timeScale\": 1}\n"
+                   "T 4 0.4 time {\"timeScale\": 1}\n"
+                   "I count 1\nI count 2\n"
+                   "T 5 0.5 time {\"timeScale\": 1}\n"
+                   "T 6 0.6 time {\"timeScale\": 1}\n");
+}
+
+TEST_F(ScriptCall, aSceneNotInTheBuildRefusesTheScript) {
+    const std::string out = run("at 0 call Radio#CallProbe.Ring\n"
+                                "after Levle\n",
+                                1);
+    EXPECT_EQ(status, app::kExitRefused);
+    EXPECT_EQ(errors, at(2) + "scene \"Levle\" is not in the build (Boot, Level)\n");
+    EXPECT_EQ(out, "");
 }
 
 TEST_F(ScriptCall, aComponentTypeNoSceneCanHoldRefusesTheScript) {

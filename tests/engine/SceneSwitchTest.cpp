@@ -61,9 +61,11 @@ TEST_F(SceneSwitch, reloadBuildsTheRunningSceneAgainByItsBuildIndex) {
     scenes().load("Next");
     world.frames(1);
     Scene* first = scenes().active();
+    const auto starts = scenes().startCount();
     scenes().reload();
     world.frames(1);
     EXPECT_NE(scenes().active(), first);
+    EXPECT_EQ(scenes().startCount(), starts + 1);
     EXPECT_EQ(activeName(), "Next");
     EXPECT_EQ(scenes().active()->buildIndex(), scenes().buildIndexOf("Next"));
 }

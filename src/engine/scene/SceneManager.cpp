@@ -59,6 +59,7 @@ void SceneManager::activate(std::unique_ptr<Scene> scene) {
     engine_.settings().save();
     active_.reset();
     active_ = std::move(scene);
+    ++startCount_;
     active_->start();
 }
 

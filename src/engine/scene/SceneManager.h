@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +46,8 @@ public:
     std::vector<std::string> names() const;
 
     Scene* active() const { return active_.get(); }
+    // Scenes started so far: a new start of the same scene counts again.
+    std::uint64_t startCount() const { return startCount_; }
     Scene& kept() const { return *kept_; }
     // Builds and starts `name` at once; the reason when it is refused.
     std::string startNow(std::string_view name);
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<Scene> kept_;
     std::unique_ptr<Scene> active_;
     std::string pending_;
+    std::uint64_t startCount_ = 0;
     std::vector<std::shared_ptr<SceneLoad>> backgroundLoads_;
 };
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class AudioSource;
+struct AudioClip;
+} // namespace engine
+
+namespace game {
+
+// Plays a list of voice clips one after another, for ever, with a silence
+// after each. When the player has just found a door locked (Door::islocked),
+// the next clip is the reaction clip, entry 7, in the turn of the clip that
+// was due; the cycle then goes on from the clip after it.
+class ClipSequencer : public engine::Component {
+public:
+    static constexpr std::size_t kReactionClip = 7;
+
+    std::vector<const engine::AudioClip*> audioClips;
+    // Seconds of silence after each clip.
+    float delayBetweenClips = 1.0f;
+
+    void PlayNextClip();
+    void OnClipFinished();
+
+protected:
+    // `kind` names the sequencer in its warnings.
+    explicit ClipSequencer(std::string_view kind) : kind_(kind) {}
+
+    void start() override;
+    void describeOperations(engine::Describer& d);
+    // As a clip starts: `index` is the clip whose turn it is, also when the
+    // reaction clip plays in its place.
+    virtual void clipStarting(int /*index*/) {}
+    // A designer's mistake repeats with every cycle: it is told once.
+    void warnOnce(std::string_view problem);
+
+private:
+    const engine::AudioClip* chooseClip();
+
+    engine::Ref<engine::AudioSource> audioSource;
+    int currentClipIndex = 0;
+    std::string kind_;
+    std::vector<std::string> told_;
+};
+
+} // namespace game

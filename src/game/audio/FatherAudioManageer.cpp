@@ -1,0 +1,13 @@
+#include "game/audio/FatherAudioManageer.h"
+
+#include "engine/scene/Describer.h"
+
+namespace game {
+
+void FatherAudioManageer::describe(engine::Describer& d) {
+    d.field("audioClips", audioClips);
+    d.field("delayBetweenClips", delayBetweenClips);
+    describeOperations(d);
+}
+
+} // namespace game

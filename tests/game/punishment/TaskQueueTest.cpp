@@ -1,0 +1,139 @@
+#include "engine/scene/Operations.h"
+#include "game/punishment/SequenceTaskManager.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using engine::LogLevel;
+using engine::Scene;
+using engine::SceneObject;
+using game::SequenceTaskManager;
+
+namespace {
+
+// A manager and three tasks; a later scene brings a manager of its own and a
+// task of its own.
+class TaskQueue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.addScene("Later", [](Scene& s) {
+            s.createObject("LaterTasks").addComponent<SequenceTaskManager>();
+            s.createObject("Chair");
+        });
+        world.start([this](Scene& s) {
+            manager = &s.createObject("Tasks").addComponent<SequenceTaskManager>();
+            for (const char* name : {"Sweep", "Wash", "Dry"})
+                tasks.push_back(&s.createObject(name));
+        });
+    }
+
+    void addAll() {
+        for (SceneObject* task : tasks)
+            manager->AddTask(*task);
+    }
+    std::vector<bool> shown() const {
+        std::vector<bool> result;
+        for (const SceneObject* task : tasks)
+            result.push_back(task->activeSelf());
+        return result;
+    }
+    std::vector<std::string> infoLines() const {
+        std::vector<std::string> lines;
+        for (const auto& line : world.log.lines())
+            if (line.level == LogLevel::Info) lines.push_back(line.text);
+        return lines;
+    }
+    void switchTo(const char* scene) {
+        world.engine().scenes().load(scene);
+        world.frames(1);
+    }
+
+    TestWorld world;
+    SequenceTaskManager* manager = nullptr;
+    std::vector<SceneObject*> tasks;
+};
+
+TEST_F(TaskQueue, showsOneTaskAtATimeAndReportsThemAllInCompletionOrder) {
+    addAll();
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(manager->isProcessing);
+    EXPECT_EQ(manager->taskQueue.size(), 2u);
+
+    manager->CompleteCurrentTask();
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, false}));
+    manager->CompleteCurrentTask();
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(infoLines().empty());
+
+    manager->CompleteCurrentTask();
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(manager->isProcessing);
+    EXPECT_FALSE(manager->currentTask);
+    EXPECT_EQ(infoLines(), (std::vector<std::string>{"All tasks completed!", "Completed: Sweep",
+                                                     "Completed: Wash", "Completed: Dry"}));
+}
+
+TEST_F(TaskQueue, aShownTaskAddedWhileAnotherIsCurrentWaitsHidden) {
+    manager->AddTask(*tasks[0]);
+    ASSERT_TRUE(tasks[1]->activeSelf());
+    manager->AddTask(*tasks[1]);
+    EXPECT_FALSE(tasks[1]->activeSelf());
+    EXPECT_EQ(manager->currentTask, tasks[0]);
+}
+
+TEST_F(TaskQueue, completingOnAnIdleManagerReportsWithEachCall) {
+    manager->CompleteCurrentTask();
+    EXPECT_EQ(infoLines(), std::vector<std::string>{"All tasks completed!"});
+
+    manager->AddTask(*tasks[0]);
+    manager->CompleteCurrentTask();
+    manager->CompleteCurrentTask();
+    EXPECT_EQ(infoLines(), (std::vector<std::string>{"All tasks completed!", "All tasks completed!",
+                                                     "Completed: Sweep", "All tasks completed!",
+                                                     "Completed: Sweep"}));
+}
+
+TEST_F(TaskQueue, aSecondManagerInALaterSceneRemovesItsObjectAndTheFirstKeepsItsQueue) {
+    addAll();
+    manager->CompleteCurrentTask();
+    switchTo("Later");
+    EXPECT_EQ(world.scene().name(), "Later");
+    EXPECT_EQ(world.scene().find("LaterTasks"), nullptr);
+    EXPECT_EQ(SequenceTaskManager::Instance.get(), manager);
+    EXPECT_EQ(manager->taskQueue.size(), 1u);
+    EXPECT_EQ(manager->completedTasks.size(), 1u);
+}
+
+TEST_F(TaskQueue, tasksGoneWithTheirSceneArePassedOverAndTheReportStillNamesThem) {
+    addAll();
+    manager->CompleteCurrentTask();
+    switchTo("Later");
+    ASSERT_FALSE(manager->currentTask) << "Wash went with its scene while shown";
+
+    // A stale current task must not hold the queue: the new task shows at once.
+    SceneObject& chair = *world.scene().find("Chair");
+    manager->AddTask(chair);
+    EXPECT_TRUE(chair.activeSelf());
+    EXPECT_TRUE(world.log.contains("SequenceTaskManager: task 'Dry' went with its scene before "
+                                   "its turn"));
+
+    manager->CompleteCurrentTask();
+    EXPECT_EQ(infoLines(), (std::vector<std::string>{"All tasks completed!", "Completed: Sweep",
+                                                     "Completed: Chair"}));
+}
+
+TEST_F(TaskQueue, aDesignerOrScriptAddsATaskByItsObjectPath) {
+    ASSERT_TRUE(engine::Operations::call(*manager, "AddTask", std::string("Wash")));
+    EXPECT_EQ(manager->currentTask, tasks[1]);
+
+    ASSERT_TRUE(engine::Operations::call(*manager, "AddTask", std::string("Nowhere/Task")));
+    EXPECT_TRUE(world.log.contains("SequenceTaskManager: no task object at 'Nowhere/Task'"));
+    EXPECT_TRUE(manager->taskQueue.empty());
+
+    ASSERT_TRUE(engine::Operations::call(*manager, "CompleteCurrentTask"));
+    EXPECT_FALSE(tasks[1]->activeSelf());
+}
+
+} // namespace

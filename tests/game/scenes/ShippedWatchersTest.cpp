@@ -15,8 +15,8 @@ namespace {
 using engine::SceneObject;
 using engine::Vec3;
 
-constexpr Vec3 kBetweenFatherAndTv{2.5f, 0.0f, 16.2f};
-constexpr Vec3 kLivingRoomMiddle{7.0f, 0.0f, 14.0f};
+constexpr Vec3 kLivingRoomDoorway{5.0f, 0.0f, 13.0f};
+constexpr Vec3 kLivingRoomMiddle{7.0f, 0.0f, 16.0f};
 constexpr Vec3 kHallMiddle{9.5f, 0.0f, 9.0f};
 constexpr Vec3 kEastOfThePlants{12.0f, 0.0f, 3.5f};
 constexpr Vec3 kPackingStand{14.5f, 0.0f, 4.5f};
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(ShippedWatchers, seenByTheFatherAFirstTimeThePlayerGoesToHisPunishmentTwoSecondsLater) {
     enterHouse(1);
-    warpPlayer(kBetweenFatherAndTv);
+    warpPlayer(kLivingRoomDoorway);
     ASSERT_TRUE(world.log.contains("PlaterCatch"));
     EXPECT_LT(glm::distance(find("House/Father").position(), find("Player/FatherMark").position()),
               1e-3f);
@@ -65,7 +65,7 @@ TEST_F(ShippedWatchers, seenByTheFatherAFirstTimeThePlayerGoesToHisPunishmentTwo
 
 TEST_F(ShippedWatchers, seenByTheFatherAThirdTimeThePlayerGetsTheGameOverPanel) {
     enterHouse(2);
-    warpPlayer(kBetweenFatherAndTv);
+    warpPlayer(kLivingRoomDoorway);
     world.advance(2.0);
     ASSERT_EQ(world.scene().name(), "GamePlay");
     EXPECT_TRUE(shown("Canvas/GameOverPanel"));

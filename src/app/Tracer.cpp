@@ -28,7 +28,9 @@ constexpr std::string_view kTransform = "Transform";
 
 nlohmann::json rounded(const engine::Vec3& v) {
     // Adding zero turns a rounded -0 into 0.
-    auto round = [](float value) { return std::round(value * 1e4f) / 1e4f + 0.0f; };
+    auto round = [](float value) {
+        return std::round(static_cast<double>(value) * 1e4) / 1e4 + 0.0;
+    };
     return {round(v.x), round(v.y), round(v.z)};
 }
 

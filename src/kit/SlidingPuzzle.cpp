@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 namespace kit {
@@ -44,8 +45,9 @@ bool SlidingPuzzle::MoveBlock(engine::SceneObject& block, int id) {
     if (inOrder()) {
         solved = true;
         engine::Log::info("Puzzle solved");
-        for (const BoundAction& action : onSolved)
-            action.invoke(object().path());
+        const std::string owner = "SlidingPuzzle " + object().path();
+        for (const engine::OperationBinding& action : onSolved)
+            action.call(owner);
     }
     return true;
 }

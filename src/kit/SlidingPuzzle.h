@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "kit/BoundAction.h"
+#include "engine/scene/OperationBinding.h"
 
 #include <vector>
 
@@ -19,7 +19,7 @@ public:
     float spacing = 1.0f;
     // Slot by slot, the number of the block that stands in it; -1 is empty.
     std::vector<int> layout;
-    std::vector<BoundAction> onSolved;
+    std::vector<engine::OperationBinding> onSolved;
     bool solved = false;
 
     void describe(engine::Describer& d) override;

@@ -3,6 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Describer.h"
 
+#include <string>
+
 namespace game {
 
 void InteractCallEvent::describe(engine::Describer& d) {
@@ -12,9 +14,10 @@ void InteractCallEvent::describe(engine::Describer& d) {
 
 void InteractCallEvent::InteractCall() {
     // An action may change the list; the touch runs what was bound.
-    const std::vector<kit::BoundAction> actions = interactEvent;
-    for (const kit::BoundAction& action : actions)
-        action.invoke(object().path());
+    const std::vector<engine::OperationBinding> actions = interactEvent;
+    const std::string owner = "InteractCallEvent " + object().path();
+    for (const engine::OperationBinding& action : actions)
+        action.call(owner);
 }
 
 } // namespace game

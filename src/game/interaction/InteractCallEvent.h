@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/BoundAction.h"
+#include "engine/scene/OperationBinding.h"
 #include "kit/Interactable.h"
 
 #include <vector>
@@ -11,7 +11,7 @@ namespace game {
 // its object.
 class InteractCallEvent : public kit::Interactable {
 public:
-    std::vector<kit::BoundAction> interactEvent;
+    std::vector<engine::OperationBinding> interactEvent;
 
     void describe(engine::Describer& d) override;
 

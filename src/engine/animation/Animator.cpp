@@ -3,6 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Describer.h"
+#include "engine/time/Duration.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 #include <array>
@@ -20,8 +22,15 @@ void Animator::Parameter::describe(Describer& d) {
     d.field("type", type);
 }
 
+void Animator::Event::describe(Describer& d) {
+    d.field("time", time);
+    binding.describe(d);
+}
+
 void Animator::describe(Describer& d) {
     d.field("parameters", parameters);
+    d.field("events", events);
+    d.operation("Rewind", &Animator::Rewind);
 }
 
 void Animator::awake() {
@@ -29,6 +38,42 @@ void Animator::awake() {
         if (std::find(kTypes.begin(), kTypes.end(), parameter.type) == kTypes.end())
             Log::warning("Animator on {}: parameter '{}' has unknown type '{}'", object().path(),
                          parameter.name, parameter.type);
+    arm();
+}
+
+void Animator::update() {
+    if (schedule_.empty()) {
+        // Nothing to call back: the engine drops the idle hook from its frames.
+        Component::update();
+        return;
+    }
+    clock_ += time().deltaTime();
+    fireReached();
+}
+
+void Animator::Rewind() {
+    clock_ = 0.0;
+    ++rewinds_;
+    arm();
+}
+
+void Animator::arm() {
+    schedule_ = events;
+    std::stable_sort(schedule_.begin(), schedule_.end(),
+                     [](const Event& a, const Event& b) { return a.time < b.time; });
+    next_ = 0;
+}
+
+void Animator::fireReached() {
+    const std::uint32_t rewinds = rewinds_;
+    const std::string owner = "Animator on " + object().path();
+    while (next_ < schedule_.size() && durationElapsed(clock_, schedule_[next_].time)) {
+        // A rewind from the call refills the schedule under it.
+        const OperationBinding binding = schedule_[next_++].binding;
+        binding.call(owner);
+        // An event that stops, hides or rewinds the animation ends this frame's run.
+        if (rewinds_ != rewinds || !isActiveAndEnabled()) return;
+    }
 }
 
 void Animator::setBool(std::string_view name, bool value) {

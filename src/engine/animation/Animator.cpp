@@ -66,11 +66,10 @@ void Animator::arm() {
 
 void Animator::fireReached() {
     const std::uint32_t rewinds = rewinds_;
-    const std::string owner = "Animator on " + object().path();
     while (next_ < schedule_.size() && durationElapsed(clock_, schedule_[next_].time)) {
         // A rewind from the call refills the schedule under it.
         const OperationBinding binding = schedule_[next_++].binding;
-        binding.call(owner);
+        binding.call("Animator on " + object().path());
         // An event that stops, hides or rewinds the animation ends this frame's run.
         if (rewinds_ != rewinds || !isActiveAndEnabled()) return;
     }

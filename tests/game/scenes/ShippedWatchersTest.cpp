@@ -2,7 +2,6 @@
 #include "engine/math/Euler.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/platform/Input.h"
-#include "engine/scene/Operations.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "support/ShippedGame.h"
@@ -36,15 +35,6 @@ protected:
         world.frames(3);
     }
     bool shown(const std::string& path) { return find(path).activeSelf(); }
-    // What the end event of the object's animation calls.
-    void animationEnds(const std::string& path, const std::string& operation) {
-        for (const auto& component : find(path).components())
-            if (engine::Operations::argKind(*component, operation)) {
-                engine::Operations::call(*component, operation);
-                return;
-            }
-        FAIL() << path << " has no operation " << operation;
-    }
 
     TestWorld world;
     ShippedGame shipped{world};
@@ -94,8 +84,12 @@ TEST_F(ShippedWatchers, theMotherComingDownTheHallIsAnnounced) {
 
 TEST_F(ShippedWatchers, thePlantAndPackagingTaskLeadsFromThePlantsToTheMarkedBuyer) {
     enterHouse();
-    animationEnds("House/PlantTask/Planter/Seedling", "FunctionCallAfterAnim");
+    world.advance(3.5);
+    EXPECT_FALSE(shown("House/PlantTask/Planter/Plant1")) << "the seedling is still growing";
+    world.advance(0.5);
     EXPECT_TRUE(shown("House/PlantTask/Planter/Plant1"));
+    EXPECT_TRUE(shown("House/PlantTask/Planter/Plant2"));
+    EXPECT_FALSE(shown("House/PlantTask/Planter/Seedling"));
     EXPECT_EQ(find("House/PlantTask/Planter").tag(), "Interact");
 
     warpPlayer(kEastOfThePlants);
@@ -112,10 +106,11 @@ TEST_F(ShippedWatchers, thePlantAndPackagingTaskLeadsFromThePlantsToTheMarkedBuy
     ASSERT_TRUE(shown("Canvas/PlayerCanvas/SPackButton"));
     find("Canvas/PlayerCanvas/SPackButton").getComponent<engine::Button>()->click();
     EXPECT_TRUE(shown("House/PlantTask/Package"));
-    EXPECT_FALSE(shown("Canvas/PlayerCanvas/InteractButton"));
+    world.advance(2.5);
+    EXPECT_FALSE(shown("Canvas/PlayerCanvas/InteractButton")) << "the package is being made";
+    EXPECT_FALSE(shown("Canvas/PackageReady"));
 
-    animationEnds("House/PlantTask/Package", "StopAnimation");
-    world.frames(2);
+    world.advance(0.5);
     EXPECT_TRUE(shown("Canvas/PlayerCanvas/InteractButton"));
     EXPECT_TRUE(shown("Canvas/PackageReady"));
     EXPECT_FALSE(shown("House/PlantTask/PackingStand"));

@@ -1,10 +1,10 @@
-#include "app/Sneakout.h"
-#include "app/TempFolder.h"
+#include "HouseRun.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
@@ -27,49 +27,21 @@ constexpr const char* kGameOver = "Canvas/GameOverPanel#Transform";
 // one run, on a store that holds `keys`, by a script made of the parts beside
 // this file (the way into the punishment level, then what is done there),
 // with the scene, the player's pose and the bars traced after every frame.
-class PunishmentLoop : public ::testing::Test {
+class PunishmentLoop : public HouseRun {
 protected:
     void play(Keys keys, Parts parts, const char* seconds) {
         for (const auto& [key, value] : keys)
             store(key, value);
-        std::vector<std::string> args{"--headless",
-                                      "--scene",
-                                      "GamePlay",
-                                      "--seed",
-                                      "1",
-                                      "--data-dir",
-                                      data.path().string(),
-                                      "--input",
-                                      script(parts).string(),
-                                      "--seconds",
-                                      seconds};
-        for (const char* what : {"scene", kPlayer, kChoreBar, kPushUpBar, kLapBar, kGameOver})
-            args.insert(args.end(), {"--trace", what});
-        run = Sneakout::run(args);
-        ASSERT_EQ(run.status, 0) << run.err;
+        runHouse(script(parts), seconds,
+                 {"scene", kPlayer, kChoreBar, kPushUpBar, kLapBar, kGameOver});
     }
     std::filesystem::path script(Parts parts) const {
         std::string text;
-        for (const char* part : parts)
-            text += readPart(part) + "\n";
+        for (const char* part : parts) {
+            std::ifstream in(beside(part));
+            text += std::string(std::istreambuf_iterator<char>(in), {}) + "\n";
+        }
         return data.write("script.txt", text);
-    }
-    static std::string readPart(const char* part) {
-        std::ifstream in(std::filesystem::path(__FILE__).parent_path() / part);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    void store(const char* key, int value) {
-        ASSERT_EQ(Sneakout::run({"settings", "set", key, "int", std::to_string(value), "--data-dir",
-                                 data.path().string()})
-                      .status,
-                  0);
-    }
-    int stored(const char* key) const {
-        const Sneakout got =
-            Sneakout::run({"settings", "get", key, "--data-dir", data.path().string()});
-        return got.status == 0 ? std::stoi(got.out) : 0;
     }
     // The scenes the run went through, in order, each once per start.
     std::vector<std::string> scenes() const {
@@ -105,13 +77,6 @@ protected:
             if (!image.is_null()) most = std::max(most, image.at("fillAmount").get<float>());
         return most;
     }
-    bool nothingWentWrong() const {
-        return run.out.find("\nW ") == std::string::npos &&
-               run.out.find("\nE ") == std::string::npos;
-    }
-
-    TempFolder data;
-    Sneakout run;
 };
 
 // Back in the house, at its spawn point, playing.
@@ -207,10 +172,9 @@ INSTANTIATE_TEST_SUITE_P(BothParents, GameOver,
 
 TEST_F(PunishmentLoop, aRunKilledMidChoreLeavesAStoreThatStartsTheHouseAtTheChoresPosition) {
     store("play", 1);
-    const Sneakout killed = Sneakout::killedAt(
-        {"--headless", "--scene", "GamePlay", "--seed", "1", "--data-dir", data.path().string(),
-         "--input", script({"caught.txt", "chore_feet.txt"}).string(), "--seconds", "90"},
-        "I Object Grime1 triggered 2 time(s)");
+    const Sneakout killed =
+        Sneakout::killedAt(houseArgs(script({"caught.txt", "chore_feet.txt"}), "90", {}),
+                           "I Object Grime1 triggered 2 time(s)");
     ASSERT_EQ(killed.status, -1) << "the chore ran to its end before it could be killed";
     EXPECT_EQ(stored("try"), 1);
     EXPECT_EQ(stored("punish"), 1);

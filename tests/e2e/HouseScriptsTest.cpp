@@ -1,5 +1,4 @@
-#include "app/Sneakout.h"
-#include "app/TempFolder.h"
+#include "HouseRun.h"
 
 #include <filesystem>
 #include <fmt/format.h>
@@ -16,29 +15,11 @@ constexpr double kFps = 60.0;
 
 // The shipped house played headless by one of the scripts beside this file,
 // on a fresh store, with the time traced after every frame.
-class HouseScript : public ::testing::Test {
+class HouseScript : public HouseRun {
 protected:
     void play(const char* script, const char* seconds, std::vector<std::string> traces = {}) {
-        const std::filesystem::path file = std::filesystem::path(__FILE__).parent_path() / script;
-        std::vector<std::string> args{"--headless",
-                                      "--scene",
-                                      "GamePlay",
-                                      "--seed",
-                                      "1",
-                                      "--data-dir",
-                                      data.path().string(),
-                                      "--input",
-                                      file.string(),
-                                      "--seconds",
-                                      seconds,
-                                      "--trace",
-                                      "scene"};
-        for (std::string& trace : traces) {
-            args.push_back("--trace");
-            args.push_back(std::move(trace));
-        }
-        run = Sneakout::run(args);
-        ASSERT_EQ(run.status, 0) << run.err;
+        traces.insert(traces.begin(), "scene");
+        runHouse(beside(script), seconds, traces);
     }
     // The frame that wrote log line `line` (its first, or its `nth` from 1),
     // counted by the traces printed after each frame.
@@ -61,9 +42,6 @@ protected:
             if (text.size() > tail.size() && text.ends_with(tail)) return std::stol(text.substr(2));
         return std::nullopt;
     }
-    std::string stored(const char* key) const {
-        return Sneakout::run({"settings", "get", key, "--data-dir", data.path().string()}).out;
-    }
     // The last traced fields of `component`.
     std::string lastTrace(const std::string& component) const {
         const std::size_t at = run.out.rfind(" " + component + " ");
@@ -77,9 +55,6 @@ protected:
             ++starts;
         return starts;
     }
-
-    TempFolder data;
-    Sneakout run;
 };
 
 TEST_F(HouseScript, walkingIntoTheMothersSightGetsHimCaughtAndSentToHisChoreTwoSecondsLater) {
@@ -91,10 +66,9 @@ TEST_F(HouseScript, walkingIntoTheMothersSightGetsHimCaughtAndSentToHisChoreTwoS
     ASSERT_TRUE(punished) << run.out;
     EXPECT_NEAR((*punished - *caught) / kFps, 2.0, 1.5 / kFps);
     EXPECT_EQ(levelStarts(), 2) << "the house, then the punishment level";
-    EXPECT_EQ(stored("punish"), "1\n");
-    EXPECT_EQ(stored("try"), "1\n");
-    EXPECT_EQ(run.out.find("\nW "), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find("\nE "), std::string::npos) << run.out;
+    EXPECT_EQ(stored("punish"), 1);
+    EXPECT_EQ(stored("try"), 1);
+    EXPECT_TRUE(nothingWentWrong()) << run.out;
 }
 
 TEST_F(HouseScript, bothKeysOpenTheirDoorsAndTheFrontDoorLeadsOutToTheEnding) {
@@ -116,9 +90,8 @@ TEST_F(HouseScript, bothKeysOpenTheirDoorsAndTheFrontDoorLeadsOutToTheEnding) {
     ASSERT_TRUE(panel) << run.out;
     EXPECT_NEAR((*panel - *escaped) / kFps, 11.0, 1.5 / kFps);
     EXPECT_EQ(sceneFrame("PunishmentLevel"), std::nullopt) << "never caught on the way";
-    EXPECT_EQ(stored("play"), "0\n");
-    EXPECT_EQ(run.out.find("\nW "), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find("\nE "), std::string::npos) << run.out;
+    EXPECT_EQ(stored("play"), 0);
+    EXPECT_TRUE(nothingWentWrong()) << run.out;
 }
 
 } // namespace

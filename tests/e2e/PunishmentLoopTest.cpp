@@ -1,9 +1,10 @@
-#include "app/Sneakout.h"
-#include "app/TempFolder.h"
+#include "HouseRun.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
@@ -14,41 +15,33 @@
 namespace {
 
 using Keys = std::initializer_list<std::pair<const char*, int>>;
+using Parts = std::initializer_list<const char*>;
+
+constexpr const char* kChoreBar = "Canvas/WashPannel/WashFillbar#Image";
+constexpr const char* kPushUpBar = "Canvas/PushupPannel/PushupBase/PushupFillbar#Image";
+constexpr const char* kLapBar = "Canvas/PushupPannel/LapBase/LapFillbar#Image";
+constexpr const char* kPlayer = "Player#Transform";
+constexpr const char* kGameOver = "Canvas/GameOverPanel#Transform";
 
 // The shipped game played headless, the house and the punishment level in
-// one run, on a store that holds `keys`, with the scene, the player's pose
-// and the bars traced after every frame.
-class PunishmentLoop : public ::testing::Test {
+// one run, on a store that holds `keys`, by a script made of the parts beside
+// this file (the way into the punishment level, then what is done there),
+// with the scene, the player's pose and the bars traced after every frame.
+class PunishmentLoop : public HouseRun {
 protected:
-    static constexpr const char* kChoreBar = "Canvas/WashPannel/WashFillbar#Image";
-    static constexpr const char* kPlayer = "Player#Transform";
-
-    void play(Keys keys, const char* script, const char* seconds,
-              const std::vector<std::string>& traces = {}) {
+    void play(Keys keys, Parts parts, const char* seconds) {
         for (const auto& [key, value] : keys)
             store(key, value);
-        const std::filesystem::path file = std::filesystem::path(__FILE__).parent_path() / script;
-        std::vector<std::string> args{
-            "--headless",         "--scene", "GamePlay",    "--seed",    "1",    "--data-dir",
-            data.path().string(), "--input", file.string(), "--seconds", seconds};
-        for (const std::string& what :
-             {std::string("scene"), std::string(kPlayer), std::string(kChoreBar)})
-            args.insert(args.end(), {"--trace", what});
-        for (const std::string& what : traces)
-            args.insert(args.end(), {"--trace", what});
-        run = Sneakout::run(args);
-        ASSERT_EQ(run.status, 0) << run.err;
+        runHouse(script(parts), seconds,
+                 {"scene", kPlayer, kChoreBar, kPushUpBar, kLapBar, kGameOver});
     }
-    void store(const char* key, int value) {
-        ASSERT_EQ(Sneakout::run({"settings", "set", key, "int", std::to_string(value), "--data-dir",
-                                 data.path().string()})
-                      .status,
-                  0);
-    }
-    int stored(const char* key) const {
-        const Sneakout got =
-            Sneakout::run({"settings", "get", key, "--data-dir", data.path().string()});
-        return got.status == 0 ? std::stoi(got.out) : 0;
+    std::filesystem::path script(Parts parts) const {
+        std::string text;
+        for (const char* part : parts) {
+            std::ifstream in(beside(part));
+            text += std::string(std::istreambuf_iterator<char>(in), {}) + "\n";
+        }
+        return data.write("script.txt", text);
     }
     // The scenes the run went through, in order, each once per start.
     std::vector<std::string> scenes() const {
@@ -77,44 +70,42 @@ protected:
         const std::vector<nlohmann::json> values = traced(what);
         return values.empty() ? nlohmann::json() : values.back();
     }
-    float fullestChoreBar() const {
-        float fullest = 0.0f;
-        for (const nlohmann::json& bar : traced(kChoreBar))
-            if (!bar.is_null()) fullest = std::max(fullest, bar.at("fillAmount").get<float>());
-        return fullest;
+    // The fullest a bar was while it was there.
+    float fullest(const char* bar) const {
+        float most = 0.0f;
+        for (const nlohmann::json& image : traced(bar))
+            if (!image.is_null()) most = std::max(most, image.at("fillAmount").get<float>());
+        return most;
     }
-    bool nothingWentWrong() const {
-        return run.out.find("\nW ") == std::string::npos &&
-               run.out.find("\nE ") == std::string::npos;
-    }
-
-    TempFolder data;
-    Sneakout run;
 };
+
+// Back in the house, at its spawn point, playing.
+void expectBackAtTheSpawn(const nlohmann::json& player) {
+    EXPECT_EQ(player.at("position"), (nlohmann::json{14.5, 0.0, 9.5}));
+    EXPECT_TRUE(player.at("active").get<bool>());
+}
 
 struct ChoreCase {
     int attempt;
-    const char* script;
+    const char* chore;
 };
 
 std::ostream& operator<<(std::ostream& out, const ChoreCase& c) {
-    return out << "attempt " << c.attempt << " with " << c.script;
+    return out << "attempt " << c.attempt << ", " << c.chore;
 }
 
 class ChoreLoop : public PunishmentLoop, public ::testing::WithParamInterface<ChoreCase> {};
 
 TEST_P(ChoreLoop, caughtCleanedAndBackAtTheSpawnWithTheNextAttempt) {
     const ChoreCase c = GetParam();
-    play({{"play", 1}, {"attempt", c.attempt}}, c.script, "90");
+    play({{"play", 1}, {"attempt", c.attempt}}, {"caught.txt", c.chore}, "90");
     EXPECT_EQ(scenes(), (std::vector<std::string>{"GamePlay", "PunishmentLevel", "GamePlay"}))
         << run.out;
-    EXPECT_GE(fullestChoreBar(), 0.8f);
+    EXPECT_GE(fullest(kChoreBar), 0.8f);
     EXPECT_EQ(stored("attempt"), c.attempt + 1);
     EXPECT_EQ(stored("play"), 1);
     EXPECT_EQ(stored("try"), 0);
-    const nlohmann::json back = last(kPlayer);
-    EXPECT_EQ(back.at("position"), (nlohmann::json{14.5, 0.0, 9.5})) << "the house's spawn point";
-    EXPECT_TRUE(back.at("active").get<bool>());
+    expectBackAtTheSpawn(last(kPlayer));
     EXPECT_TRUE(nothingWentWrong()) << run.out;
 }
 
@@ -123,23 +114,66 @@ INSTANTIATE_TEST_SUITE_P(EachChore, ChoreLoop,
                                            ChoreCase{1, "chore_floor.txt"},
                                            ChoreCase{2, "chore_chair.txt"}));
 
-TEST_F(PunishmentLoop, theFourthCatchEndsTheGameWithBothCountersBackToZero) {
-    const std::string panel = "Canvas/GameOverPanel#Transform";
-    play({{"attempt", 3}, {"father_punish", 1}}, "caught.txt", "12", {panel});
+struct ExerciseCase {
+    int fatherPunish;
+    const char* exercise;
+    const char* bar;
+};
+
+std::ostream& operator<<(std::ostream& out, const ExerciseCase& c) {
+    return out << "father_punish " << c.fatherPunish << ", " << c.exercise;
+}
+
+class ExerciseLoop : public PunishmentLoop, public ::testing::WithParamInterface<ExerciseCase> {};
+
+TEST_P(ExerciseLoop, seenByTheFatherExercisedAndBackAtTheSpawnOneHigher) {
+    const ExerciseCase c = GetParam();
+    play({{"play", 1}, {"father_punish", c.fatherPunish}}, {"father_seen.txt", c.exercise}, "90");
+    EXPECT_EQ(scenes(), (std::vector<std::string>{"GamePlay", "PunishmentLevel", "GamePlay"}))
+        << run.out;
+    EXPECT_TRUE(run.out.find("\nI PlaterCatch\n") != std::string::npos);
+    EXPECT_EQ(fullest(c.bar), 1.0f);
+    EXPECT_EQ(stored("father_punish"), c.fatherPunish + 1);
+    EXPECT_EQ(stored("attempt"), 0);
+    EXPECT_EQ(stored("try"), 0);
+    expectBackAtTheSpawn(last(kPlayer));
+    EXPECT_TRUE(nothingWentWrong()) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachExercise, ExerciseLoop,
+                         ::testing::Values(ExerciseCase{0, "pushups.txt", kPushUpBar},
+                                           ExerciseCase{1, "laps.txt", kLapBar}));
+
+struct GameOverCase {
+    const char* way;
+    int attempt;
+    int fatherPunish;
+};
+
+std::ostream& operator<<(std::ostream& out, const GameOverCase& c) {
+    return out << c.way;
+}
+
+class GameOver : public PunishmentLoop, public ::testing::WithParamInterface<GameOverCase> {};
+
+TEST_P(GameOver, theFourthCatchOrTheThirdSightingEndsTheGameWithBothCountersAtZero) {
+    const GameOverCase c = GetParam();
+    play({{"play", 1}, {"attempt", c.attempt}, {"father_punish", c.fatherPunish}}, {c.way}, "12");
     EXPECT_EQ(scenes(), std::vector<std::string>{"GamePlay"});
-    EXPECT_TRUE(last(panel).at("active").get<bool>());
+    EXPECT_TRUE(last(kGameOver).at("active").get<bool>());
     EXPECT_EQ(stored("attempt"), 0);
     EXPECT_EQ(stored("father_punish"), 0);
     EXPECT_EQ(stored("HasSaveGame"), 0);
 }
 
+INSTANTIATE_TEST_SUITE_P(BothParents, GameOver,
+                         ::testing::Values(GameOverCase{"caught.txt", 3, 1},
+                                           GameOverCase{"father_seen.txt", 2, 2}));
+
 TEST_F(PunishmentLoop, aRunKilledMidChoreLeavesAStoreThatStartsTheHouseAtTheChoresPosition) {
     store("play", 1);
-    const std::filesystem::path script =
-        std::filesystem::path(__FILE__).parent_path() / "chore_feet.txt";
     const Sneakout killed =
-        Sneakout::killedAt({"--headless", "--scene", "GamePlay", "--seed", "1", "--data-dir",
-                            data.path().string(), "--input", script.string(), "--seconds", "90"},
+        Sneakout::killedAt(houseArgs(script({"caught.txt", "chore_feet.txt"}), "90", {}),
                            "I Object Grime1 triggered 2 time(s)");
     ASSERT_EQ(killed.status, -1) << "the chore ran to its end before it could be killed";
     EXPECT_EQ(stored("try"), 1);

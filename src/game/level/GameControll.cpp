@@ -12,6 +12,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/SceneRefs.h"
 #include "game/audio/SoundManager.h"
 #include "game/level/GamePlayManager.h"
 #include "game/mother/Enemy.h"
@@ -492,10 +493,6 @@ void GameControll::ShowHint() {
 void GameControll::enableMarker(const engine::SceneObject* target) {
     auto* marker = target ? target->getComponent<services::TargetMarker>() : nullptr;
     if (marker) marker->setEnabled(true);
-}
-
-void GameControll::setShown(const engine::Ref<engine::SceneObject>& target, bool shown) {
-    if (target) target->setActive(shown);
 }
 
 void GameControll::hideEnemy() {

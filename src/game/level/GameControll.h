@@ -141,7 +141,6 @@ private:
                                         int index, std::string_view listName) const;
     // Moves the player to the anchor's position, then its rotation.
     void placePlayerAt(const engine::SceneObject* anchor);
-    void setShown(const engine::Ref<engine::SceneObject>& target, bool shown);
     void hideEnemy();
     // Visible and free for the menus, hidden and locked for play.
     void showCursor(bool shown);

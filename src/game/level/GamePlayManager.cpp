@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Describer.h"
 #include "engine/ui/Text.h"
+#include "game/SceneRefs.h"
 #include "game/doors/Door.h"
 #include "game/interaction/Item.h"
 #include "game/level/GameControll.h"
@@ -120,10 +121,6 @@ engine::Sequence GamePlayManager::SellMessage() {
 void GamePlayManager::playAnimation(engine::SceneObject* target) {
     engine::Animator* anim = target ? target->getComponent<engine::Animator>() : nullptr;
     if (anim) anim->setEnabled(true);
-}
-
-void GamePlayManager::setShown(const engine::Ref<engine::SceneObject>& target, bool shown) {
-    if (target) target->setActive(shown);
 }
 
 } // namespace game

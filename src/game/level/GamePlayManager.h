@@ -68,7 +68,6 @@ private:
     engine::Sequence SellMessage();
     // Its animation controller, switched on, starts the object's animation.
     static void playAnimation(engine::SceneObject* target);
-    void setShown(const engine::Ref<engine::SceneObject>& target, bool shown);
 };
 
 } // namespace game

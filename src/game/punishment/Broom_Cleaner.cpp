@@ -4,7 +4,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleEffect.h"
-#include "engine/scene/Describer.h"
 #include "game/punishment/LevelManager.h"
 
 #include <array>
@@ -21,18 +20,7 @@ constexpr std::array<DirtKind, 3> kKinds{{
 
 } // namespace
 
-Broom_Cleaner::Broom_Cleaner() : DirtCleaner(kKinds, false) {
-}
-
-void Broom_Cleaner::describe(engine::Describer& d) {
-    d.field("broom_counter", broom_counter);
-    d.field("cleaning_sound", cleaning_sound);
-    d.field("particleEffect", particleEffect);
-    d.field("parrticleseffect_second", parrticleseffect_second);
-}
-
-void Broom_Cleaner::awake() {
-    if (!cleaning_sound) cleaning_sound = object().getComponent<engine::AudioSource>();
+Broom_Cleaner::Broom_Cleaner() : DirtZone(kKinds, false) {
 }
 
 void Broom_Cleaner::onTriggerEnter(engine::Collider& other) {
@@ -47,14 +35,6 @@ void Broom_Cleaner::onTriggerExit(engine::Collider& other) {
     LevelManager::istrigger = false;
     if (cleaning_sound) cleaning_sound->stop();
     if (engine::ParticleEffect* started = effect(kind->effect)) started->stop();
-}
-
-engine::ParticleEffect* Broom_Cleaner::effect(CleaningEffect which) const {
-    return which == CleaningEffect::First ? particleEffect.get() : parrticleseffect_second.get();
-}
-
-engine::AudioSource* Broom_Cleaner::sound() const {
-    return cleaning_sound.get();
 }
 
 void Broom_Cleaner::removed(const engine::SceneObject& dirt, const DirtKind&) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/Ref.h"
-#include "game/punishment/DirtCleaner.h"
+#include "game/punishment/DirtZone.h"
 
 namespace game {
 
@@ -10,26 +9,15 @@ namespace game {
 // contact; each one cleaned away moves the chore bar. Dirt leaving the zone
 // closes the flag and ends the cleaning sound and effect.
 // (Not the level manager's operation of the same name, which picks the broom.)
-class Broom_Cleaner : public DirtCleaner {
+class Broom_Cleaner : public DirtZone {
 public:
-    int broom_counter = 0;
-    // The tool's own source unless the scene names one.
-    engine::Ref<engine::AudioSource> cleaning_sound;
-    engine::Ref<engine::ParticleEffect> particleEffect;
-    engine::Ref<engine::ParticleEffect> parrticleseffect_second;
-
     Broom_Cleaner();
 
-    void describe(engine::Describer& d) override;
-
 protected:
-    void awake() override;
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
 
 private:
-    engine::ParticleEffect* effect(CleaningEffect which) const override;
-    engine::AudioSource* sound() const override;
     void removed(const engine::SceneObject& dirt, const DirtKind& kind) override;
 };
 

@@ -5,7 +5,6 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleEffect.h"
-#include "engine/scene/Describer.h"
 #include "game/punishment/LevelManager.h"
 
 #include <array>
@@ -23,18 +22,7 @@ constexpr int kRemovalsToFinish = 5;
 
 } // namespace
 
-Wash_Sofa::Wash_Sofa() : DirtCleaner(kKinds, true) {
-}
-
-void Wash_Sofa::describe(engine::Describer& d) {
-    d.field("broom_counter", broom_counter);
-    d.field("cleaning_sound", cleaning_sound);
-    d.field("particleEffect", particleEffect);
-    d.field("parrticleseffect_second", parrticleseffect_second);
-}
-
-void Wash_Sofa::awake() {
-    if (!cleaning_sound) cleaning_sound = object().getComponent<engine::AudioSource>();
+Wash_Sofa::Wash_Sofa() : DirtZone(kKinds, true) {
 }
 
 void Wash_Sofa::onTriggerEnter(engine::Collider& other) {
@@ -48,14 +36,6 @@ void Wash_Sofa::onTriggerExit(engine::Collider& other) {
     if (!kindLeaving(other)) return;
     if (cleaning_sound) cleaning_sound->stop();
     if (particleEffect) particleEffect->stop();
-}
-
-engine::ParticleEffect* Wash_Sofa::effect(CleaningEffect which) const {
-    return which == CleaningEffect::First ? particleEffect.get() : parrticleseffect_second.get();
-}
-
-engine::AudioSource* Wash_Sofa::sound() const {
-    return cleaning_sound.get();
 }
 
 void Wash_Sofa::removed(const engine::SceneObject& dirt, const DirtKind&) {

@@ -60,7 +60,7 @@ protected:
     }
     void doorCheck() { engine::Operations::call(*mother.enemy, "DoorCheck"); }
     engine::SceneObject* remembered() {
-        return describedField<engine::RefSlot>(*mother.enemy, "Currntdoor").targetObject();
+        return describedReference<engine::SceneObject>(*mother.enemy, "Currntdoor");
     }
 
     TestWorld world;

@@ -53,6 +53,21 @@ TEST_F(Trigger, bothObjectsHearEnterThenStayThenExit) {
               (std::vector<std::string>{"enter Zone", "stay Zone", "stay Zone", "exit Zone"}));
 }
 
+TEST_F(Trigger, aListenerAddedWhileTheyTouchHearsTheStaysFromThen) {
+    // Away from the others, a zone and a ball that nothing of theirs listens to.
+    SceneObject* quiet = nullptr;
+    start([&](Scene& s) {
+        auto& box = addBox(s, "Quiet", {8, 0, 0}, Vec3(2.0f));
+        box.isTrigger = true;
+        quiet = &box.object();
+        addSphere(s, "Ball", {8, 0, 0});
+    });
+    steps(3);
+    auto& late = quiet->addComponent<ContactLog>();
+    steps(2);
+    EXPECT_EQ(late.events, (std::vector<std::string>{"stay Ball", "stay Ball"}));
+}
+
 TEST_F(Trigger, everyComponentOfTheObjectHearsItEvenADisabledOne) {
     ContactLog* second = nullptr;
     start([&](Scene&) {

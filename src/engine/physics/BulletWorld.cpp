@@ -95,8 +95,8 @@ std::optional<BulletWorld::RayHit> BulletWorld::raycast(const Vec3& from, const 
         fromBullet(callback.m_hitNormalWorld.normalized()), callback.m_closestHitFraction};
 }
 
-std::vector<Touch> BulletWorld::touches() const {
-    std::vector<Touch> result;
+void BulletWorld::findTouches(std::vector<Touch>& touches) const {
+    touches.clear();
     const int count = dispatcher_.getNumManifolds();
     for (int i = 0; i < count; ++i) {
         const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(i);
@@ -115,13 +115,12 @@ std::vector<Touch> BulletWorld::touches() const {
         if (!deepest) continue;
         const ColliderBody& first = ColliderBody::of(a);
         const ColliderBody& second = ColliderBody::of(b);
-        result.push_back(
+        touches.push_back(
             {&first.collider(), &second.collider(), trigger,
              fromBullet((deepest->getPositionWorldOnA() + deepest->getPositionWorldOnB()) * 0.5f),
              fromBullet(deepest->m_normalWorldOnB),
              first.velocityBeforeStep() - second.velocityBeforeStep()});
     }
-    return result;
 }
 
 void BulletWorld::wakeBodiesTouchingMovedObjects() {

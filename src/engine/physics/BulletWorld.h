@@ -32,8 +32,8 @@ public:
     void step(float seconds);
     std::optional<RayHit> raycast(const Vec3& from, const Vec3& to, int layerMask,
                                   bool hitTriggers) const;
-    // Pairs whose real shapes overlap (triggers) or touch (solids).
-    std::vector<Touch> touches() const;
+    // Pairs whose real shapes overlap (triggers) or touch (solids); fills `touches` afresh.
+    void findTouches(std::vector<Touch>& touches) const;
     // Static objects that moved push sleeping bodies: wake what they touch.
     void wakeBodiesTouchingMovedObjects();
 

@@ -46,10 +46,7 @@ void ContactTracker::update(const std::vector<Touch>& touches) {
         auto it = contacts_.find(key);
         if (it == contacts_.end() || !it->second.trigger || !it->second.entered) continue;
         const Contact contact = it->second;
-        if (!contact.a || !contact.b) continue;
-        // Most zones rest against walls and furniture that never listen.
-        if (hearsStays(contact.a->object()) || hearsStays(contact.b->object()))
-            trigger(contact, &Component::onTriggerStay);
+        stay(contact);
     }
 }
 
@@ -106,6 +103,15 @@ void ContactTracker::trigger(const Contact& contact, TriggerHook hook) {
     Collider& b = *contact.b;
     deliver(a.object(), [&](Component& c) { (c.*hook)(b); });
     deliver(b.object(), [&](Component& c) { (c.*hook)(a); });
+}
+
+// Most zones rest against walls and furniture that never listen.
+void ContactTracker::stay(const Contact& contact) {
+    if (!contact.a || !contact.b) return;
+    Collider& a = *contact.a;
+    Collider& b = *contact.b;
+    if (hearsStays(a.object())) deliver(a.object(), [&](Component& c) { c.onTriggerStay(b); });
+    if (hearsStays(b.object())) deliver(b.object(), [&](Component& c) { c.onTriggerStay(a); });
 }
 
 void ContactTracker::collisionEnter(const Contact& contact, const Touch& touch) {

@@ -50,6 +50,7 @@ private:
     // touches leaves contacts_ for `ended`, in key order.
     void match(const std::vector<Touch>& touches, std::vector<std::pair<Key, Contact>>& ended);
     void trigger(const Contact& contact, TriggerHook hook);
+    void stay(const Contact& contact);
     void collisionEnter(const Contact& contact, const Touch& touch);
     // Every component of `object`, while it stays active and is not being destroyed.
     template <class Call> void deliver(SceneObject& object, Call&& call);

@@ -4,6 +4,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderBody.h"
+#include "engine/physics/TriggerOverlap.h"
 
 namespace engine {
 
@@ -58,6 +59,16 @@ bool BulletWorld::Dispatcher::needsCollision(const btCollisionObject* a,
     if (!btCollisionDispatcher::needsCollision(a, b)) return false;
     if (!isTrigger(*a) && !isTrigger(*b)) return true;
     return ColliderBody::of(*a).stirred() || ColliderBody::of(*b).stirred();
+}
+
+btCollisionAlgorithm* BulletWorld::Dispatcher::findAlgorithm(const btCollisionObjectWrapper* a,
+                                                             const btCollisionObjectWrapper* b,
+                                                             btPersistentManifold* shared,
+                                                             ebtDispatcherQueryType query) {
+    if (query != BT_CONTACT_POINT_ALGORITHMS || !TriggerOverlap::takes(*a, *b))
+        return btCollisionDispatcher::findAlgorithm(a, b, shared, query);
+    const btCollisionAlgorithmConstructionInfo info(this, 0);
+    return new (allocateCollisionAlgorithm(sizeof(TriggerOverlap))) TriggerOverlap(info, a, b);
 }
 
 BulletWorld::BulletWorld()

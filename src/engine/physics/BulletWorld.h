@@ -51,6 +51,10 @@ private:
     struct Dispatcher : btCollisionDispatcher {
         using btCollisionDispatcher::btCollisionDispatcher;
         bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+        btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* a,
+                                            const btCollisionObjectWrapper* b,
+                                            btPersistentManifold* shared,
+                                            ebtDispatcherQueryType query) override;
     };
 
     btDefaultCollisionConfiguration configuration_;

@@ -9,15 +9,15 @@ namespace engine {
 
 // Whether the real shapes of a trigger pair overlap, found afresh at each
 // test. Bullet's general pair test keeps contact points from earlier steps,
-// so a visitor that crosses a zone seemed to stay inside until the bounding
-// boxes parted; and it works out, at length, how deep one shape is in the
+// so with it a visitor that crosses a zone stays inside until the bounding
+// boxes part; and it works out, at length, how deep one shape is in the
 // other, every step a zone holds something moving (the mother in a room).
 class TriggerOverlap : public btActivatingCollisionAlgorithm {
 public:
     // A pair with a trigger on one side and two kinds of shape. Two boxes, two
     // spheres or two capsules keep Bullet's quick tests for their kind, which
-    // take two boxes that only meet face to face, as a door's zones and its
-    // walls do, for apart.
+    // also count two boxes that only meet face to face (a door's zones and
+    // its walls) as apart, where the general test would see them touch.
     static bool takes(const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b);
 
     TriggerOverlap(const btCollisionAlgorithmConstructionInfo& info,

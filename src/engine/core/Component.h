@@ -65,7 +65,8 @@ protected:
     virtual void onEnable() {}
     virtual void start() {}
     // The engine's own empty hooks mark themselves idle, so the frame loop
-    // stops calling the hooks a component does not override.
+    // stops calling the hooks a component does not override (and contacts
+    // stop telling it of stays).
     virtual void update() { state_ |= kIdleUpdate; }
     virtual void lateUpdate() { state_ |= kIdleLateUpdate; }
     virtual void onGui() { state_ |= kIdleGui; }
@@ -74,7 +75,7 @@ protected:
     // Contacts of this object's colliders, after the physics step that found
     // them; `other` is the collider of the other object.
     virtual void onTriggerEnter(Collider& /*other*/) {}
-    virtual void onTriggerStay(Collider& /*other*/) {}
+    virtual void onTriggerStay(Collider& /*other*/) { state_ |= kIdleTriggerStay; }
     virtual void onTriggerExit(Collider& /*other*/) {}
     virtual void onCollisionEnter(const Collision& /*collision*/) {}
 
@@ -91,6 +92,7 @@ private:
         kIdleUpdate = 8,
         kIdleLateUpdate = 16,
         kIdleGui = 32,
+        kIdleTriggerStay = 64,
         kRunnable = kEnabled | kObjectActive,
     };
     bool runnable() const { return (state_ & kRunnable) == kRunnable; }

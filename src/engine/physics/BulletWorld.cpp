@@ -4,6 +4,9 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderBody.h"
+#include "engine/physics/TriggerOverlap.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -12,6 +15,10 @@ namespace {
 // Solids count as touching up to this gap, so a body resting on the floor
 // does not bounce in and out of contact.
 constexpr float kContactOffset = 0.01f;
+
+// Bullet finds where a ray meets a shape to within a centimetre; bounds grown
+// by twice that hold every hit it reports.
+constexpr float kRayTolerance = 0.02f;
 
 const btCollisionObject& objectOf(const btBroadphaseProxy* proxy) {
     return *static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -40,6 +47,46 @@ private:
     bool hitTriggers_;
 };
 
+// What a ray crosses the bounds of, nearest entry first, in the order found
+// among equals.
+class BoundsOnRay : public btBroadphaseRayCallback {
+public:
+    BoundsOnRay(const btVector3& from, const btVector3& to,
+                std::vector<BulletWorld::RayCandidate>& found)
+        : from_(from), found_(found) {
+        const btVector3 ray = to - from;
+        m_lambda_max = ray.length();
+        const btVector3 direction = ray / m_lambda_max;
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = direction[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0f ? 1 : 0;
+        }
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        // A body's bounds in the broadphase are from before the step moved it.
+        btVector3 bounds[2];
+        object->getCollisionShape()->getAabb(object->getWorldTransform(), bounds[0], bounds[1]);
+        bounds[0] -= btVector3(kRayTolerance, kRayTolerance, kRayTolerance);
+        bounds[1] += btVector3(kRayTolerance, kRayTolerance, kRayTolerance);
+        btScalar distance = 0.0f;
+        if (!btRayAabb2(from_, m_rayDirectionInverse, m_signs, bounds, distance, 0.0f,
+                        m_lambda_max))
+            return true;
+        const btScalar entry = distance / m_lambda_max;
+        const auto later = std::upper_bound(
+            found_.begin(), found_.end(), entry,
+            [](btScalar e, const BulletWorld::RayCandidate& c) { return e < c.entry; });
+        found_.insert(later, {entry, object});
+        return true;
+    }
+
+private:
+    btVector3 from_;
+    std::vector<BulletWorld::RayCandidate>& found_;
+};
+
 } // namespace
 
 bool BulletWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
@@ -58,6 +105,16 @@ bool BulletWorld::Dispatcher::needsCollision(const btCollisionObject* a,
     if (!btCollisionDispatcher::needsCollision(a, b)) return false;
     if (!isTrigger(*a) && !isTrigger(*b)) return true;
     return ColliderBody::of(*a).stirred() || ColliderBody::of(*b).stirred();
+}
+
+btCollisionAlgorithm* BulletWorld::Dispatcher::findAlgorithm(const btCollisionObjectWrapper* a,
+                                                             const btCollisionObjectWrapper* b,
+                                                             btPersistentManifold* shared,
+                                                             ebtDispatcherQueryType query) {
+    if (query != BT_CONTACT_POINT_ALGORITHMS || !TriggerOverlap::takes(*a, *b))
+        return btCollisionDispatcher::findAlgorithm(a, b, shared, query);
+    const btCollisionAlgorithmConstructionInfo info(this, 0);
+    return new (allocateCollisionAlgorithm(sizeof(TriggerOverlap))) TriggerOverlap(info, a, b);
 }
 
 BulletWorld::BulletWorld()
@@ -83,20 +140,35 @@ void BulletWorld::step(float seconds) {
     world_.stepSimulation(seconds, 0, seconds);
 }
 
+// Bullet's own ray test tries every shape whose bounds the ray crosses, and
+// a house lines up many along one sight line. Tried nearest bounds first,
+// the search ends at bounds that begin beyond the closest hit so far, as no
+// shape inside them can be nearer.
 std::optional<BulletWorld::RayHit> BulletWorld::raycast(const Vec3& from, const Vec3& to,
-                                                        int layerMask, bool hitTriggers) const {
+                                                        int layerMask, bool hitTriggers) {
     const btVector3 start = toBullet(from);
     const btVector3 end = toBullet(to);
+    rayCandidates_.clear();
+    BoundsOnRay bounds(start, end, rayCandidates_);
+    broadphase_.rayTest(start, end, bounds);
     LayerRayCallback callback(start, end, layerMask, hitTriggers);
-    world_.rayTest(start, end, callback);
+    const btTransform startPose(btQuaternion::getIdentity(), start);
+    const btTransform endPose(btQuaternion::getIdentity(), end);
+    for (const RayCandidate& candidate : rayCandidates_) {
+        if (candidate.entry >= callback.m_closestHitFraction) break;
+        btCollisionObject* object = candidate.object;
+        if (!callback.needsCollision(object->getBroadphaseHandle())) continue;
+        btCollisionWorld::rayTestSingle(startPose, endPose, object, object->getCollisionShape(),
+                                        object->getWorldTransform(), callback);
+    }
     if (!callback.hasHit()) return std::nullopt;
     return RayHit{
         &ColliderBody::of(*callback.m_collisionObject), fromBullet(callback.m_hitPointWorld),
         fromBullet(callback.m_hitNormalWorld.normalized()), callback.m_closestHitFraction};
 }
 
-std::vector<Touch> BulletWorld::touches() const {
-    std::vector<Touch> result;
+void BulletWorld::findTouches(std::vector<Touch>& touches) const {
+    touches.clear();
     const int count = dispatcher_.getNumManifolds();
     for (int i = 0; i < count; ++i) {
         const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(i);
@@ -115,13 +187,12 @@ std::vector<Touch> BulletWorld::touches() const {
         if (!deepest) continue;
         const ColliderBody& first = ColliderBody::of(a);
         const ColliderBody& second = ColliderBody::of(b);
-        result.push_back(
+        touches.push_back(
             {&first.collider(), &second.collider(), trigger,
              fromBullet((deepest->getPositionWorldOnA() + deepest->getPositionWorldOnB()) * 0.5f),
              fromBullet(deepest->m_normalWorldOnB),
              first.velocityBeforeStep() - second.velocityBeforeStep()});
     }
-    return result;
 }
 
 void BulletWorld::wakeBodiesTouchingMovedObjects() {

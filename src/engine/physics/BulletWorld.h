@@ -31,11 +31,17 @@ public:
     void remove(ColliderBody& body);
     void step(float seconds);
     std::optional<RayHit> raycast(const Vec3& from, const Vec3& to, int layerMask,
-                                  bool hitTriggers) const;
-    // Pairs whose real shapes overlap (triggers) or touch (solids).
-    std::vector<Touch> touches() const;
+                                  bool hitTriggers);
+    // Pairs whose real shapes overlap (triggers) or touch (solids); fills `touches` afresh.
+    void findTouches(std::vector<Touch>& touches) const;
     // Static objects that moved push sleeping bodies: wake what they touch.
     void wakeBodiesTouchingMovedObjects();
+
+    // An object whose bounds a ray crosses, with the fraction of the ray where it enters them.
+    struct RayCandidate {
+        btScalar entry;
+        btCollisionObject* object;
+    };
 
 private:
     // Which pairs Bullet tests at all: never two colliders of one object,
@@ -51,6 +57,10 @@ private:
     struct Dispatcher : btCollisionDispatcher {
         using btCollisionDispatcher::btCollisionDispatcher;
         bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+        btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* a,
+                                            const btCollisionObjectWrapper* b,
+                                            btPersistentManifold* shared,
+                                            ebtDispatcherQueryType query) override;
     };
 
     btDefaultCollisionConfiguration configuration_;
@@ -59,6 +69,8 @@ private:
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_;
     PairFilter filter_;
+    // One ray's candidates, nearest first; kept so that a ray allocates nothing.
+    std::vector<RayCandidate> rayCandidates_;
 };
 
 } // namespace engine

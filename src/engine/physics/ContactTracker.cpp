@@ -5,6 +5,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -22,29 +24,15 @@ ContactTracker::Key ContactTracker::keyOf(const Collider& a, const Collider& b) 
 }
 
 void ContactTracker::update(const std::vector<Touch>& touches) {
-    std::map<Key, Contact> ended = std::exchange(contacts_, {});
-    std::vector<std::pair<Key, const Touch*>> began;
-    std::vector<Key> lasting;
-    for (const Touch& touch : touches) {
-        const Key key = keyOf(*touch.a, *touch.b);
-        if (contacts_.contains(key)) continue;
-        auto before = ended.find(key);
-        // A collider that turned from solid to trigger, or back, begins anew.
-        if (before != ended.end() && before->second.trigger == touch.trigger) {
-            contacts_.emplace(key, before->second);
-            ended.erase(before);
-            lasting.push_back(key);
-        } else {
-            contacts_.emplace(key, Contact{touch.a, touch.b, touch.trigger, false});
-            began.emplace_back(key, &touch);
-        }
-    }
+    ++step_;
+    std::vector<std::pair<Key, Contact>> ended;
+    match(touches, ended);
 
     // The callbacks below may hide colliders, which ends their contacts at
     // once: each event looks its contact up again and works on a copy.
     for (const auto& [key, contact] : ended)
         if (contact.trigger && contact.entered) trigger(contact, &Component::onTriggerExit);
-    for (const auto& [key, touch] : began) {
+    for (const auto& [key, touch] : began_) {
         auto it = contacts_.find(key);
         if (it == contacts_.end()) continue;
         it->second.entered = true;
@@ -54,12 +42,47 @@ void ContactTracker::update(const std::vector<Touch>& touches) {
         else
             collisionEnter(contact, *touch);
     }
-    for (const Key& key : lasting) {
+    for (const Key& key : lasting_) {
         auto it = contacts_.find(key);
         if (it == contacts_.end() || !it->second.trigger || !it->second.entered) continue;
         const Contact contact = it->second;
-        trigger(contact, &Component::onTriggerStay);
+        stay(contact);
     }
+}
+
+void ContactTracker::match(const std::vector<Touch>& touches,
+                           std::vector<std::pair<Key, Contact>>& ended) {
+    began_.clear();
+    lasting_.clear();
+    for (const Touch& touch : touches) {
+        const Key key = keyOf(*touch.a, *touch.b);
+        const Contact fresh{touch.a, touch.b, touch.trigger, false, step_};
+        auto [it, isNew] = contacts_.try_emplace(key, fresh);
+        Contact& contact = it->second;
+        if (isNew) {
+            began_.emplace_back(key, &touch);
+        } else if (contact.lastStep == step_) {
+            continue;
+        } else if (contact.trigger != touch.trigger) {
+            // A collider that turned from solid to trigger, or back, begins anew.
+            ended.emplace_back(key, contact);
+            contact = fresh;
+            began_.emplace_back(key, &touch);
+        } else {
+            contact.lastStep = step_;
+            lasting_.push_back(key);
+        }
+    }
+    for (auto it = contacts_.begin(); it != contacts_.end();) {
+        if (it->second.lastStep == step_) {
+            ++it;
+            continue;
+        }
+        ended.emplace_back(it->first, it->second);
+        it = contacts_.erase(it);
+    }
+    std::sort(ended.begin(), ended.end(),
+              [](const auto& x, const auto& y) { return x.first < y.first; });
 }
 
 void ContactTracker::forget(Collider& collider) {
@@ -82,6 +105,15 @@ void ContactTracker::trigger(const Contact& contact, TriggerHook hook) {
     deliver(b.object(), [&](Component& c) { (c.*hook)(a); });
 }
 
+// Most zones rest against walls and furniture that never listen.
+void ContactTracker::stay(const Contact& contact) {
+    if (!contact.a || !contact.b) return;
+    Collider& a = *contact.a;
+    Collider& b = *contact.b;
+    if (hearsStays(a.object())) deliver(a.object(), [&](Component& c) { c.onTriggerStay(b); });
+    if (hearsStays(b.object())) deliver(b.object(), [&](Component& c) { c.onTriggerStay(a); });
+}
+
 void ContactTracker::collisionEnter(const Contact& contact, const Touch& touch) {
     if (!contact.a || !contact.b) return;
     Collider& a = *contact.a;
@@ -93,13 +125,22 @@ void ContactTracker::collisionEnter(const Contact& contact, const Touch& touch) 
 }
 
 template <class Call> void ContactTracker::deliver(SceneObject& object, Call&& call) {
-    std::vector<Ref<Component>> targets;
+    const std::size_t first = audience_.size();
     for (const auto& component : object.components())
-        targets.emplace_back(component.get());
-    for (const Ref<Component>& target : targets) {
-        if (!object.activeInHierarchy() || goingAway(object)) return;
+        audience_.emplace_back(component.get());
+    const std::size_t end = audience_.size();
+    for (std::size_t i = first; i < end; ++i) {
+        if (!object.activeInHierarchy() || goingAway(object)) break;
+        Component* target = audience_[i].get();
         if (target && !target->retired_ && !target->removePending_) call(*target);
     }
+    audience_.resize(first);
+}
+
+bool ContactTracker::hearsStays(const SceneObject& object) {
+    for (const auto& component : object.components())
+        if ((component->state_ & Component::kIdleTriggerStay) == 0) return true;
+    return false;
 }
 
 } // namespace engine

@@ -40,17 +40,30 @@ private:
         Ref<Collider> b;
         bool trigger;
         bool entered;
+        std::uint64_t lastStep; // the last step that found it touching
     };
 
     using TriggerHook = void (Component::*)(Collider&);
 
     static Key keyOf(const Collider& a, const Collider& b);
-    static void trigger(const Contact& contact, TriggerHook hook);
-    static void collisionEnter(const Contact& contact, const Touch& touch);
+    // Matches the step's touches with the contacts known; what no longer
+    // touches leaves contacts_ for `ended`, in key order.
+    void match(const std::vector<Touch>& touches, std::vector<std::pair<Key, Contact>>& ended);
+    void trigger(const Contact& contact, TriggerHook hook);
+    void stay(const Contact& contact);
+    void collisionEnter(const Contact& contact, const Touch& touch);
     // Every component of `object`, while it stays active and is not being destroyed.
-    template <class Call> static void deliver(SceneObject& object, Call&& call);
+    template <class Call> void deliver(SceneObject& object, Call&& call);
+    // Some component of `object` has a use for stays.
+    static bool hearsStays(const SceneObject& object);
 
     std::map<Key, Contact> contacts_;
+    std::uint64_t step_ = 0;
+    // Kept between steps so that a step allocates nothing.
+    std::vector<std::pair<Key, const Touch*>> began_;
+    std::vector<Key> lasting_;
+    // The components being told, a stack: a callback may end contacts, which tells others.
+    std::vector<Ref<Component>> audience_;
 };
 
 } // namespace engine

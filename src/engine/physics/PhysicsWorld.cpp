@@ -33,7 +33,8 @@ void PhysicsWorld::step(float seconds) {
     bullet_->step(seconds);
     for (Collider* collider : colliders_)
         collider->body_->moveObject();
-    contacts_.update(bullet_->touches());
+    bullet_->findTouches(touches_);
+    contacts_.update(touches_);
 }
 
 void PhysicsWorld::prepare(float seconds) {

@@ -62,6 +62,8 @@ private:
     Vec3 gravity_{0.0f, -9.81f, 0.0f};
     std::unique_ptr<BulletWorld> bullet_;
     std::vector<Collider*> colliders_;
+    // One step's touches; kept so that a step allocates none.
+    std::vector<Touch> touches_;
     ContactTracker contacts_;
 };
 

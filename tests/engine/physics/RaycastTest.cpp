@@ -1,3 +1,4 @@
+#include "engine/math/Euler.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsTestScene.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -96,6 +97,27 @@ TEST_F(Raycast, passesOutOfTheColliderItStartsIn) {
         addSphere(s, "Player", {0, 0, 3}, 0.3f);
     });
     const auto hit = physics().raycast({0, 0.5f, 0}, {0, -0.5f, 3});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object->name(), "Player");
+}
+
+TEST_F(Raycast, passesBesideADoorSwungOpenThatItNeverCrosses) {
+    // The mother's sight line from her feet, past the edge of a door that
+    // has just swung open beside her, to the player across the hall.
+    const Vec3 feet{14.3792944f, 0.02f, 10.8792944f};
+    const Vec3 player{15.2907629f, 5.90991211f, 0.464009285f};
+    SceneObject* leaf = nullptr;
+    world.start([&](Scene& s) {
+        auto& panel = addBox(s, "Leaf", {15.0f, 0.0f, 11.5f}, {1, 2, 0.1f});
+        panel.center = {-0.5f, 1.0f, 0.0f};
+        leaf = &panel.object();
+        addSphere(s, "Player", player, 0.3f);
+    });
+    for (int angle = 0; angle >= -60; angle -= 5) {
+        leaf->setRotation(engine::fromEulerDegrees({0, static_cast<float>(angle), 0}));
+        world.frames(1, 50.0f);
+    }
+    const auto hit = physics().raycast(feet, player - feet);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->object->name(), "Player");
 }

@@ -1,7 +1,9 @@
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsTestScene.h"
 #include "engine/physics/Rigidbody.h"
 #include "support/TestWorld.h"
 
+#include <fmt/format.h>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -51,6 +53,21 @@ TEST_F(Trigger, bothObjectsHearEnterThenStayThenExit) {
     EXPECT_EQ(zoneLog->events, zoneHeard);
     EXPECT_EQ(visitorLog->events,
               (std::vector<std::string>{"enter Zone", "stay Zone", "stay Zone", "exit Zone"}));
+}
+
+TEST_F(Trigger, aListenerAddedWhileTheyTouchHearsTheStaysFromThen) {
+    // Away from the others, a zone and a ball that nothing of theirs listens to.
+    SceneObject* quiet = nullptr;
+    start([&](Scene& s) {
+        auto& box = addBox(s, "Quiet", {8, 0, 0}, Vec3(2.0f));
+        box.isTrigger = true;
+        quiet = &box.object();
+        addSphere(s, "Ball", {8, 0, 0});
+    });
+    steps(3);
+    auto& late = quiet->addComponent<ContactLog>();
+    steps(2);
+    EXPECT_EQ(late.events, (std::vector<std::string>{"stay Ball", "stay Ball"}));
 }
 
 TEST_F(Trigger, everyComponentOfTheObjectHearsItEvenADisabledOne) {
@@ -165,6 +182,49 @@ INSTANTIATE_TEST_SUITE_P(
                     addSphere(s, "Guest", {0, 0, 0}).object().addComponent<engine::Rigidbody>();
                 body.isKinematic = true;
             }}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+// Carried across the zone a tenth of a metre a step, each guest reaching
+// 0.25 m ahead of its middle: it is inside from 1.2 m before the zone's
+// middle until 1.2 m past it, and hears a stay every step in between.
+class WhatCrossesAZone : public Trigger, public ::testing::WithParamInterface<VisitorCase> {};
+
+TEST_P(WhatCrossesAZone, isInsideWhileItsShapeOverlapsTheZone) {
+    start(GetParam().place);
+    SceneObject* guest = world.scene().find("Guest");
+    std::vector<std::string> heard;
+    for (int step = 0; step <= 40; ++step) {
+        const float x = -2.0f + 0.1f * static_cast<float>(step);
+        guest->setPosition({x, 0, 0});
+        const std::size_t before = zoneLog->events.size();
+        steps(1);
+        if (zoneLog->events.size() > before && zoneLog->events.back() != "stay Guest")
+            heard.push_back(fmt::format("{} at {:.1f}", zoneLog->events.back(), x));
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"enter Guest at -1.2", "exit Guest at 1.3"}));
+    EXPECT_EQ(zoneLog->count("stay Guest"), 24u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, WhatCrossesAZone,
+    ::testing::Values(
+        VisitorCase{"triggerSphere",
+                    [](Scene& s) { addSphere(s, "Guest", kOutside).isTrigger = true; }},
+        VisitorCase{"solidSphere", [](Scene& s) { addSphere(s, "Guest", kOutside); }},
+        VisitorCase{"standingTriggerCapsule",
+                    [](Scene& s) {
+                        auto& body =
+                            s.createObject("Guest").addComponent<engine::CapsuleCollider>();
+                        body.isTrigger = true;
+                        body.radius = 0.25f;
+                        body.height = 1.5f;
+                    }},
+        VisitorCase{"capsuleLyingAcross",
+                    [](Scene& s) {
+                        auto& bar = s.createObject("Guest").addComponent<engine::CapsuleCollider>();
+                        bar.radius = 0.25f;
+                        bar.direction = 2;
+                    }}),
     [](const auto& c) { return std::string(c.param.name); });
 
 } // namespace

@@ -102,24 +102,25 @@ TEST_F(Raycast, passesOutOfTheColliderItStartsIn) {
 }
 
 TEST_F(Raycast, passesBesideADoorSwungOpenThatItNeverCrosses) {
-    // The mother's sight line from her feet, past the edge of a door that
-    // has just swung open beside her, to the player across the hall.
+    // The mother's sight line from her feet, rising past the edge of a door
+    // that has just swung open beside her: it never meets the panel's
+    // bounds, so what it finds is the ball far along it.
     const Vec3 feet{14.3792944f, 0.02f, 10.8792944f};
-    const Vec3 player{15.2907629f, 5.90991211f, 0.464009285f};
+    const Vec3 far{15.2907629f, 5.90991211f, 0.464009285f};
     SceneObject* leaf = nullptr;
     world.start([&](Scene& s) {
         auto& panel = addBox(s, "Leaf", {15.0f, 0.0f, 11.5f}, {1, 2, 0.1f});
         panel.center = {-0.5f, 1.0f, 0.0f};
         leaf = &panel.object();
-        addSphere(s, "Player", player, 0.3f);
+        addSphere(s, "Ball", far, 0.3f);
     });
     for (int angle = 0; angle >= -60; angle -= 5) {
         leaf->setRotation(engine::fromEulerDegrees({0, static_cast<float>(angle), 0}));
         world.frames(1, 50.0f);
     }
-    const auto hit = physics().raycast(feet, player - feet);
+    const auto hit = physics().raycast(feet, far - feet);
     ASSERT_TRUE(hit);
-    EXPECT_EQ(hit->object->name(), "Player");
+    EXPECT_EQ(hit->object->name(), "Ball");
 }
 
 TEST_F(Raycast, seesTriggersOnlyWhenTheWorldSaysSo) {

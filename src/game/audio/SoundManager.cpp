@@ -119,6 +119,10 @@ void SoundManager::ChangeSound(const std::string& soundName, const std::string& 
     ChangeSound(soundName, *clip);
 }
 
+void SoundManager::SetMusicVolume(float newVolume) {
+    if (Instance) Instance->SetVolume("BG", newVolume);
+}
+
 void SoundManager::SetVolume(const std::string& soundName, float newVolume) {
     engine::AudioSource* found = findSource(soundName);
     if (!found) {

@@ -36,6 +36,8 @@ public:
     // The clip by its name in the clip library; a warning when there is none.
     void ChangeSound(const std::string& soundName, const std::string& clipName);
     void SetVolume(const std::string& soundName, float newVolume);
+    // The background music, "BG", of the registry there is; nothing without one.
+    static void SetMusicVolume(float newVolume);
     void PlayOneShot(const std::string& soundName);
 
 protected:

@@ -157,7 +157,7 @@ void GameControll::WithoutCutScene() {
     if (player) player->object().setActive(true);
     setShown(playercanvas, true);
     setShown(momdummy, true);
-    setMusicVolume(1.0f);
+    SoundManager::SetMusicVolume(1.0f);
     setShown(Door8, true);
     setShown(FatherSounds, true);
 }
@@ -227,7 +227,7 @@ engine::Sequence GameControll::Missions() {
     settings().setInt("try", 1);
     settings().setInt("punish", 1);
     time().setTimeScale(1.0f);
-    setMusicVolume(1.0f);
+    SoundManager::SetMusicVolume(1.0f);
 }
 
 void GameControll::Father_Punishment() {
@@ -250,7 +250,7 @@ engine::Sequence GameControll::end() {
     GameOver();
     hideEnemy();
     engine().services().get<services::AdService>().requestInterstitial();
-    setMusicVolume(1.0f);
+    SoundManager::SetMusicVolume(1.0f);
     settings().setInt("play", 1);
     settings().setInt("father_punish", 0);
     settings().setInt("attempt", 0);
@@ -358,7 +358,7 @@ engine::Sequence GameControll::StartScene() {
     }
     Skip_pannel->setActive(true);
     Cutscene->setActive(true);
-    setMusicVolume(0.5f);
+    SoundManager::SetMusicVolume(0.5f);
     lookUpFigures();
     playClip(dummysound, cliplist, 0);
     if (adoor) adoor->setEnabled(true);
@@ -444,7 +444,7 @@ void GameControll::LevelComplete() {
 
 // The family again, in two poses and two clips, then the level-complete panel.
 engine::Sequence GameControll::EndScene() {
-    setMusicVolume(0.5f);
+    SoundManager::SetMusicVolume(0.5f);
     setShown(FatherSounds, false);
     hideEnemy();
     if (player) player->object().setActive(false);
@@ -466,7 +466,7 @@ engine::Sequence GameControll::EndScene() {
     setShown(End_Boy2, true);
     co_await wait(4.0f);
 
-    setMusicVolume(1.0f);
+    SoundManager::SetMusicVolume(1.0f);
     setShown(End_Scene, false);
     setShown(lvlcomplete_pannel, true);
     Endscene = {};
@@ -504,10 +504,6 @@ void GameControll::showCursor(bool shown) {
     touch.setCursorVisible(shown);
     touch.setCursorLock(shown ? services::TouchInput::CursorLock::Free
                               : services::TouchInput::CursorLock::Locked);
-}
-
-void GameControll::setMusicVolume(float volume) {
-    if (SoundManager::Instance) SoundManager::Instance->SetVolume("BG", volume);
 }
 
 } // namespace game

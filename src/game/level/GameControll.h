@@ -120,6 +120,8 @@ public:
     void Skip();
     void LevelComplete();
     void ShowHint();
+    // Hides the mother's own object, when the level has a mother.
+    void hideEnemy();
 
     engine::Sequence WaitRestart();
     engine::Sequence Missions();
@@ -141,10 +143,8 @@ private:
                                         int index, std::string_view listName) const;
     // Moves the player to the anchor's position, then its rotation.
     void placePlayerAt(const engine::SceneObject* anchor);
-    void hideEnemy();
     // Visible and free for the menus, hidden and locked for play.
     void showCursor(bool shown);
-    void setMusicVolume(float volume);
     // The intro's figures' controllers, none where a figure or its controller is missing.
     void lookUpFigures();
     // Cuts `source` off and plays `clips` entry `index`; nothing when either is missing.

@@ -248,7 +248,7 @@ void Enemy::tryToCatch() {
         return;
     GameControll* controller = GameControll::instance.get();
     if (controller && controller->FatherSounds) controller->FatherSounds->setActive(false);
-    if (SoundManager::Instance) SoundManager::Instance->SetVolume("BG", 0.5f);
+    SoundManager::SetMusicVolume(0.5f);
     if (GamePlayManager::Instance && GamePlayManager::Instance->Punish)
         GamePlayManager::Instance->Punish->stop();
     playCatchSound();

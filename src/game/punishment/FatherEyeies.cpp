@@ -21,7 +21,7 @@ void FatherEyeies::onTriggerEnter(engine::Collider& other) {
     const engine::SceneObject& player = other.object();
     if (player.tag() != "Player") return;
     standAtMarkerOf(player);
-    if (SoundManager::Instance) SoundManager::Instance->SetVolume("BG", 0.5f);
+    SoundManager::SetMusicVolume(0.5f);
     if (GameControll::instance && GameControll::instance->FatherSounds)
         GameControll::instance->FatherSounds->setActive(false);
     engine::Log::info("PlaterCatch");

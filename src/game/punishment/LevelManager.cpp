@@ -14,7 +14,6 @@
 #include "game/SceneRefs.h"
 #include "game/audio/SoundManager.h"
 #include "game/level/GameControll.h"
-#include "game/mother/Enemy.h"
 #include "kit/PlayerController.h"
 #include "services/AdService.h"
 
@@ -52,12 +51,7 @@ void showPlayerCanvas() {
 }
 
 void hideHouseMother() {
-    if (GameControll::instance && GameControll::instance->enemy)
-        GameControll::instance->enemy->object().setActive(false);
-}
-
-void setMusicVolume(float volume) {
-    if (SoundManager::Instance) SoundManager::Instance->SetVolume("BG", volume);
+    if (GameControll::instance) GameControll::instance->hideEnemy();
 }
 
 } // namespace
@@ -161,7 +155,7 @@ engine::Sequence LevelManager::Missions() {
     setShown(blank_pannel, false);
     setShown(wash_pannel, true);
     showPlayerCanvas();
-    setMusicVolume(0.7f);
+    SoundManager::SetMusicVolume(0.7f);
     engine::Log::info("{}", temp);
     setEntryShown(Punishment_mission, temp, true);
     setEntryShown(PlayerItemTrue, temp, true);
@@ -195,7 +189,7 @@ engine::Sequence LevelManager::Father_Punish() {
     setEntryShown(fatherpunish_sound, index, true);
     setShown(blank_pannel, false);
     showPlayerCanvas();
-    setMusicVolume(0.7f);
+    SoundManager::SetMusicVolume(0.7f);
     setEntryShown(fatherpunish_list, index, true);
     co_await wait(0.5f);
 

@@ -52,20 +52,20 @@ CleaningLevel::Gear CleaningLevel::gearOf(const SceneObject& tool) const {
 }
 
 // The zones take their sound from their own object.
-game::Broom_Cleaner& CleaningLevel::equipZone(SceneObject& tool) {
+template <class Zone> Zone& CleaningLevel::equipWithZone(SceneObject& tool) {
     addGear(tool);
-    auto& counter = tool.addComponent<game::Broom_Cleaner>();
+    auto& counter = tool.addComponent<Zone>();
     counter.particleEffect = gearOf(tool).first;
     counter.parrticleseffect_second = gearOf(tool).second;
     return counter;
 }
 
+game::Broom_Cleaner& CleaningLevel::equipZone(SceneObject& tool) {
+    return equipWithZone<game::Broom_Cleaner>(tool);
+}
+
 game::Wash_Sofa& CleaningLevel::equipSofa(SceneObject& tool) {
-    addGear(tool);
-    auto& counter = tool.addComponent<game::Wash_Sofa>();
-    counter.particleEffect = gearOf(tool).first;
-    counter.parrticleseffect_second = gearOf(tool).second;
-    return counter;
+    return equipWithZone<game::Wash_Sofa>(tool);
 }
 
 game::CleaningRaycast& CleaningLevel::equipRay(SceneObject& tool) {

@@ -51,6 +51,7 @@ protected:
 
 private:
     void addGear(engine::SceneObject& tool);
+    template <class Zone> Zone& equipWithZone(engine::SceneObject& tool);
 
     const engine::AudioClip* scrub_ = nullptr;
     int dirtMade_ = 0;

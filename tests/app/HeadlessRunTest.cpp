@@ -1,5 +1,6 @@
 #include "Sneakout.h"
 #include "TempFolder.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -79,6 +80,7 @@ TEST_F(HeadlessRun, aScriptCallThatMissesPrintsItsErrorInOrderAndTheRunEnds) {
 }
 
 struct Length {
+    const char* name;
     std::vector<std::string> args;
     const char* lastTrace;
 };
@@ -98,16 +100,24 @@ TEST_P(RunLength, endsAfterTheFramesAskedForOrTheScriptsQuit) {
     EXPECT_EQ(result.out.substr(last), GetParam().lastTrace);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SecondsFramesAndQuit, RunLength,
-    ::testing::Values(
-        Length{{"--trace-every", "100"}, "T 600 10 time {\"timeScale\": 1}\n"},
-        Length{{"--seconds", "0.5", "--fps", "10"}, "T 5 0.5 time {\"timeScale\": 1}\n"},
-        Length{{"--frames", "7", "--fps", "10", "--trace-every", "3"},
-               "T 6 0.6 time {\"timeScale\": 1}\n"},
-        Length{{"--fps", "10", "--input", "QUIT"}, "T 2 0.2 time {\"timeScale\": 1}\n"}));
+INSTANTIATE_TEST_SUITE_P(SecondsFramesAndQuit, RunLength,
+                         ::testing::Values(Length{"tenSecondsByDefault",
+                                                  {"--trace-every", "100"},
+                                                  "T 600 10 time {\"timeScale\": 1}\n"},
+                                           Length{"halfASecondAtTenFps",
+                                                  {"--seconds", "0.5", "--fps", "10"},
+                                                  "T 5 0.5 time {\"timeScale\": 1}\n"},
+                                           Length{"sevenFramesTracedEveryThird",
+                                                  {"--frames", "7", "--fps", "10", "--trace-every",
+                                                   "3"},
+                                                  "T 6 0.6 time {\"timeScale\": 1}\n"},
+                                           Length{"untilTheScriptQuits",
+                                                  {"--fps", "10", "--input", "QUIT"},
+                                                  "T 2 0.2 time {\"timeScale\": 1}\n"}),
+                         CaseName());
 
 struct BadRun {
+    const char* name;
     std::vector<std::string> args;
     // What the one line on stderr says; "@" stands for the data folder.
     std::string error;
@@ -135,20 +145,31 @@ TEST_P(RefusedRun, exitsWithStatusTwoAndOneLineBeforeAnythingRuns) {
 INSTANTIATE_TEST_SUITE_P(
     ArgumentsScriptsAndSceneFiles, RefusedRun,
     ::testing::Values(
-        BadRun{{"--scene", "Levl"},
+        BadRun{"unknownScene",
+               {"--scene", "Levl"},
                "sneakout: scene \"Levl\" is not in the build (Boot, Level, Broken)"},
-        BadRun{{"--scene", "Broken"}, "Broken.json: Thing: no component type \"Dorr\""},
-        BadRun{{"--scene", "Level", "--input", "BAD"}, "@/bad.txt:2: unknown command \"jump\""},
-        BadRun{{"--scene", "Level", "--trace", "Speaker"},
+        BadRun{
+            "brokenScene", {"--scene", "Broken"}, "Broken.json: Thing: no component type \"Dorr\""},
+        BadRun{"badInputScript",
+               {"--scene", "Level", "--input", "BAD"},
+               "@/bad.txt:2: unknown command \"jump\""},
+        BadRun{"traceWithoutComponent",
+               {"--scene", "Level", "--trace", "Speaker"},
                "sneakout: --trace Speaker: expected time, scene, PATH#Component or PATH#Transform"},
-        BadRun{{"--scene", "Level", "--trace", "Speaker#Speeker"},
+        BadRun{"traceOfUnknownComponent",
+               {"--scene", "Level", "--trace", "Speaker#Speeker"},
                "sneakout: --trace Speaker#Speeker: no component type \"Speeker\""},
-        BadRun{{"--scene", "Level", "--frames", "3", "--seconds", "1"}, "sneakout: "},
-        BadRun{{"--scene", "Level", "--fps", "0"}, "sneakout: --fps"},
-        BadRun{{"--scene", "Level", "--trace-every", "0"}, "sneakout: --trace-every"},
-        BadRun{{"--scene", "Level", "--frames", "many"}, "sneakout: --frames"},
-        BadRun{{"--scene", "Level", "--speed", "2"}, "sneakout: "},
-        BadRun{{"--frames", "3"}, "sneakout: --headless needs --scene NAME"}));
+        BadRun{"framesAndSeconds",
+               {"--scene", "Level", "--frames", "3", "--seconds", "1"},
+               "sneakout: "},
+        BadRun{"zeroFps", {"--scene", "Level", "--fps", "0"}, "sneakout: --fps"},
+        BadRun{"zeroTraceEvery",
+               {"--scene", "Level", "--trace-every", "0"},
+               "sneakout: --trace-every"},
+        BadRun{"framesAsAWord", {"--scene", "Level", "--frames", "many"}, "sneakout: --frames"},
+        BadRun{"unknownOption", {"--scene", "Level", "--speed", "2"}, "sneakout: "},
+        BadRun{"noScene", {"--frames", "3"}, "sneakout: --headless needs --scene NAME"}),
+    CaseName());
 
 TEST_F(HeadlessRun, aBrokenBootSceneIsRefusedWhateverSceneIsAskedFor) {
     folder.write("assets/scenes/Boot.json", R"({"objects": [{"nmae": "Keeper"}]})");

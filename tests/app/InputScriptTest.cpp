@@ -1,5 +1,7 @@
 #include "app/InputScript.h"
 
+#include "support/CaseName.h"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -92,6 +94,7 @@ TEST(InputScript, anEmptyQuotedArgumentIsAnEmptyString) {
 }
 
 struct Refusal {
+    const char* name;
     const char* line;
     const char* reason;
 };
@@ -109,46 +112,57 @@ TEST_P(RefusedScript, namesTheFileTheLineAndWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(
     EachKindOfMistake, RefusedScript,
     ::testing::Values(
-        Refusal{"press A", "expected \"at SECONDS COMMAND\", got \"press\""},
-        Refusal{"at 1", "missing arguments: at SECONDS COMMAND"},
-        Refusal{"at soon quit", "bad time \"soon\""}, Refusal{"at -1 quit", "bad time \"-1\""},
-        Refusal{"at 1e999 quit", "bad time \"1e999\""},
-        Refusal{"at 1 jump", "unknown command \"jump\""},
-        Refusal{"at 1 press", "missing arguments: press BUTTON"},
-        Refusal{"at 1 release A B", "too many arguments: release BUTTON"},
-        Refusal{"at 1 move 1", "missing arguments: move X Y"},
-        Refusal{"at 1 look 1 up", "bad number \"up\""},
-        Refusal{"at 1 move nan 0", "bad number \"nan\""},
-        Refusal{"at 1 quit now", "too many arguments: quit"},
-        Refusal{"at 1 call", "missing arguments: call PATH#Component.Operation [ARG]"},
-        Refusal{"at 1 call Door.Open",
+        Refusal{"noAt", "press A", "expected \"at SECONDS COMMAND\", got \"press\""},
+        Refusal{"noCommand", "at 1", "missing arguments: at SECONDS COMMAND"},
+        Refusal{"timeAsAWord", "at soon quit", "bad time \"soon\""},
+        Refusal{"negativeTime", "at -1 quit", "bad time \"-1\""},
+        Refusal{"timeOutOfRange", "at 1e999 quit", "bad time \"1e999\""},
+        Refusal{"unknownCommand", "at 1 jump", "unknown command \"jump\""},
+        Refusal{"pressWithoutButton", "at 1 press", "missing arguments: press BUTTON"},
+        Refusal{"releaseOfTwoButtons", "at 1 release A B", "too many arguments: release BUTTON"},
+        Refusal{"moveWithOneNumber", "at 1 move 1", "missing arguments: move X Y"},
+        Refusal{"lookByAWord", "at 1 look 1 up", "bad number \"up\""},
+        Refusal{"moveByNaN", "at 1 move nan 0", "bad number \"nan\""},
+        Refusal{"quitWithAnArgument", "at 1 quit now", "too many arguments: quit"},
+        Refusal{"callWithoutTarget", "at 1 call",
+                "missing arguments: call PATH#Component.Operation [ARG]"},
+        Refusal{"callWithoutComponent", "at 1 call Door.Open",
                 "bad call target \"Door.Open\": expected PATH#Component.Operation"},
-        Refusal{"at 1 call Door#Door",
+        Refusal{"callWithoutOperation", "at 1 call Door#Door",
                 "bad call target \"Door#Door\": expected PATH#Component.Operation"},
-        Refusal{"at 1 call #Door.Open", "missing arguments: call PATH#Component.Operation [ARG]"},
-        Refusal{"at 1 call \"#Door.Open\"",
+        Refusal{"callWithACommentForTarget", "at 1 call #Door.Open",
+                "missing arguments: call PATH#Component.Operation [ARG]"},
+        Refusal{"callWithoutPath", "at 1 call \"#Door.Open\"",
                 "bad call target \"#Door.Open\": expected PATH#Component.Operation"},
-        Refusal{"at 1 call Door#.Open",
+        Refusal{"callWithEmptyComponent", "at 1 call Door#.Open",
                 "bad call target \"Door#.Open\": expected PATH#Component.Operation"},
-        Refusal{"at 1 call Door#Door.",
+        Refusal{"callWithEmptyOperation", "at 1 call Door#Door.",
                 "bad call target \"Door#Door.\": expected PATH#Component.Operation"},
-        Refusal{"at 1 call Door#Door.Open 1 2", "call takes at most one argument"},
-        Refusal{"at 1 call Hud#Text.SetText \"open", "unterminated quote"},
-        Refusal{"at 1 call Hud#Text.SetText \"a\"b", "text right after a closing quote"},
-        Refusal{"after", "missing arguments: after SCENE"},
-        Refusal{"after GamePlay now", "too many arguments: after SCENE"},
-        Refusal{"at 1 every 0.5 times 3",
+        Refusal{"callWithTwoArguments", "at 1 call Door#Door.Open 1 2",
+                "call takes at most one argument"},
+        Refusal{"unterminatedQuote", "at 1 call Hud#Text.SetText \"open", "unterminated quote"},
+        Refusal{"textAfterAClosingQuote", "at 1 call Hud#Text.SetText \"a\"b",
+                "text right after a closing quote"},
+        Refusal{"afterWithoutScene", "after", "missing arguments: after SCENE"},
+        Refusal{"afterWithTwoScenes", "after GamePlay now", "too many arguments: after SCENE"},
+        Refusal{"everyWithoutCommand", "at 1 every 0.5 times 3",
                 "missing arguments: at SECONDS every STEP times N COMMAND"},
-        Refusal{"at 1 every 0 times 3 quit", "bad step \"0\""},
-        Refusal{"at 1 every -1 times 3 quit", "bad step \"-1\""},
-        Refusal{"at 1 every often times 3 quit", "bad step \"often\""},
-        Refusal{"at 1 every 1 twice 3 quit", "expected \"times N\" after the step, got \"twice\""},
-        Refusal{"at 1 every 1 times 0 quit", "bad count \"0\": expected 1 to 10000"},
-        Refusal{"at 1 every 1 times 2.5 quit", "bad count \"2.5\": expected 1 to 10000"},
-        Refusal{"at 1 every 1 times 10001 quit", "bad count \"10001\": expected 1 to 10000"},
-        Refusal{"at 1e308 every 1e308 times 3 quit", "the last repeat's time is out of range"},
-        Refusal{"at 1 every 1 times 2 jump", "unknown command \"jump\""},
-        Refusal{"at 1 every 1 times 2 press", "missing arguments: press BUTTON"}));
+        Refusal{"zeroStep", "at 1 every 0 times 3 quit", "bad step \"0\""},
+        Refusal{"negativeStep", "at 1 every -1 times 3 quit", "bad step \"-1\""},
+        Refusal{"stepAsAWord", "at 1 every often times 3 quit", "bad step \"often\""},
+        Refusal{"twiceInsteadOfTimes", "at 1 every 1 twice 3 quit",
+                "expected \"times N\" after the step, got \"twice\""},
+        Refusal{"zeroCount", "at 1 every 1 times 0 quit", "bad count \"0\": expected 1 to 10000"},
+        Refusal{"fractionalCount", "at 1 every 1 times 2.5 quit",
+                "bad count \"2.5\": expected 1 to 10000"},
+        Refusal{"countAboveTheLimit", "at 1 every 1 times 10001 quit",
+                "bad count \"10001\": expected 1 to 10000"},
+        Refusal{"lastRepeatOutOfRange", "at 1e308 every 1e308 times 3 quit",
+                "the last repeat's time is out of range"},
+        Refusal{"repeatedUnknownCommand", "at 1 every 1 times 2 jump", "unknown command \"jump\""},
+        Refusal{"repeatedPressWithoutButton", "at 1 every 1 times 2 press",
+                "missing arguments: press BUTTON"}),
+    CaseName());
 
 TEST(InputScript, anUnreadableFileIsRefusedWithItsName) {
     InputScript script;

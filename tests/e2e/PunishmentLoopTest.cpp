@@ -1,4 +1,5 @@
 #include "HouseRun.h"
+#include "support/CaseName.h"
 
 #include <filesystem>
 #include <fstream>
@@ -85,6 +86,11 @@ void expectBackAtTheSpawn(const nlohmann::json& player) {
     EXPECT_TRUE(player.at("active").get<bool>());
 }
 
+// Names a case after the script it plays: chore_feet for chore_feet.txt.
+std::string scriptName(const char* script) {
+    return caseName(std::filesystem::path(script).stem().string());
+}
+
 struct ChoreCase {
     int attempt;
     const char* chore;
@@ -112,7 +118,8 @@ TEST_P(ChoreLoop, caughtCleanedAndBackAtTheSpawnWithTheNextAttempt) {
 INSTANTIATE_TEST_SUITE_P(EachChore, ChoreLoop,
                          ::testing::Values(ChoreCase{0, "chore_feet.txt"},
                                            ChoreCase{1, "chore_floor.txt"},
-                                           ChoreCase{2, "chore_chair.txt"}));
+                                           ChoreCase{2, "chore_chair.txt"}),
+                         [](const auto& c) { return scriptName(c.param.chore); });
 
 struct ExerciseCase {
     int fatherPunish;
@@ -142,7 +149,8 @@ TEST_P(ExerciseLoop, seenByTheFatherExercisedAndBackAtTheSpawnOneHigher) {
 
 INSTANTIATE_TEST_SUITE_P(EachExercise, ExerciseLoop,
                          ::testing::Values(ExerciseCase{0, "pushups.txt", kPushUpBar},
-                                           ExerciseCase{1, "laps.txt", kLapBar}));
+                                           ExerciseCase{1, "laps.txt", kLapBar}),
+                         [](const auto& c) { return scriptName(c.param.exercise); });
 
 struct GameOverCase {
     const char* way;
@@ -168,7 +176,8 @@ TEST_P(GameOver, theFourthCatchOrTheThirdSightingEndsTheGameWithBothCountersAtZe
 
 INSTANTIATE_TEST_SUITE_P(BothParents, GameOver,
                          ::testing::Values(GameOverCase{"caught.txt", 3, 1},
-                                           GameOverCase{"father_seen.txt", 2, 2}));
+                                           GameOverCase{"father_seen.txt", 2, 2}),
+                         [](const auto& c) { return scriptName(c.param.way); });
 
 TEST_F(PunishmentLoop, aRunKilledMidChoreLeavesAStoreThatStartsTheHouseAtTheChoresPosition) {
     store("play", 1);

@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "kit/Inventory.h"
 #include "kit/ItemsDatabase.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CatchCase{"pulledOut", 3, "PullOutBed", true, true, "PullOutBed"},
                       CatchCase{"unknownKind", 4, "PullOutBed", false, false, "Idle"},
                       CatchCase{"noKind", 0, "", false, false, "Idle"}),
-    [](const auto& c) { return std::string(c.param.name); });
+    CaseName());
 
 class LockingCatch : public ::testing::TestWithParam<int>, public CaughtPlayer {};
 
@@ -91,6 +92,7 @@ TEST_P(LockingCatch, aCaughtPlayerNeitherMovesNorLooks) {
     EXPECT_EQ(player->camera->rotation(), facing);
 }
 
-INSTANTIATE_TEST_SUITE_P(CaughtAndPulledOut, LockingCatch, ::testing::Values(1, 3));
+INSTANTIATE_TEST_SUITE_P(CaughtAndPulledOut, LockingCatch, ::testing::Values(1, 3),
+                         [](const auto& c) { return "kind" + numberName(c.param); });
 
 } // namespace

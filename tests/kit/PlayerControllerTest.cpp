@@ -1,4 +1,5 @@
 #include "PlayerScene.h"
+#include "support/CaseName.h"
 
 #include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WalkCase{"forwardTurnedRight", {0, 1}, 90.0f, false, {3, 0, 0}},
                       WalkCase{"diagonalNoFaster", {1, 1}, 0.0f, false, {2.12132f, 0, 2.12132f}},
                       WalkCase{"crouched", {0, 1}, 0.0f, true, {0, 0, 1.5f}}),
-    [](const auto& c) { return std::string(c.param.name); });
+    CaseName());
 
 TEST_F(PlayerControllerTest, looksTurnTheBodyAndPitchTheCameraWithinItsLimits) {
     start();
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Approaches, AgainstAWall,
                                            WallCase{"straightAt20", {0, 1}, 20.0f},
                                            WallCase{"slantAt60", {1, 1}, 60.0f},
                                            WallCase{"slantAt144", {1, 1}, 144.0f}),
-                         [](const auto& c) { return std::string(c.param.name); });
+                         CaseName());
 
 TEST_F(PlayerControllerTest, pushingIntoAWallIsNotMoving) {
     start(addWallAhead);

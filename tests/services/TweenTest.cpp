@@ -1,5 +1,6 @@
 #include "services/Tween.h"
 
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -12,6 +13,7 @@ using services::Tween;
 namespace {
 
 struct CurveCase {
+    const char* name;
     Ease curve;
     float at;
     float expected;
@@ -32,15 +34,17 @@ TEST_P(EasingCurve, startsAndEndsExactlyAndRisesSteadilyThroughItsKnownPoint) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllCurves, EasingCurve,
-                         ::testing::Values(CurveCase{Ease::Linear, 0.25f, 0.25f},
-                                           CurveCase{Ease::InQuad, 0.5f, 0.25f},
-                                           CurveCase{Ease::OutQuad, 0.5f, 0.75f},
-                                           CurveCase{Ease::InOutQuad, 0.25f, 0.125f},
-                                           CurveCase{Ease::InOutQuad, 0.75f, 0.875f},
-                                           CurveCase{Ease::InSine, 0.5f, 0.29289322f},
-                                           CurveCase{Ease::OutSine, 0.5f, 0.70710678f},
-                                           CurveCase{Ease::InOutSine, 0.25f, 0.14644661f}));
+INSTANTIATE_TEST_SUITE_P(
+    AllCurves, EasingCurve,
+    ::testing::Values(CurveCase{"linear", Ease::Linear, 0.25f, 0.25f},
+                      CurveCase{"inQuad", Ease::InQuad, 0.5f, 0.25f},
+                      CurveCase{"outQuad", Ease::OutQuad, 0.5f, 0.75f},
+                      CurveCase{"inOutQuadEasingIn", Ease::InOutQuad, 0.25f, 0.125f},
+                      CurveCase{"inOutQuadEasingOut", Ease::InOutQuad, 0.75f, 0.875f},
+                      CurveCase{"inSine", Ease::InSine, 0.5f, 0.29289322f},
+                      CurveCase{"outSine", Ease::OutSine, 0.5f, 0.70710678f},
+                      CurveCase{"inOutSine", Ease::InOutSine, 0.25f, 0.14644661f}),
+    CaseName());
 
 engine::Quat yaw(float degrees) {
     return glm::angleAxis(glm::radians(degrees), engine::Vec3(0.0f, 1.0f, 0.0f));
@@ -96,7 +100,8 @@ TEST_P(TweenTimeScale, aPauseHoldsTheTweenUnlessItRunsOnUnscaledTime) {
     EXPECT_FLOAT_EQ(box->localPosition().y, 2.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(ScaledAndUnscaled, TweenTimeScale, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(ScaledAndUnscaled, TweenTimeScale, ::testing::Bool(),
+                         [](const auto& c) { return c.param ? "unscaled" : "scaled"; });
 
 TEST_F(Tweening, rotationTurnsTheShortWayAndEndsOnTheTarget) {
     box->setLocalRotation(yaw(-20.0f));

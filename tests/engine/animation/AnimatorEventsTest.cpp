@@ -2,8 +2,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneFileFixture.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -89,7 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PaceCase{60.0f, 1.0f, {"A@30", "B1@60", "B2@60", "C@120"}},
                       PaceCase{60.0f, 0.5f, {"A@60", "B1@120", "B2@120", "C@240"}},
                       PaceCase{1.0f, 1.0f, {"A@1", "B1@1", "B2@1", "C@2"}},
-                      PaceCase{0.4f, 1.0f, {"A@1", "B1@1", "B2@1", "C@1"}}));
+                      PaceCase{0.4f, 1.0f, {"A@1", "B1@1", "B2@1", "C@1"}}),
+    [](const auto& c) {
+        return fmt::format("{}fpsAtTimeScale{}", numberName(c.param.fps),
+                           numberName(c.param.timeScale));
+    });
 
 TEST_F(AnimatorEvents, stoppingTheAnimationFreezesItsClockAndResumingFiresOnlyWhatIsLeft) {
     Animator& animation = start([&] { return std::vector{note(0.5f, "A"), note(2.0f, "B")}; });

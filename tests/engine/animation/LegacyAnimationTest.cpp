@@ -1,5 +1,6 @@
 #include "engine/animation/LegacyAnimation.h"
 
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,8 @@ TEST_P(ClipTiming, playsForItsLengthInScaledTime) {
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, ClipTiming,
                          ::testing::Values(TimingCase{1.0f, 60}, TimingCase{0.5f, 120},
-                                           TimingCase{2.0f, 30}));
+                                           TimingCase{2.0f, 30}),
+                         [](const auto& c) { return "timeScale" + numberName(c.param.timeScale); });
 
 TEST_F(LegacyAnimationTest, frozenTimeHoldsTheClipAndResumingFinishesIt) {
     LegacyAnimation& animation = startDoor();

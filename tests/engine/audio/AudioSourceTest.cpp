@@ -1,8 +1,10 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 using engine::AudioClip;
@@ -50,12 +52,15 @@ TEST_P(ClipPlayback, playsForExactlyItsLengthInUnscaledTime) {
     EXPECT_FALSE(speaker.isPlaying()) << "at the end";
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameRatesAndPause, ClipPlayback,
-                         ::testing::Values(PlaybackCase{60.0f, 1.0f, 1.0f},
-                                           PlaybackCase{50.0f, 1.0f, 1.0f},
-                                           PlaybackCase{30.0f, 2.5f, 1.0f},
-                                           PlaybackCase{60.0f, 120.0f, 1.0f},
-                                           PlaybackCase{60.0f, 1.0f, 0.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    FrameRatesAndPause, ClipPlayback,
+    ::testing::Values(PlaybackCase{60.0f, 1.0f, 1.0f}, PlaybackCase{50.0f, 1.0f, 1.0f},
+                      PlaybackCase{30.0f, 2.5f, 1.0f}, PlaybackCase{60.0f, 120.0f, 1.0f},
+                      PlaybackCase{60.0f, 1.0f, 0.0f}),
+    [](const auto& c) {
+        return fmt::format("{}sAt{}fpsTimeScale{}", numberName(c.param.length),
+                           numberName(c.param.fps), numberName(c.param.timeScale));
+    });
 
 TEST_F(AudioSourceTest, loopingClipPlaysUntilStoppedAndPlayRestartsIt) {
     AudioSource& speaker = startWithSource(&clip("BG", 2.0f));

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 #include <fstream>
@@ -37,6 +38,7 @@ TEST_F(ClipLibrary, loadsClipLengthsAndALaterFileUpdatesTheSameClips) {
 }
 
 struct RefusedCase {
+    const char* name;
     const char* text;
     const char* reason;
     friend std::ostream& operator<<(std::ostream& out, const RefusedCase& c) {
@@ -58,16 +60,21 @@ TEST_P(RefusedClipFile, isRefusedWithOneLineNamingTheFileAndLoadsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, RefusedClipFile,
     ::testing::Values(
-        RefusedCase{"{\"BG\": 12,\n \"Door\" 3}",
+        RefusedCase{"missingColon", "{\"BG\": 12,\n \"Door\" 3}",
                     ":2:9: invalid JSON: syntax error while parsing object separator"},
-        RefusedCase{R"({"BG": 1e400})", ": invalid JSON: number overflow parsing '1e400'"},
-        RefusedCase{"[12, 3]", ": expected an object of clip names and their lengths in seconds"},
-        RefusedCase{R"({"BG": 12, "Door": "two"})",
+        RefusedCase{"numberOverflow", R"({"BG": 1e400})",
+                    ": invalid JSON: number overflow parsing '1e400'"},
+        RefusedCase{"listOfLengths", "[12, 3]",
+                    ": expected an object of clip names and their lengths in seconds"},
+        RefusedCase{"lengthAsText", R"({"BG": 12, "Door": "two"})",
                     R"(: Door: expected a length in seconds, got "two")"},
-        RefusedCase{R"({"BG": 12, "Door": -1})", ": Door: expected a length in seconds, got -1"},
-        RefusedCase{R"({"BG": 12, "Door": true})",
+        RefusedCase{"negativeLength", R"({"BG": 12, "Door": -1})",
+                    ": Door: expected a length in seconds, got -1"},
+        RefusedCase{"lengthAsBoolean", R"({"BG": 12, "Door": true})",
                     ": Door: expected a length in seconds, got true"},
-        RefusedCase{R"({"BG": 1e300})", ": BG: expected a length in seconds, got 1e+300"}));
+        RefusedCase{"lengthBeyondFloatRange", R"({"BG": 1e300})",
+                    ": BG: expected a length in seconds, got 1e+300"}),
+    CaseName());
 
 TEST_F(ClipLibrary, missingFileIsRefused) {
     const auto file = world.dataDir() / "absent.json";

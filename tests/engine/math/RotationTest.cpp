@@ -1,5 +1,7 @@
 #include "engine/math/Rotation.h"
 
+#include "support/CaseName.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -43,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LookCase{"straightUp", {0, 1, 0}, {kHalf, -kHalf, 0, 0}},
                       LookCase{"straightDown", {0, -2, 0}, {kHalf, kHalf, 0, 0}},
                       LookCase{"zero", {0, 0, 0}, {1, 0, 0, 0}}),
-    [](const auto& c) { return std::string(c.param.name); });
+    CaseName());
 
 TEST(LookRotation, keepsTheSideAxisLevelForAnySlope) {
     const Quat q = engine::lookRotation(Vec3(3.0f, -2.0f, 1.0f));
@@ -81,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // dot = cos(0.05 deg) > 0.999999: counts as equal
                       AngleCase{"belowTheThreshold", yaw(0), yaw(0.1f), 0.0f},
                       AngleCase{"justAboveTheThreshold", yaw(0), yaw(0.2f), 0.2f}),
-    [](const auto& c) { return std::string(c.param.name); });
+    CaseName());
 
 struct TowardsCase {
     const char* name;
@@ -105,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(HandWorked, RotateTowards,
                                            TowardsCase{"noTurn", 90, 0, 0},
                                            TowardsCase{"shortWayRound", -120, 20, -20},
                                            TowardsCase{"alreadyThere", 0, 10, 0}),
-                         [](const auto& c) { return std::string(c.param.name); });
+                         CaseName());
 
 TEST(RotateTowards, returnsTheTargetItselfWhenTheAngleIsZero) {
     const Quat target = -yaw(0.05f);

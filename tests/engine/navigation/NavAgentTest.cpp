@@ -2,6 +2,7 @@
 
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -169,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Starts, AgentPlacement,
                                            PlacementCase{"againstTheWall", {-2, 0, 0.1f}, true},
                                            PlacementCase{"upInTheAir", {3, 5, 3}, false},
                                            PlacementCase{"outsideTheHouse", {20, 0, 0}, false}),
-                         [](const auto& c) { return std::string(c.param.name); });
+                         CaseName());
 
 TEST_F(Agent, warpJumpsToTheMeshAndDropsThePath) {
     start({3, 0, 3});

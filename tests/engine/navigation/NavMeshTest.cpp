@@ -3,6 +3,7 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 #include <functional>
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PointCase{"insideTheWardrobe", {-3.5f, 0, -3.5f}, 0.5f, std::nullopt},
                       PointCase{"offTheFloor", {7, 0, 0}, 1.0f, std::nullopt},
                       PointCase{"justOffTheEdge", {5.2f, 0, 2}, 1.0f, Vec3(4.7f, 0, 2)}),
-    [](const auto& c) { return std::string(c.param.name); });
+    CaseName());
 
 TEST(NavMesh, leavesOutMovingThingsAndTheLayersItIsToldTo) {
     TestWorld world;
@@ -138,6 +139,6 @@ INSTANTIATE_TEST_SUITE_P(
                     0.01f;
             },
             "a grid of 100000 by 100000 cells is too fine; raise cellSize"}),
-    [](const auto& c) { return std::string(c.param.name); });
+    CaseName());
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsTestScene.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 #include <cmath>
@@ -52,7 +53,7 @@ TEST_P(Drop, landingIsHeardOnceByBothWithTheSpeedOfImpact) {
 INSTANTIATE_TEST_SUITE_P(Heights, Drop,
                          ::testing::Values(DropCase{"gentle", 0.1f}, DropCase{"fromATable", 0.8f},
                                            DropCase{"fromTheStairs", 3.0f}),
-                         [](const auto& c) { return std::string(c.param.name); });
+                         CaseName());
 
 TEST(Collision, theNormalPointsTowardsTheObjectThatHearsIt) {
     class Normals : public engine::Component {

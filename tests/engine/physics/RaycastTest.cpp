@@ -3,6 +3,7 @@
 #include "engine/physics/PhysicsTestScene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                 1 << engine::kIgnoreRaycastLayer,
                 true},
         RayCase{"highestLayer", {0, 0, 1}, 100, 31, 1 << 31, true}),
-    [](const auto& c) { return std::string(c.param.name); });
+    CaseName());
 
 TEST_F(Raycast, passesOutOfTheColliderItStartsIn) {
     // The mother looks from inside her own body.

@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "engine/physics/PhysicsTestScene.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 #include <functional>
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BlastCase{"atTheEdge", {0, 100, 5}, {0, 0, 0}},
                       BlastCase{"outOfRange", {6, 100, 0}, {0, 0, 0}},
                       BlastCase{"atItsOwnCentreThrowsItUp", {0, 100, 0}, {0, 4.0f, 0}}),
-    [](const auto& c) { return std::string(c.param.name); });
+    CaseName());
 
 TEST_F(Body, removedAtRunTimeLeavesTheObjectWhereItWas) {
     start();

@@ -1,6 +1,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsTestScene.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 #include <fmt/format.h>
@@ -182,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                     addSphere(s, "Guest", {0, 0, 0}).object().addComponent<engine::Rigidbody>();
                 body.isKinematic = true;
             }}),
-    [](const auto& c) { return std::string(c.param.name); });
+    CaseName());
 
 // Carried across the zone a tenth of a metre a step, each guest reaching
 // 0.25 m ahead of its middle: it is inside from 1.2 m before the zone's
@@ -225,6 +226,6 @@ INSTANTIATE_TEST_SUITE_P(
                         bar.radius = 0.25f;
                         bar.direction = 2;
                     }}),
-    [](const auto& c) { return std::string(c.param.name); });
+    CaseName());
 
 } // namespace

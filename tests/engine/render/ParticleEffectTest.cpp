@@ -1,7 +1,9 @@
 #include "engine/render/ParticleEffect.h"
 
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -49,7 +51,11 @@ TEST_P(Burst, playsForExactlyItsDurationInScaledTime) {
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, Burst,
                          ::testing::Values(BurstCase{60.0f, 1.0f}, BurstCase{50.0f, 1.0f},
-                                           BurstCase{30.0f, 2.5f}));
+                                           BurstCase{30.0f, 2.5f}),
+                         [](const auto& c) {
+                             return fmt::format("{}sAt{}fps", numberName(c.param.duration),
+                                                numberName(c.param.fps));
+                         });
 
 TEST_F(ParticleEffectTest, playingAgainStartsTheBurstOver) {
     ParticleEffect& splash = startWithEffect(1.0f);

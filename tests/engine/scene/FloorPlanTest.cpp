@@ -4,6 +4,7 @@
 #include "engine/math/Euler.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "support/CaseName.h"
 
 #include <glm/gtc/epsilon.hpp>
 
@@ -104,7 +105,7 @@ TEST_F(FloorPlanTest, drawnWallsStopRaysOnceTheSceneRuns) {
 }
 
 struct RefusedPlan {
-    const char* what;
+    const char* name;
     std::string plan;
     std::string map;
     std::string line;
@@ -156,6 +157,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "#", "wallLayer: expected 0 to 31, got 32"},
         RefusedPlan{"root with a slash", R"("floorPlan": {"map": "tiny.txt", "root": "A/B"})", "#",
                     "root: \"A/B\" may not be empty or hold '/', '#' or control characters"}),
-    NamedByWhat{});
+    CaseName());
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneCatalog.h"
 
 #include "SceneFileFixture.h"
+#include "support/CaseName.h"
 
 #include <cstdlib>
 
@@ -41,7 +42,7 @@ TEST_F(SceneCatalogTest, sceneFilesAreReadWhenTheSceneLoads) {
 }
 
 struct RefusedList {
-    const char* what;
+    const char* name;
     const char* list;
     const char* line;
 };
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedList{"no list", R"({"Boot": 0})",
                     R"(build.json: expected a list of scene names, got {"Boot":0})"},
         RefusedList{"empty list", "[]", "build.json: expected a list of scene names, got []"}),
-    NamedByWhat());
+    CaseName());
 
 TEST_F(SceneCatalogTest, missingFilesAreNamedWithTheirPaths) {
     EXPECT_EQ(SceneCatalog::install(world.engine(), assets()),

@@ -7,7 +7,6 @@
 #include "engine/scene/SceneFile.h"
 #include "support/TestWorld.h"
 
-#include <cctype>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
@@ -68,15 +67,6 @@ protected:
 class Special : public Everything {};
 
 class Marker : public engine::Component {};
-
-// Names each case of a table after its `what`, keeping letters and digits.
-struct NamedByWhat {
-    template <class Case> std::string operator()(const ::testing::TestParamInfo<Case>& c) const {
-        std::string name = c.param.what;
-        std::erase_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); });
-        return name;
-    }
-};
 
 // A fresh world whose scene files are written into its temporary folder.
 class SceneFileTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include "SceneFileFixture.h"
 #include "engine/math/Euler.h"
+#include "support/CaseName.h"
 
 #include <glm/gtc/epsilon.hpp>
 
@@ -99,7 +100,7 @@ TEST_F(SceneFileTest, eulerAnglesReadBackAsWritten) {
 }
 
 struct RefusedFile {
-    const char* what;
+    const char* name;
     std::string text;
     std::string line;
 };
@@ -202,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                     kDoor + "peer: \"House\" has no component that fits"},
         RefusedFile{"reference to another type", door(R"("peer": "House#Marker")"),
                     kDoor + "peer: \"House#Marker\" does not fit"}),
-    NamedByWhat());
+    CaseName());
 
 TEST_F(SceneFileTest, missingFileIsRefusedWithItsPath) {
     engine::Scene scene(world.engine(), "Level", 0);

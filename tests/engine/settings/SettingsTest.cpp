@@ -1,6 +1,7 @@
 #include "engine/settings/Settings.h"
 
 #include "engine/settings/StoreFolder.h"
+#include "support/CaseName.h"
 
 #include <bit>
 #include <chrono>
@@ -274,10 +275,11 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"settingsTableOfAnotherLayout", settingsTableOfAnotherLayout},
                       DamageCase{"rowOfTheWrongKind", rowOfTheWrongKind},
                       DamageCase{"integerBeyondThirtyTwoBits", integerBeyondThirtyTwoBits}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName());
 
 // XDG_DATA_HOME and HOME for one case; nullopt leaves the variable unset.
 struct FolderCase {
+    const char* name;
     std::optional<std::string> dataHome;
     std::string expected;
 };
@@ -319,9 +321,10 @@ TEST_P(DefaultFolder, followsTheDataHomeOfTheUser) {
 
 INSTANTIATE_TEST_SUITE_P(
     Environment, DefaultFolder,
-    ::testing::Values(FolderCase{"/data/user", "/data/user/sneakout"},
-                      FolderCase{"", "/home/boy/.local/share/sneakout"},
-                      FolderCase{std::nullopt, "/home/boy/.local/share/sneakout"},
-                      FolderCase{"relative/data", "/home/boy/.local/share/sneakout"}));
+    ::testing::Values(FolderCase{"absolute", "/data/user", "/data/user/sneakout"},
+                      FolderCase{"empty", "", "/home/boy/.local/share/sneakout"},
+                      FolderCase{"unset", std::nullopt, "/home/boy/.local/share/sneakout"},
+                      FolderCase{"relative", "relative/data", "/home/boy/.local/share/sneakout"}),
+    CaseName());
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/scene/Describer.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,7 @@ TEST_F(ButtonTest, clickCallsEveryBindingInOrderWithItsArgumentReadAsTheOperatio
 }
 
 struct BadBinding {
+    const char* name;
     const char* operation;
     const char* argument;
     const char* warning;
@@ -83,26 +85,28 @@ TEST_P(BadBindingTest, isSkippedWithOneWarningNamingTheButton) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, BadBindingTest,
     ::testing::Values(
-        BadBinding{"SetCount", "4x",
+        BadBinding{"countWithATrailingLetter", "SetCount", "4x",
                    R"(Button Canvas/Play: Component.SetCount cannot take the argument "4x")"},
-        BadBinding{"SetCount", "",
+        BadBinding{"emptyCount", "SetCount", "",
                    R"(Button Canvas/Play: Component.SetCount cannot take the argument "")"},
         BadBinding{
-            "SetCount", "99999999999",
+            "countBeyondIntRange", "SetCount", "99999999999",
             R"(Button Canvas/Play: Component.SetCount cannot take the argument "99999999999")"},
-        BadBinding{"SetCount", " 4",
+        BadBinding{"countWithALeadingSpace", "SetCount", " 4",
                    R"(Button Canvas/Play: Component.SetCount cannot take the argument " 4")"},
-        BadBinding{"SetSpeed", "fast",
+        BadBinding{"speedAsAWord", "SetSpeed", "fast",
                    R"(Button Canvas/Play: Component.SetSpeed cannot take the argument "fast")"},
-        BadBinding{"SetSpeed", "nan",
+        BadBinding{"speedNaN", "SetSpeed", "nan",
                    R"(Button Canvas/Play: Component.SetSpeed cannot take the argument "nan")"},
-        BadBinding{"SetFlag", "yes",
+        BadBinding{"flagYes", "SetFlag", "yes",
                    R"(Button Canvas/Play: Component.SetFlag cannot take the argument "yes")"},
-        BadBinding{"SetFlag", "True",
+        BadBinding{"flagCapitalTrue", "SetFlag", "True",
                    R"(Button Canvas/Play: Component.SetFlag cannot take the argument "True")"},
-        BadBinding{"Ping", "now",
+        BadBinding{"pingWithAnArgument", "Ping", "now",
                    R"(Button Canvas/Play: Component.Ping cannot take the argument "now")"},
-        BadBinding{"Pong", "", "Button Canvas/Play: Component has no operation Pong"}));
+        BadBinding{"unknownOperation", "Pong", "",
+                   "Button Canvas/Play: Component has no operation Pong"}),
+    CaseName());
 
 TEST_F(ButtonTest, bindingWhoseTargetIsGoneIsSkippedWithOneWarning) {
     button->onClick = {bind("Ping"), {nullptr, "Ping", ""}};

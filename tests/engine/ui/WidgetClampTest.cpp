@@ -1,8 +1,10 @@
 #include "engine/scene/Describer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -66,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Amounts, FillAmount,
                          ::testing::Values(FillCase{0.3f, 0.3f}, FillCase{0.0f, 0.0f},
                                            FillCase{1.0f, 1.0f}, FillCase{-0.5f, 0.0f},
                                            FillCase{1.7f, 1.0f}, FillCase{kNaN, 0.0f},
-                                           FillCase{kInfinity, 1.0f}, FillCase{-kInfinity, 0.0f}));
+                                           FillCase{kInfinity, 1.0f}, FillCase{-kInfinity, 0.0f}),
+                         [](const auto& c) { return numberName(c.param.amount); });
 
 TEST(FillAmountSteps, twentyStepsOfFiveHundredthsFillTheBarExactly) {
     PanelWorld panel;
@@ -106,7 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SliderCase{0.0f, 1.0f, 0.4f, 0.4f}, SliderCase{0.0f, 1.0f, 1.5f, 1.0f},
                       SliderCase{0.0f, 1.0f, -2.0f, 0.0f}, SliderCase{1.0f, 100.0f, 50.0f, 50.0f},
                       SliderCase{1.0f, 100.0f, 0.0f, 1.0f}, SliderCase{1.0f, 100.0f, kNaN, 1.0f},
-                      SliderCase{10.0f, 0.0f, 12.0f, 10.0f}, SliderCase{10.0f, 0.0f, 5.0f, 5.0f}));
+                      SliderCase{10.0f, 0.0f, 12.0f, 10.0f}, SliderCase{10.0f, 0.0f, 5.0f, 5.0f}),
+    [](const auto& c) {
+        return fmt::format("{}In{}To{}", numberName(c.param.value), numberName(c.param.minValue),
+                           numberName(c.param.maxValue));
+    });
 
 TEST(SliderRange, narrowingTheRangePullsTheValueIn) {
     PanelWorld panel;

@@ -6,6 +6,7 @@
 #include "game/audio/Mission_TextToSpeech.h"
 #include "game/doors/Door.h"
 #include "game/punishment/LevelManager.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 #include <fmt/format.h>
@@ -144,7 +145,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CycleCase{{3.0f, 5.0f}, 1.0f, {0, 4, 10, 14}, {"c0", "c1", "c0", "c1"}},
                       CycleCase{{2.0f}, 1.0f, {0, 3, 6, 9}, {"c0", "c0", "c0", "c0"}},
                       CycleCase{
-                          {1.0f, 1.0f, 1.0f}, 0.5f, {0, 1.5, 3, 4.5}, {"c0", "c1", "c2", "c0"}}));
+                          {1.0f, 1.0f, 1.0f}, 0.5f, {0, 1.5, 3, 4.5}, {"c0", "c1", "c2", "c0"}}),
+    [](const auto& c) {
+        return fmt::format("{}Clips{}sApart", c.param.lengths.size(), numberName(c.param.delay));
+    });
 
 TEST_F(ClipSequencerTest, aSingleClipRepeatsWithSilenceBetween) {
     startFather({2.0f});

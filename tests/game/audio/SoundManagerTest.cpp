@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 #include <functional>
@@ -148,7 +149,7 @@ TEST_F(Registry, muteAllSilencesTheListenerUntilUnmuteAll) {
 }
 
 struct UnknownNameCase {
-    const char* operation;
+    const char* name;
     std::function<void(SoundManager&)> call;
     const char* warning;
 };
@@ -183,6 +184,6 @@ INSTANTIATE_TEST_SUITE_P(
                         "Sound X not found!"},
         UnknownNameCase{"NamesAreCaseSensitive", [](SoundManager& r) { r.Play("bg"); },
                         "Sound 'bg' not found!"}),
-    [](const auto& named) { return std::string(named.param.operation); });
+    CaseName());
 
 } // namespace

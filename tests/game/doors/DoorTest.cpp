@@ -7,8 +7,10 @@
 #include "engine/ui/Text.h"
 #include "game/doors/DoorScene.h"
 #include "game/doors/DoorSiders.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -49,7 +51,10 @@ TEST_P(DoorOpening, swingsAwayFromTheSideItWasTouchedFrom) {
 
 INSTANTIATE_TEST_SUITE_P(Sides, DoorOpening,
                          ::testing::Values(OpenCase{0, "OpenA", 1}, OpenCase{1, "OpenB", 2},
-                                           OpenCase{5, "OpenB", 2}, OpenCase{-1, "OpenB", 2}));
+                                           OpenCase{5, "OpenB", 2}, OpenCase{-1, "OpenB", 2}),
+                         [](const auto& c) {
+                             return caseName("side " + numberName(c.param.side));
+                         });
 
 struct CloseCase {
     int openedFrom;
@@ -70,7 +75,12 @@ TEST_P(DoorClosing, swingsBackTheWayItOpenedWhicheverSideClosesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Sides, DoorClosing,
                          ::testing::Values(CloseCase{0, 0, "CloseA"}, CloseCase{0, 1, "CloseA"},
-                                           CloseCase{1, 0, "CloseB"}, CloseCase{1, 1, "CloseB"}));
+                                           CloseCase{1, 0, "CloseB"}, CloseCase{1, 1, "CloseB"}),
+                         [](const auto& c) {
+                             return fmt::format("openedFrom{}ClosedFrom{}",
+                                                numberName(c.param.openedFrom),
+                                                numberName(c.param.closedFrom));
+                         });
 
 TEST_F(DoorTest, aSecondTouchWhileTheDoorSwingsIsIgnored) {
     scene.sideA->InteractWithDoor();
@@ -120,7 +130,12 @@ INSTANTIATE_TEST_SUITE_P(LocksAndBoards, DoorRefusal,
                                            RefusalCase{false, 2, false, false, "two boards", false},
                                            RefusalCase{false, 3, true, true, "three boards", false},
                                            RefusalCase{false, 4, true, true, "before", false},
-                                           RefusalCase{false, -1, true, true, "before", false}));
+                                           RefusalCase{false, -1, true, true, "before", false}),
+                         [](const auto& c) {
+                             return caseName(fmt::format("{} with {} locks",
+                                                         c.param.locked ? "locked" : "unlocked",
+                                                         numberName(c.param.locksCount)));
+                         });
 
 TEST_F(DoorTest, overlappingRefusalsShareTheHintAndTheFirstToEndHidesIt) {
     door().locksCount = 2;
@@ -178,7 +193,10 @@ TEST_P(DoorBody, isHandedToThePhysicsOnlyWithNoLockLeft) {
 
 INSTANTIATE_TEST_SUITE_P(LocksLeft, DoorBody,
                          ::testing::Values(BodyCase{0, false}, BodyCase{-1, false},
-                                           BodyCase{1, true}));
+                                           BodyCase{1, true}),
+                         [](const auto& c) {
+                             return caseName("locks " + numberName(c.param.locksCount));
+                         });
 
 TEST_F(DoorTest, updateStateWithoutABodyChangesNothing) {
     door().UpdateState();

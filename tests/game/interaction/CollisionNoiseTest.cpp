@@ -6,6 +6,7 @@
 #include "game/interaction/EnemyCall.h"
 #include "game/mother/MotherTest.h"
 #include "kit/CollisionSound.h"
+#include "support/CaseName.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -52,6 +53,6 @@ INSTANTIATE_TEST_SUITE_P(Drops, CollisionNoise,
                                            DropCase{"justBelow", 0.18f, false},
                                            DropCase{"justAbove", 0.24f, true},
                                            DropCase{"hard", 1.0f, true}),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         CaseName());
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "game/level/GamePlayManager.h"
 #include "kit/Inventory.h"
 #include "kit/PlayerController.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -112,7 +113,7 @@ TEST_P(RayObstacle, triggerZonesAreLookedThroughAndWallsAreNot) {
 INSTANTIATE_TEST_SUITE_P(Between, RayObstacle,
                          ::testing::Values(ObstacleCase{"zone", true, true},
                                            ObstacleCase{"wall", false, false}),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         CaseName());
 
 TEST_F(InteractionRayTest, theKeyInHandUnlocksTheDoorAndLeavesTheHandWithoutOpening) {
     game::Item* key = nullptr;
@@ -196,7 +197,7 @@ TEST_P(ItemReport, theMessageBoardHearsOfEveryItemTaken) {
 INSTANTIATE_TEST_SUITE_P(Items, ItemReport,
                          ::testing::Values(ReportCase{"Phone", ReachScene::kPhone, true, true},
                                            ReportCase{"Book", ReachScene::kBook, false, false}),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         CaseName());
 
 // Writes down the operations an event calls.
 class Journal : public engine::Component {

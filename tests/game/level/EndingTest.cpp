@@ -3,6 +3,9 @@
 #include "game/level/StoryLevel.h"
 #include "game/mother/Enemy.h"
 #include "kit/PlayerController.h"
+#include "support/CaseName.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -38,12 +41,12 @@ TEST_P(EndingSteps, figuresChangePoseBetweenTheTwoClips) {
     EXPECT_FALSE(house.fatherSounds->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(ThroughTheEnding, EndingSteps,
-                         ::testing::Values(EndingMoment{0.5, "End0", false, false},
-                                           EndingMoment{3.5, "End1", false, false},
-                                           EndingMoment{5.5, "", true, false},
-                                           EndingMoment{7.5, "", true, true},
-                                           EndingMoment{10.9, "", true, true}));
+INSTANTIATE_TEST_SUITE_P(
+    ThroughTheEnding, EndingSteps,
+    ::testing::Values(EndingMoment{0.5, "End0", false, false},
+                      EndingMoment{3.5, "End1", false, false}, EndingMoment{5.5, "", true, false},
+                      EndingMoment{7.5, "", true, true}, EndingMoment{10.9, "", true, true}),
+    [](const auto& c) { return fmt::format("after{}s", numberName(c.param.at)); });
 
 class Ending : public StoryTest {
 protected:

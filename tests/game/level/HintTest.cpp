@@ -5,6 +5,7 @@
 #include "game/level/StoryLevel.h"
 #include "services/AdService.h"
 #include "services/OffscreenIndicator.h"
+#include "support/CaseName.h"
 
 #include <vector>
 
@@ -48,7 +49,8 @@ TEST_P(HintByKeyCount, pointsAtTheKeyStillToFindAfterAnAdEveryTime) {
 INSTANTIATE_TEST_SUITE_P(KeysFound, HintByKeyCount,
                          ::testing::Values(HintCase{0, Arrow::StoreKey},
                                            HintCase{1, Arrow::MainDoorKey},
-                                           HintCase{2, Arrow::None}));
+                                           HintCase{2, Arrow::None}),
+                         [](const auto& c) { return "keys" + numberName(c.param.keysFound); });
 
 TEST_F(Hint, switchedOffByTheDesignerItOnlyLogsItsLine) {
     house.control->ishint = true;

@@ -6,7 +6,9 @@
 #include "game/level/StoryLevel.h"
 #include "game/mother/Enemy.h"
 #include "kit/PlayerController.h"
+#include "support/CaseName.h"
 
+#include <fmt/format.h>
 #include <glm/glm.hpp>
 #include <string>
 
@@ -54,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IntroMoment{3.5, "Intro2", "", true, true, false},
                       IntroMoment{5.0, "Intro3", "Boy: Fine...", true, true, false},
                       IntroMoment{7.5, "Intro3", "Boy: Fine...", true, true, true},
-                      IntroMoment{10.5, "Intro4", "Boy: Fine...", false, true, true}));
+                      IntroMoment{10.5, "Intro4", "Boy: Fine...", false, true, true}),
+    [](const auto& c) { return fmt::format("after{}s", numberName(c.param.at)); });
 
 class Intro : public StoryTest {
 protected:
@@ -128,7 +131,10 @@ TEST_P(IntroSkip, stopsTheIntroAtOnceAndStartsPlay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEveryStep, IntroSkip,
-                         ::testing::Values(0.0, 0.5, 1.5, 2.5, 3.5, 5.0, 7.5, 10.5, 10.95));
+                         ::testing::Values(0.0, 0.5, 1.5, 2.5, 3.5, 5.0, 7.5, 10.5, 10.95),
+                         [](const auto& c) {
+                             return fmt::format("after{}s", numberName(c.param));
+                         });
 
 TEST_F(Intro, skipWithoutAnIntroStillAsksForAnAdAndStartsPlay) {
     startLevel({{"play", 1}}, false);
@@ -170,6 +176,18 @@ TEST_F(Intro, withoutAFatherControllerTheFatherStaysWhereHeStood) {
 
 enum class Missing { SkipPanel, Cutscene, SoundRegistry };
 
+std::string missingName(const ::testing::TestParamInfo<Missing>& info) {
+    switch (info.param) {
+    case Missing::SkipPanel:
+        return "SkipPanel";
+    case Missing::Cutscene:
+        return "Cutscene";
+    case Missing::SoundRegistry:
+        return "SoundRegistry";
+    }
+    return "";
+}
+
 class IntroPrecondition : public Intro, public ::testing::WithParamInterface<Missing> {};
 
 TEST_P(IntroPrecondition, missingObjectIsLoggedAndNothingChanges) {
@@ -190,6 +208,7 @@ TEST_P(IntroPrecondition, missingObjectIsLoggedAndNothingChanges) {
 
 INSTANTIATE_TEST_SUITE_P(RequiredObjects, IntroPrecondition,
                          ::testing::Values(Missing::SkipPanel, Missing::Cutscene,
-                                           Missing::SoundRegistry));
+                                           Missing::SoundRegistry),
+                         missingName);
 
 } // namespace

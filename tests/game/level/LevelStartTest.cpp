@@ -7,6 +7,7 @@
 #include "game/support/HouseLevel.h"
 #include "kit/PlayerController.h"
 #include "services/TouchInput.h"
+#include "support/CaseName.h"
 
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
@@ -71,7 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{1, 1, 0, 2, 1, false, 1, HouseLevel::exercisePosition(1)},
                       StartCase{1, 0, 0, 0, 0, false, 0, HouseLevel::exercisePosition(0)},
                       StartCase{1, 0, 7, 0, 0, false, 0, std::nullopt},
-                      StartCase{2, 0, 1, 0, 0, false, 0, std::nullopt}));
+                      StartCase{2, 0, 1, 0, 0, false, 0, std::nullopt}),
+    [](const auto& c) {
+        return fmt::format("try{}Play{}Punish{}Attempt{}FatherPunish{}", c.param.tryFlag,
+                           c.param.play, c.param.punish, c.param.attempt, c.param.fatherPunish);
+    });
 
 TEST_F(HouseTest, firstRunOnAnEmptyStoreUsesDefaultsAndCommitsPlay) {
     startHouse();
@@ -124,7 +129,8 @@ TEST_P(CursorAtStart, isHiddenAndLockedOnlyWhenTheLevelAsks) {
     EXPECT_EQ(touch.cursorLock() == services::TouchInput::CursorLock::Locked, hide);
 }
 
-INSTANTIATE_TEST_SUITE_P(HideCursor, CursorAtStart, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(HideCursor, CursorAtStart, ::testing::Bool(),
+                         [](const auto& c) { return c.param ? "asked" : "notAsked"; });
 
 TEST_F(HouseTest, missingPunishmentPositionLeavesThePlayerInPlaceButReleasesHim) {
     startHouse({{"try", 1}, {"punish", 1}, {"attempt", 3}});

@@ -6,6 +6,7 @@
 #include "game/support/HouseLevel.h"
 #include "kit/PlayerController.h"
 #include "services/TouchInput.h"
+#include "support/CaseName.h"
 
 #include <optional>
 #include <string>
@@ -124,6 +125,9 @@ TEST_P(MainMenuExit, storesTheSaveFlagAndGoesThroughTheLoadingScene) {
 
 INSTANTIATE_TEST_SUITE_P(SaveGameArgument, MainMenuExit,
                          ::testing::Values(ExitCase{0, 0}, ExitCase{1, 1},
-                                           ExitCase{2, std::nullopt}, ExitCase{-1, std::nullopt}));
+                                           ExitCase{2, std::nullopt}, ExitCase{-1, std::nullopt}),
+                         [](const auto& c) {
+                             return caseName("save game " + numberName(c.param.saveGame));
+                         });
 
 } // namespace

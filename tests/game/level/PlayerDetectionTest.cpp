@@ -5,7 +5,9 @@
 #include "game/level/GameControll.h"
 #include "game/level/StoryLevel.h"
 #include "kit/PlayerController.h"
+#include "support/CaseName.h"
 
+#include <fmt/format.h>
 #include <string>
 
 namespace {
@@ -52,11 +54,13 @@ TEST_P(ExitZone, onlyAnExitTriggerCompletesTheLevel) {
     EXPECT_EQ(story.levelCompletePanel->activeSelf(), zone.completes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zones, ExitZone,
-                         ::testing::Values(Zone{"lvlComplete", true, true},
-                                           Zone{"lvlComplete", false, false},
-                                           Zone{"lapcounter", true, false},
-                                           Zone{"Untagged", true, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Zones, ExitZone,
+    ::testing::Values(Zone{"lvlComplete", true, true}, Zone{"lvlComplete", false, false},
+                      Zone{"lapcounter", true, false}, Zone{"Untagged", true, false}),
+    [](const auto& c) {
+        return caseName(fmt::format("{} {}", c.param.tag, c.param.isTrigger ? "trigger" : "solid"));
+    });
 
 TEST_F(ExitZone, standingInTheZoneCompletesOnceAndLeavingAndReturningStartsTheEndingAgain) {
     startWithZone({"lvlComplete", true, true});

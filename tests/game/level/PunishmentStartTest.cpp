@@ -1,6 +1,7 @@
 #include "engine/scene/Operations.h"
 #include "game/level/GameControll.h"
 #include "game/support/HouseLevel.h"
+#include "support/CaseName.h"
 
 #include <string>
 
@@ -71,6 +72,6 @@ TEST_P(PunishmentStart, pauseInBetweenDelaysTheSwitch) {
 INSTANTIATE_TEST_SUITE_P(ByMotherAndFather, PunishmentStart,
                          ::testing::Values(PunishmentCase{"PunishmentMisssion", 1, 1, true},
                                            PunishmentCase{"Father_Punishment", 5, 0, false}),
-                         [](const auto& named) { return std::string(named.param.operation); });
+                         [](const auto& c) { return caseName(c.param.operation); });
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/mother/CatchTest.h"
 #include "kit/HidingPlace.h"
 #include "kit/LookAtControl.h"
+#include "support/CaseName.h"
 
 #include <string>
 
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CatchReach,
                                            ReachCase{"exactlyAtCatchDistance", 0.0f, true, true},
                                            ReachCase{"beyond", -0.01f, true, false},
                                            ReachCase{"notCatchable", 0.5f, false, false}),
-                         [](const auto& c) { return std::string(c.param.name); });
+                         CaseName());
 
 TEST_F(CatchTest, aHidingPlayerIsNeverCaughtByTheCatchTest) {
     startCatch([](MotherScene& m) { m.standPoint = {0.5f, 0.0f, 0.0f}; });
@@ -123,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
     Values, CatchAttempt,
     ::testing::Values(AttemptCase{0, true, false, 0}, AttemptCase{1, true, false, 1},
                       AttemptCase{2, true, false, 2}, AttemptCase{3, false, true, 0},
-                      AttemptCase{4, false, false, 4}, AttemptCase{-1, false, false, -1}));
+                      AttemptCase{4, false, false, 4}, AttemptCase{-1, false, false, -1}),
+    [](const auto& c) { return caseName("attempt " + numberName(c.param.attempt)); });
 
 struct SnapCase {
     float degrees;
@@ -152,7 +154,8 @@ TEST_P(CatchSnap, theHitComesWithinFourDegreesOfHerHead) {
 INSTANTIATE_TEST_SUITE_P(Offsets, CatchSnap,
                          ::testing::Values(SnapCase{3.0f, true}, SnapCase{4.0f, true},
                                            SnapCase{-4.0f, true}, SnapCase{4.01f, false},
-                                           SnapCase{-4.5f, false}, SnapCase{10.0f, false}));
+                                           SnapCase{-4.5f, false}, SnapCase{10.0f, false}),
+                         [](const auto& c) { return numberName(c.param.degrees) + "Degrees"; });
 
 // He stands off her axis with his back to her: she turns a little and he
 // turns round at `playerLookSpeed` degrees a second, while his camera, carried

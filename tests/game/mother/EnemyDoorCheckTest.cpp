@@ -10,6 +10,7 @@
 #include "game/mother/FieldProbe.h"
 #include "game/mother/MotherScene.h"
 #include "kit/PlayerController.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaceCase{"faceWithoutASide", kDoorsLayer, 0.5f, false, false, 0, true},
                       FaceCase{"doorOnAnotherLayer", 0, 0.5f, true, false, 0, false},
                       FaceCase{"doorBeyondReach", kDoorsLayer, 1.2f, true, false, 0, false}),
-    [](const auto& c) { return std::string(c.param.name); });
+    CaseName());
 
 TEST_F(MotherDoorRay, sheClosesTheDoorASecondLaterUnlockingItAgainFirst) {
     start({"freeDoorAhead", kDoorsLayer, 0.5f, true, false, 1, true});

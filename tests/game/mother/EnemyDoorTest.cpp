@@ -7,6 +7,7 @@
 #include "game/doors/Door.h"
 #include "game/doors/DoorScene.h"
 #include "game/doors/DoorSiders.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Doors, MotherDoorTouch,
                                            DoorCase{"alreadyOpen", false, 0, 2, 0, 1},
                                            DoorCase{"locked", true, 0, 0, 1, 0},
                                            DoorCase{"barred", false, 2, 0, 0, 0}),
-                         [](const auto& c) { return std::string(c.param.name); });
+                         CaseName());
 
 TEST_F(MotherAtDoor, aBarredDoorRattlesAtEachOfHerTouches) {
     const std::vector<std::string> rattle{"try"};

@@ -5,6 +5,7 @@
 #include "kit/HidingPlace.h"
 #include "kit/LookAtControl.h"
 #include "kit/PlayerController.h"
+#include "support/CaseName.h"
 
 #include <cmath>
 
@@ -225,7 +226,8 @@ TEST_P(MotherNoiseSnap, aNoisePointIsPutOnTheFloorWithinReach) {
 
 INSTANTIATE_TEST_SUITE_P(AboveTheFloor, MotherNoiseSnap,
                          ::testing::Values(SnapCase{0.5f, true, true}, SnapCase{1.3f, false, true},
-                                           SnapCase{3.0f, false, false}));
+                                           SnapCase{3.0f, false, false}),
+                         [](const auto& c) { return numberName(c.param.height) + "m"; });
 
 // The player is seen a little ahead and slips into the bed while she looks.
 class MotherHidingCheck : public MotherTest {

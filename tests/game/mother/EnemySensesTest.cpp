@@ -2,6 +2,7 @@
 #include "game/mother/MotherTest.h"
 #include "kit/HidingPlace.h"
 #include "kit/PlayerController.h"
+#include "support/CaseName.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -19,7 +20,7 @@ protected:
 };
 
 struct ConeCase {
-    const char* where;
+    const char* name;
     Vec3 direction;
     bool seen;
 };
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(FromDeadAheadToBehind, MotherCone,
                                            ConeCase{"atTheOuterLimit", {1.0f, 0.0f, 0.0f}, true},
                                            ConeCase{
                                                "beyondTheOuterLimit", {1.0f, 0.0f, -1.0f}, false}),
-                         [](const auto& c) { return std::string(c.param.where); });
+                         CaseName());
 
 TEST_F(MotherSenses, seesAPlayerInFullViewWithinSightRange) {
     startWith();
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HearingCase{"standingBeyondRadius", false, true, 1.1f, false},
                       HearingCase{"standingStill", false, false, 0.4f, false},
                       HearingCase{"crouchingStill", true, false, 0.4f, false}),
-    [](const auto& c) { return std::string(c.param.name); });
+    CaseName());
 
 TEST_F(MotherSenses, aHeardPlayerLeavesHisPointOnTheFloorWithoutBeingSeen) {
     startWithPlayerAt({1.0f, 0.0f, -4.0f});

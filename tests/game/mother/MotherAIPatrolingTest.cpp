@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Scene.h"
 #include "game/mother/FieldProbe.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -152,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(AttackAndLoseDistances, WanderingMotherReach,
                          ::testing::Values(ReachCase{1.0f, true, true}, ReachCase{1.5f, true, true},
                                            ReachCase{1.75f, false, true},
                                            ReachCase{15.0f, false, true},
-                                           ReachCase{15.5f, false, false}));
+                                           ReachCase{15.5f, false, false}),
+                         [](const auto& c) { return numberName(c.param.distance) + "m"; });
 
 TEST_F(WanderingMother, aCatchStopsHerAndShowsTheFailedPanelOneSecondLater) {
     startWith();

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "game/punishment/CleaningLevel.h"
 #include "game/punishment/LevelManager.h"
+#include "support/CaseName.h"
 
 #include <fmt/format.h>
 #include <ostream>
@@ -51,12 +52,12 @@ TEST_F(CleaningRay, aRayThatMeetsNoDirtKeepsTheFlagAndCastsAgainEachFrame) {
 }
 
 struct ReachCase {
-    const char* what;
+    const char* name;
     Vec3 at;
     int layer;
     float toolYawDegrees;
     bool counted;
-    friend std::ostream& operator<<(std::ostream& out, const ReachCase& c) { return out << c.what; }
+    friend std::ostream& operator<<(std::ostream& out, const ReachCase& c) { return out << c.name; }
 };
 
 class RayReach : public CleaningRay, public ::testing::WithParamInterface<ReachCase> {};
@@ -84,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReachCase{"Behind", {0.0f, 0.0f, -1.0f}, 0, 0.0f, false},
                       ReachCase{"OnAnotherMaskedLayer", {0.0f, 0.0f, 1.0f}, 3, 0.0f, true},
                       ReachCase{"OnALayerOffTheMask", {0.0f, 0.0f, 1.0f}, 5, 0.0f, false},
-                      ReachCase{"AheadOfATurnedTool", {1.5f, 0.0f, 0.0f}, 0, 90.0f, true}));
+                      ReachCase{"AheadOfATurnedTool", {1.5f, 0.0f, 0.0f}, 0, 90.0f, true}),
+    CaseName());
 
 // Every removal counts towards the fifteen, whatever the dirt.
 TEST_F(CleaningRay, carDustMovesTheLapBarAndTheFifteenthRemovalFinishes) {

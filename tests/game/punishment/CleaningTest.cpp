@@ -5,6 +5,7 @@
 #include "game/punishment/Broom_Cleaner.h"
 #include "game/punishment/CleaningLevel.h"
 #include "game/punishment/LevelManager.h"
+#include "support/CaseName.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -179,7 +180,7 @@ enum class Sound { Restarted, Silent, Continued };
 enum class Progress { ChoreBar, LapBar, None };
 
 struct KindCase {
-    const char* what;
+    const char* name;
     Tool tool;
     const char* tag;
     // Counted contacts until the dirt is cleaned away; 0 when never counted.
@@ -189,7 +190,7 @@ struct KindCase {
     Sound onSecondContact;
     Progress progress;
     const char* effectLine;
-    friend std::ostream& operator<<(std::ostream& out, const KindCase& c) { return out << c.what; }
+    friend std::ostream& operator<<(std::ostream& out, const KindCase& c) { return out << c.name; }
 };
 
 class DirtKinds : public Cleaning, public ::testing::WithParamInterface<KindCase> {
@@ -303,6 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"RayChairDust", Tool::Ray, "ChairDust", 2, 0.35f, false,
                                Sound::Continued, Progress::ChoreBar, kFeetLine},
                       KindCase{"RayCarDust", Tool::Ray, "car_dust", 2, 0.35f, false,
-                               Sound::Continued, Progress::LapBar, kFeetLine}));
+                               Sound::Continued, Progress::LapBar, kFeetLine}),
+    CaseName());
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/punishment/Zones.h"
 #include "game/support/HouseLevel.h"
 #include "kit/PlayerController.h"
+#include "support/CaseName.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <string>
@@ -118,11 +119,7 @@ TEST_P(FatherVerdict, slapsTheSeenPlayerThenPunishesHimTwiceAndEndsTheGameTheThi
 INSTANTIATE_TEST_SUITE_P(StoredFatherPunish, FatherVerdict,
                          ::testing::Values(Verdict{0, true}, Verdict{1, true}, Verdict{2, false},
                                            Verdict{3, false}, Verdict{-1, false}),
-                         [](const auto& c) {
-                             const int stored = c.param.fatherPunish;
-                             return (stored < 0 ? "minus" + std::to_string(-stored)
-                                                : std::to_string(stored));
-                         });
+                         [](const auto& c) { return numberName(c.param.fatherPunish); });
 
 class FatherVisitor : public FatherSight, public ::testing::WithParamInterface<const char*> {};
 
@@ -137,7 +134,8 @@ TEST_P(FatherVisitor, onlyThePlayerIsSeen) {
     EXPECT_FALSE(house.gameOverPanel->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tags, FatherVisitor, ::testing::Values("Enemy", "Item", "Untagged"));
+INSTANTIATE_TEST_SUITE_P(Tags, FatherVisitor, ::testing::Values("Enemy", "Item", "Untagged"),
+                         CaseName());
 
 TEST(FatherInABareLevel, warnsOfTheMissingMarkerAndControllerAndStillSlaps) {
     TestWorld world;

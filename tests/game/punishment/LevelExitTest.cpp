@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/punishment/LevelManager.h"
 #include "game/punishment/PunishmentRoom.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -82,8 +83,8 @@ TEST_P(Skip, countsThePunishmentOfTheParentAndReturnsAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByPunish, Skip,
-                         ::testing::Values(SkipCase{1, 2, 1}, SkipCase{0, 1, 2},
-                                           SkipCase{2, 1, 1}));
+                         ::testing::Values(SkipCase{1, 2, 1}, SkipCase{0, 1, 2}, SkipCase{2, 1, 1}),
+                         [](const auto& c) { return "punish" + numberName(c.param.punish); });
 
 TEST_F(LevelExit, aSecondFinishingStartedLaterIsEndedByTheFirstSceneLoad) {
     startChore(2);

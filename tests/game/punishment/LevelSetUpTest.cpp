@@ -3,8 +3,10 @@
 #include "game/punishment/LevelManager.h"
 #include "game/punishment/PunishmentRoom.h"
 #include "kit/PlayerController.h"
+#include "support/CaseName.h"
 
 #include <array>
+#include <fmt/format.h>
 
 namespace {
 
@@ -43,7 +45,8 @@ TEST_P(ChoreSetUp, placesThePlayerAndShowsTheChoresObjectsAfterTheCover) {
 
 INSTANTIATE_TEST_SUITE_P(EachChore, ChoreSetUp,
                          ::testing::Values(ChoreCase{0, 1.0f}, ChoreCase{1, 1.0f},
-                                           ChoreCase{2, 2.5f}));
+                                           ChoreCase{2, 2.5f}),
+                         [](const auto& c) { return "chore" + numberName(c.param.chore); });
 
 TEST_F(PunishmentTest, theHouseMotherIsHiddenOnceTheChoreRuns) {
     startLevel({{"punish", 1}, {"attempt", 0}});
@@ -95,7 +98,8 @@ TEST_P(ExerciseSetUp, showsTheButtonsAndBarsOfTheExercise) {
 
 INSTANTIATE_TEST_SUITE_P(EachExercise, ExerciseSetUp,
                          ::testing::Values(ExerciseCase{0, 3.0f, false, "0/20"},
-                                           ExerciseCase{1, 3.5f, true, ""}));
+                                           ExerciseCase{1, 3.5f, true, ""}),
+                         [](const auto& c) { return "exercise" + numberName(c.param.index); });
 
 struct BadIndexCase {
     int punish;
@@ -128,7 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadIndexCase{1, "attempt", 3, "Player or PlayerPosition is null!"},
         BadIndexCase{1, "attempt", -1, "Player or PlayerPosition is null!"},
         BadIndexCase{0, "father_punish", 2, "Player or playerposition_fatherlvl is null!"},
-        BadIndexCase{0, "father_punish", -1, "Player or playerposition_fatherlvl is null!"}));
+        BadIndexCase{0, "father_punish", -1, "Player or playerposition_fatherlvl is null!"}),
+    [](const auto& c) {
+        return caseName(fmt::format("{} {}", c.param.key, numberName(c.param.index)));
+    });
 
 TEST_F(PunishmentTest, anotherPunishValueSetsNothingUp) {
     startLevel({{"punish", 2}});

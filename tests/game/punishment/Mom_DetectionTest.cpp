@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/GamePlayManager.h"
 #include "game/punishment/Zones.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 #include <algorithm>
@@ -91,7 +92,8 @@ TEST_P(SomeoneElsePassing, changesNothing) {
     EXPECT_EQ(shown(), kAuthored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tags, SomeoneElsePassing, ::testing::Values("Player", "head", "Untagged"));
+INSTANTIATE_TEST_SUITE_P(Tags, SomeoneElsePassing, ::testing::Values("Player", "head", "Untagged"),
+                         CaseName());
 
 struct BrokenLevel {
     const char* name;
@@ -128,6 +130,6 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLevel{"noMessageLine",
                     {1, true, false},
                     "Mom_Detection on Hall: GamePlayManager has no message line"}),
-    [](const auto& c) { return std::string(c.param.name); });
+    CaseName());
 
 } // namespace

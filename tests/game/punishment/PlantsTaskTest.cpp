@@ -9,6 +9,7 @@
 #include "game/punishment/TriggerManager.h"
 #include "game/punishment/Zones.h"
 #include "kit/PlayerController.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -196,7 +197,7 @@ TEST_P(ZoneUnderfoot, onlyThePackingStandShowsThePackagingButtonWhileThePlayerIs
 INSTANTIATE_TEST_SUITE_P(Tags, ZoneUnderfoot,
                          ::testing::Values(StandCase{"PStand", true}, StandCase{"Plant", false},
                                            StandCase{"Untagged", false}),
-                         [](const auto& c) { return std::string(c.param.tag); });
+                         [](const auto& c) { return caseName(c.param.tag); });
 
 TEST(PlantsWithoutMessageBoard, warnAndStillDoWhatNeedsNoBoard) {
     TestWorld world;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "game/punishment/Zones.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,6 @@ TEST_P(TelevisionZone, anyoneElseComingOrGoingChangesNothing) {
     EXPECT_TRUE(running());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tags, TelevisionZone, ::testing::Values("Enemy", "Item"));
+INSTANTIATE_TEST_SUITE_P(Tags, TelevisionZone, ::testing::Values("Enemy", "Item"), CaseName());
 
 } // namespace

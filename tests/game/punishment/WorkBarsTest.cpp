@@ -10,6 +10,7 @@
 #include "game/punishment/LevelManager.h"
 #include "game/punishment/PunishmentRoom.h"
 #include "kit/PlayerController.h"
+#include "support/CaseName.h"
 
 #include <string>
 
@@ -50,7 +51,8 @@ TEST_P(ChoreBar, reachesFourFifthsAtTheRemovalThatFinishesTheChore) {
 
 INSTANTIATE_TEST_SUITE_P(EachChore, ChoreBar,
                          ::testing::Values(ChoreBarCase{0, 29}, ChoreBarCase{1, 8},
-                                           ChoreBarCase{2, 4}));
+                                           ChoreBarCase{2, 4}),
+                         [](const auto& c) { return "chore" + numberName(c.param.chore); });
 
 TEST_F(WorkBars, aRemovalDuringTheFinishingStartsItAgain) {
     startChore(2);
@@ -158,7 +160,9 @@ TEST_P(CrouchPushUps, onlyGoingDownCountsAndOnlyWhileTheFirstExerciseIsDue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByFatherIndex, CrouchPushUps,
-                         ::testing::Values(CrouchCase{0, 1}, CrouchCase{1, 0}));
+                         ::testing::Values(CrouchCase{0, 1}, CrouchCase{1, 0}), [](const auto& c) {
+                             return "fatherPunish" + numberName(c.param.fatherPunish);
+                         });
 
 struct StrokeCase {
     int punish;
@@ -190,7 +194,8 @@ TEST_P(Stroke, theBroomCountsDuringItsStrokeTheOthersAfterIt) {
 INSTANTIATE_TEST_SUITE_P(ByTool, Stroke,
                          ::testing::Values(StrokeCase{1, 1, "Broom", true},
                                            StrokeCase{1, 0, "Cloth", false},
-                                           StrokeCase{0, 0, "CarCleaner", false}));
+                                           StrokeCase{0, 0, "CarCleaner", false}),
+                         [](const auto& c) { return caseName(c.param.tool); });
 
 TEST_F(WorkBars, aToolWithoutAnimationOpensNothing) {
     startChore(0);

@@ -5,9 +5,7 @@
 namespace engine {
 
 void Describer::describe(Component& component) {
-    Component* outer = std::exchange(current_, &component);
     component.describe(*this);
-    current_ = outer;
 }
 
 } // namespace engine

@@ -22,6 +22,11 @@ class SceneObject;
 using OperationArg = std::variant<std::monostate, int, float, bool, std::string>;
 enum class ArgKind { None, Int, Float, Bool, String };
 
+// An operation or a named sequence as its type describes it: it runs on whichever
+// component of that type it is handed, so one table per type serves every instance.
+using OperationThunk = std::function<void(Component&, const OperationArg&)>;
+using SequenceThunk = std::function<Sequence(Component&)>;
+
 // A reference field as the describers see it, whatever its target type.
 class RefSlot {
 public:
@@ -77,27 +82,24 @@ public:
     }
 
     template <class C> void operation(std::string_view name, void (C::*method)()) {
-        C* self = current<C>();
-        visitOperation(name, ArgKind::None,
-                       [self, method](const OperationArg&) { (self->*method)(); });
+        visitOperation(name, ArgKind::None, [method](Component& self, const OperationArg&) {
+            (static_cast<C&>(self).*method)();
+        });
     }
     template <class C, class A> void operation(std::string_view name, void (C::*method)(A)) {
         using Arg = std::remove_cvref_t<A>;
-        C* self = current<C>();
-        visitOperation(name, argKind<Arg>(), [self, method](const OperationArg& arg) {
-            (self->*method)(std::get<Arg>(arg));
+        visitOperation(name, argKind<Arg>(), [method](Component& self, const OperationArg& arg) {
+            (static_cast<C&>(self).*method)(std::get<Arg>(arg));
         });
     }
     template <class C> void sequence(std::string_view name, Sequence (C::*body)()) {
-        C* self = current<C>();
-        visitSequence(name, [self, body]() { return (self->*body)(); });
+        visitSequence(name, [body](Component& self) { return (static_cast<C&>(self).*body)(); });
     }
 
 protected:
     virtual void visitField(std::string_view name, FieldValue value) = 0;
-    virtual void visitOperation(std::string_view, ArgKind,
-                                const std::function<void(const OperationArg&)>&) {}
-    virtual void visitSequence(std::string_view, const std::function<Sequence()>&) {}
+    virtual void visitOperation(std::string_view, ArgKind, const OperationThunk&) {}
+    virtual void visitSequence(std::string_view, const SequenceThunk&) {}
 
     template <class T> FieldValue slot(T& value) {
         if constexpr (std::is_class_v<T> && requires(T & t, Describer & d) { t.describe(d); }) {
@@ -113,7 +115,6 @@ private:
     template <class T> class TypedList;
     template <class T> class TypedRecord;
 
-    template <class C> C* current() const { return static_cast<C*>(current_); }
     template <class Arg> static constexpr ArgKind argKind() {
         if constexpr (std::is_same_v<Arg, int>)
             return ArgKind::Int;
@@ -128,7 +129,6 @@ private:
         }
     }
 
-    Component* current_ = nullptr;
     std::vector<std::unique_ptr<RecordSlot>> records_;
 };
 

@@ -3,33 +3,66 @@
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 
+#include <string>
+#include <typeinfo>
+#include <unordered_map>
+
 namespace engine {
 
 namespace {
 
-class OperationFinder final : public Describer {
-public:
-    explicit OperationFinder(std::string_view name) : name_(name) {}
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+        return std::hash<std::string_view>{}(name);
+    }
+};
 
-    std::optional<ArgKind> kind;
-    std::function<void(const OperationArg&)> call;
-    std::function<Sequence()> sequence;
+template <class T> using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+
+struct BoundOperation {
+    ArgKind kind;
+    OperationThunk call;
+};
+
+// What one component type can be asked by name, read from its `describe` once.
+struct OperationTable {
+    ByName<BoundOperation> operations;
+    ByName<SequenceThunk> sequences;
+};
+
+// The first operation or sequence of a name wins, as a scene file's binding sees it.
+class TableBuilder final : public Describer {
+public:
+    explicit TableBuilder(OperationTable& table) : table_(table) {}
 
 protected:
     void visitField(std::string_view, FieldValue) override {}
-    void visitOperation(std::string_view name, ArgKind argKind,
-                        const std::function<void(const OperationArg&)>& op) override {
-        if (name != name_ || kind) return;
-        kind = argKind;
-        call = op;
+    void visitOperation(std::string_view name, ArgKind kind, const OperationThunk& op) override {
+        table_.operations.try_emplace(std::string(name), BoundOperation{kind, op});
     }
-    void visitSequence(std::string_view name, const std::function<Sequence()>& make) override {
-        if (name == name_ && !sequence) sequence = make;
+    void visitSequence(std::string_view name, const SequenceThunk& make) override {
+        table_.sequences.try_emplace(std::string(name), make);
     }
 
 private:
-    std::string_view name_;
+    OperationTable& table_;
 };
+
+// Keyed by the type's own record: one program holds one per type, and comparing
+// addresses spares hashing the type's name on every call.
+const OperationTable& tableOf(Component& component) {
+    static std::unordered_map<const std::type_info*, OperationTable> tables;
+    auto [entry, isNew] = tables.try_emplace(&typeid(component));
+    if (isNew) TableBuilder(entry->second).describe(component);
+    return entry->second;
+}
+
+const BoundOperation* findOperation(Component& component, std::string_view name) {
+    const auto& operations = tableOf(component).operations;
+    auto found = operations.find(name);
+    return found == operations.end() ? nullptr : &found->second;
+}
 
 ArgKind kindOf(const OperationArg& arg) {
     return static_cast<ArgKind>(arg.index());
@@ -38,31 +71,31 @@ ArgKind kindOf(const OperationArg& arg) {
 } // namespace
 
 bool Operations::call(Component& component, std::string_view name, const OperationArg& arg) {
-    OperationFinder finder(name);
-    finder.describe(component);
-    const std::string type = ComponentRegistry::instance().nameOf(component);
-    if (!finder.kind) {
-        Log::warning("{} has no operation {}", type, name);
+    const BoundOperation* operation = findOperation(component, name);
+    if (!operation) {
+        Log::warning("{} has no operation {}", ComponentRegistry::instance().nameOf(component),
+                     name);
         return false;
     }
-    if (*finder.kind != kindOf(arg)) {
-        Log::warning("{}.{} takes another argument", type, name);
+    if (operation->kind != kindOf(arg)) {
+        Log::warning("{}.{} takes another argument",
+                     ComponentRegistry::instance().nameOf(component), name);
         return false;
     }
-    finder.call(arg);
+    operation->call(component, arg);
     return true;
 }
 
 std::optional<ArgKind> Operations::argKind(Component& component, std::string_view name) {
-    OperationFinder finder(name);
-    finder.describe(component);
-    return finder.kind;
+    const BoundOperation* operation = findOperation(component, name);
+    if (!operation) return std::nullopt;
+    return operation->kind;
 }
 
 Sequence Operations::makeSequence(Component& component, std::string_view name) {
-    OperationFinder finder(name);
-    finder.describe(component);
-    return finder.sequence ? finder.sequence() : Sequence{};
+    const auto& sequences = tableOf(component).sequences;
+    auto found = sequences.find(name);
+    return found == sequences.end() ? Sequence{} : found->second(component);
 }
 
 } // namespace engine

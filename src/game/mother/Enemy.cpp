@@ -246,6 +246,10 @@ void Enemy::tryToCatch() {
     if (!seePlayer || !player || !player->catchable ||
         distanceTo(player->object().position()) > catchDistance)
         return;
+    catchPlayer([this] { holdPlayer(); });
+}
+
+void Enemy::catchPlayer(const std::function<void()>& takeHold) {
     GameControll* controller = GameControll::instance.get();
     if (controller && controller->FatherSounds) controller->FatherSounds->setActive(false);
     SoundManager::SetMusicVolume(0.5f);
@@ -253,7 +257,7 @@ void Enemy::tryToCatch() {
         GamePlayManager::Instance->Punish->stop();
     playCatchSound();
     if (momanimator) momanimator->setBool("ishit", true);
-    holdPlayer();
+    takeHold();
     reportCatch();
 }
 
@@ -303,9 +307,9 @@ void Enemy::pullOutOfHiding() {
         return;
     }
     if (place->kind == kit::HidingPlace::kBed)
-        pullOutOfBed(*place);
+        catchPlayer([&] { pullOutOfBed(*place); });
     else if (place->kind == kit::HidingPlace::kChest)
-        openChest(*place);
+        catchPlayer([&] { openChest(*place); });
 }
 
 void Enemy::pullOutOfBed(const kit::HidingPlace& bed) {
@@ -328,7 +332,6 @@ void Enemy::pullOutOfBed(const kit::HidingPlace& bed) {
 }
 
 void Enemy::openChest(const kit::HidingPlace& chest) {
-    playCatchSound();
     holdPlayer();
     if (chest.hidingAnimation) chest.hidingAnimation->play(chest.unhideClip);
 }

@@ -197,6 +197,7 @@ protected:
         mother.bed->unhideClip = "LidOpen";
         world.frames(1);
         mother.player->EnterHidingPlace(*mother.bed);
+        mother.model->setBool("ishit", false);
     }
     // Her wait hands him to the catch, which acts on the next frame.
     bool waitEnded() {
@@ -206,12 +207,17 @@ protected:
         world.frames(1);
         return true;
     }
-    // What only the catch test does, never a pull-out.
-    void expectLevelUntouched() {
-        EXPECT_FALSE(world.settings().hasKey("punish"));
-        EXPECT_TRUE(fatherSounds->activeSelf());
-        EXPECT_FLOAT_EQ(musicVolume(), 1.0f);
-        EXPECT_TRUE(punish->isPlaying());
+    // What the catch test does, a pull-out does too: the house falls quiet,
+    // her catch sound and pose, and the level told to punish him.
+    void expectCaughtAsInTheOpen() {
+        EXPECT_EQ(world.settings().getInt("punish"), 1);
+        EXPECT_FALSE(fatherSounds->activeSelf());
+        EXPECT_FLOAT_EQ(musicVolume(), 0.5f);
+        EXPECT_FALSE(punish->isPlaying());
+        EXPECT_TRUE(mother.model->getBool("ishit"));
+        const auto& sounds = world.engine().audio().pointSounds();
+        ASSERT_EQ(sounds.size(), 1u);
+        EXPECT_EQ(sounds[0].clip->name, "Caught");
     }
 
     engine::LegacyAnimation* lid = nullptr;
@@ -235,7 +241,7 @@ TEST_F(PullOut, outOfABedSheStandsAtItsPointAndPullsHimOutFacingHer) {
     EXPECT_TRUE(cameraAnimation->isPlaying("PullOutBed"));
     EXPECT_TRUE(mother.player->locked);
     EXPECT_FALSE(lid->isPlaying());
-    expectLevelUntouched();
+    expectCaughtAsInTheOpen();
     world.advance(3.0);
     EXPECT_EQ(state<int>("catchPlayerState"), 4);
 }
@@ -247,14 +253,41 @@ TEST_F(PullOut, outOfAChestTheLidOpensAndTheTurnEndsInTheHit) {
     EXPECT_TRUE(lid->isPlaying("LidOpen"));
     EXPECT_TRUE(mother.player->locked);
     EXPECT_FALSE(mother.agent->enabled());
-    const auto& sounds = world.engine().audio().pointSounds();
-    ASSERT_FALSE(sounds.empty());
-    EXPECT_EQ(sounds.back().clip->name, "Caught");
+    expectCaughtAsInTheOpen();
     world.advance(3.0);
     EXPECT_EQ(state<int>("catchPlayerState"), 2);
     EXPECT_EQ(cameraAnimation->current(), "Hit");
-    expectLevelUntouched();
 }
+
+struct PullOutCase {
+    const char* name;
+    int kind;
+    int attempt;
+    bool punished;
+};
+
+class PullOutAttempt : public PullOut, public ::testing::WithParamInterface<PullOutCase> {};
+
+// Out of a bed or a chest as in the open: a punishment for "attempt" 0 to 2,
+// the game over for 3.
+TEST_P(PullOutAttempt, theStoredAttemptChoosesPunishmentOrGameOver) {
+    const PullOutCase c = GetParam();
+    hideInSight(c.kind);
+    world.settings().setInt("attempt", c.attempt);
+    ASSERT_TRUE(waitEnded());
+    EXPECT_EQ(world.settings().hasKey("punish"), c.punished);
+    world.advance(2.1);
+    EXPECT_EQ(world.settings().hasKey("HasSaveGame"), !c.punished);
+    EXPECT_EQ(world.settings().getInt("attempt"), c.punished ? c.attempt : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BedAndChest, PullOutAttempt,
+    ::testing::Values(PullOutCase{"bedFirst", kit::HidingPlace::kBed, 0, true},
+                      PullOutCase{"bedFourth", kit::HidingPlace::kBed, 3, false},
+                      PullOutCase{"chestThird", kit::HidingPlace::kChest, 2, true},
+                      PullOutCase{"chestFourth", kit::HidingPlace::kChest, 3, false}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 // He got out in the frame her wait ended: she lets him go.
 TEST_F(PullOut, aPlayerWhoLeftThePlaceIsNotPulledOutAndSheWalksAgain) {

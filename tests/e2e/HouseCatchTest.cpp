@@ -124,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HideCase{"bedFirstCatch", "Bed1", kBesideTheBed, 0.0f, 4, "PullOutBed", 0, true},
         HideCase{"bedFourthCatch", "Bed1", kBesideTheBed, 0.0f, 4, "PullOutBed", 3, false},
+        HideCase{"bedPastTheCount", "Bed1", kBesideTheBed, 0.0f, 4, "PullOutBed", 4, false},
         HideCase{"chestThirdCatch", "Chest1", kBesideTheChest, 90.0f, 2, "Hit", 2, true},
         HideCase{"chestFourthCatch", "Chest1", kBesideTheChest, 90.0f, 2, "Hit", 3, false}),
     [](const auto& c) { return std::string(c.param.name); });

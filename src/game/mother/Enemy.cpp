@@ -261,12 +261,14 @@ void Enemy::catchPlayer(const std::function<void()>& takeHold) {
     reportCatch();
 }
 
+// A counter outside its range, from a damaged store or a punishment served
+// twice, counts as the last catch: the game ends rather than nothing following.
 void Enemy::reportCatch() {
     GameControll* controller = GameControll::instance.get();
     const int attempt = settings().getInt("attempt");
     if (attempt >= 0 && attempt <= 2) {
         if (controller) controller->PunishmentMisssion();
-    } else if (attempt == 3) {
+    } else {
         if (controller) controller->startSequence(controller->end(), "end");
         settings().setInt("attempt", 0);
     }

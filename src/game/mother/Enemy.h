@@ -98,7 +98,7 @@ private:
     void playCatchSound();
     // He is locked and she stops where she is, for the turn to begin.
     void holdPlayer();
-    // The punishment for "attempt" 0 to 2, the game over for 3.
+    // The punishment for "attempt" 0 to 2, the game over for any other.
     void reportCatch();
     // A ray from above her head along its forward direction, touching the
     // door side it meets; an animation event may call it.

@@ -9,6 +9,7 @@
 #include "kit/HidingPlace.h"
 #include "kit/LookAtControl.h"
 
+#include <limits>
 #include <string>
 
 using engine::Vec3;
@@ -106,8 +107,9 @@ struct AttemptCase {
 
 class CatchAttempt : public CatchTest, public ::testing::WithParamInterface<AttemptCase> {};
 
-// The fourth catch ("attempt" 3) ends the game instead of a punishment.
-TEST_P(CatchAttempt, theStoredAttemptChoosesPunishmentGameOverOrNothing) {
+// The fourth catch ("attempt" 3) ends the game instead of a punishment, and
+// so does a count no served punishment could leave.
+TEST_P(CatchAttempt, theStoredAttemptChoosesPunishmentOrGameOver) {
     startCatch();
     world.settings().setInt("attempt", GetParam().attempt);
     world.frames(1);
@@ -123,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
     Values, CatchAttempt,
     ::testing::Values(AttemptCase{0, true, false, 0}, AttemptCase{1, true, false, 1},
                       AttemptCase{2, true, false, 2}, AttemptCase{3, false, true, 0},
-                      AttemptCase{4, false, false, 4}, AttemptCase{-1, false, false, -1}));
+                      AttemptCase{4, false, true, 0}, AttemptCase{-1, false, true, 0},
+                      AttemptCase{std::numeric_limits<int>::max(), false, true, 0}));
 
 struct SnapCase {
     float degrees;
@@ -269,7 +272,7 @@ struct PullOutCase {
 class PullOutAttempt : public PullOut, public ::testing::WithParamInterface<PullOutCase> {};
 
 // Out of a bed or a chest as in the open: a punishment for "attempt" 0 to 2,
-// the game over for 3.
+// the game over for any other count.
 TEST_P(PullOutAttempt, theStoredAttemptChoosesPunishmentOrGameOver) {
     const PullOutCase c = GetParam();
     hideInSight(c.kind);
@@ -286,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PullOutCase{"bedFirst", kit::HidingPlace::kBed, 0, true},
                       PullOutCase{"bedFourth", kit::HidingPlace::kBed, 3, false},
                       PullOutCase{"chestThird", kit::HidingPlace::kChest, 2, true},
-                      PullOutCase{"chestFourth", kit::HidingPlace::kChest, 3, false}),
+                      PullOutCase{"chestFourth", kit::HidingPlace::kChest, 3, false},
+                      PullOutCase{"chestPastTheCount", kit::HidingPlace::kChest, 5, false}),
     [](const auto& c) { return std::string(c.param.name); });
 
 // He got out in the frame her wait ended: she lets him go.

@@ -2,7 +2,9 @@
 #include "engine/animation/LegacyAnimation.h"
 #include "engine/math/Euler.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/Button.h"
 #include "game/mother/Enemy.h"
 #include "game/mother/FieldProbe.h"
 #include "kit/PlayerController.h"
@@ -35,6 +37,19 @@ protected:
     void putMother(const Vec3& at, float yaw) {
         ASSERT_TRUE(mother->object().getComponent<engine::NavAgent>()->warp(at));
         mother->object().setRotation(engine::fromEulerDegrees({0.0f, yaw, 0.0f}));
+    }
+    void teleport(const Vec3& to) {
+        find("Player").setPosition(to);
+        world.frames(3);
+    }
+    // Into the middle of his sight zone, wherever he stands now.
+    void seenByTheFather() {
+        const SceneObject& father = find("House/Father");
+        const Vec3 centre = father.rotation() * father.getComponent<engine::BoxCollider>()->center +
+                            father.position();
+        world.log.clear();
+        teleport({centre.x, 0.0f, centre.z});
+        ASSERT_TRUE(world.log.contains("PlaterCatch"));
     }
     void interact() {
         world.engine().input().press("Interact");
@@ -128,5 +143,83 @@ INSTANTIATE_TEST_SUITE_P(
         HideCase{"chestThirdCatch", "Chest1", kBesideTheChest, 90.0f, 2, "Hit", 2, true},
         HideCase{"chestFourthCatch", "Chest1", kBesideTheChest, 90.0f, 2, "Hit", 3, false}),
     [](const auto& c) { return std::string(c.param.name); });
+
+// Two seconds after the father's third sighting the game-over panel shows;
+// from the sighting on the boy stands still, and neither the father's zone
+// nor the front door leads anywhere: only the panel's buttons do.
+TEST_F(HouseCatch, afterTheFathersThirdSightingOnlyTheGameOverPanelLeadsOn) {
+    world.settings().setInt("father_punish", 2);
+    enterHouse(0);
+    seenByTheFather();
+    world.advance(2.1);
+    ASSERT_TRUE(shown("Canvas/GameOverPanel"));
+
+    const Vec3 lockedAt = find("Player").position();
+    world.engine().input().setMove({0.0f, 1.0f});
+    world.advance(1.0);
+    world.engine().input().setMove({0.0f, 0.0f});
+    EXPECT_EQ(find("Player").position(), lockedAt) << "he does not walk";
+
+    teleport(find("SpawnPoint").position());
+    seenByTheFather();
+    teleport(find("House/Doors/FrontDoor/ExitZone").position());
+    world.advance(12.0);
+    EXPECT_EQ(world.scene().name(), "GamePlay") << "no push-ups";
+    EXPECT_FALSE(shown("Canvas/LevelCompletePanel"));
+    EXPECT_TRUE(shown("Canvas/GameOverPanel"));
+
+    find("Canvas/GameOverPanel/Restart").getComponent<engine::Button>()->click();
+    world.frames(3);
+    EXPECT_FALSE(shown("Canvas/GameOverPanel"));
+    EXPECT_FALSE(find("Player").getComponent<kit::PlayerController>()->locked);
+}
+
+struct TwoCatches {
+    const char* name;
+    int attempt;
+    int fatherPunish;
+    bool motherFirst;
+};
+
+std::ostream& operator<<(std::ostream& out, const TwoCatches& c) {
+    return out << c.name;
+}
+
+class TwoCatchesInOneWait : public HouseCatch, public ::testing::WithParamInterface<TwoCatches> {
+protected:
+    // She stands a step east of him, facing him.
+    void caughtByTheMother() {
+        putMother(find("Player").position() + Vec3(1.1f, 0.0f, 0.0f), 270.0f);
+        world.frames(2);
+        ASSERT_NE(catchState(), 0) << "she caught him";
+    }
+};
+
+// One of the two would send him to a punishment, the other ends the game:
+// the game over wins, whichever came first.
+TEST_P(TwoCatchesInOneWait, theGameOverWins) {
+    const TwoCatches c = GetParam();
+    world.settings().setInt("father_punish", c.fatherPunish);
+    enterHouse(c.attempt);
+    if (c.motherFirst) {
+        caughtByTheMother();
+        world.advance(1.0);
+        seenByTheFather();
+    } else {
+        seenByTheFather();
+        world.advance(1.0);
+        caughtByTheMother();
+    }
+    world.advance(4.0);
+    EXPECT_EQ(world.scene().name(), "GamePlay");
+    EXPECT_TRUE(shown("Canvas/GameOverPanel"));
+    EXPECT_EQ(world.settings().getInt("attempt"), 0);
+    EXPECT_EQ(world.settings().getInt("father_punish"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(MotherAndFather, TwoCatchesInOneWait,
+                         ::testing::Values(TwoCatches{"motherPunishesThenFatherEnds", 0, 2, true},
+                                           TwoCatches{"fatherPunishesThenMotherEnds", 3, 0, false}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 } // namespace

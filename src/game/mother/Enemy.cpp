@@ -235,11 +235,13 @@ void Enemy::CheckHidePlace() {
 }
 
 // The checks run in turn, so a state one sets is seen by the next in the
-// same frame: a catch can turn and hit at once.
+// same frame: a catch can turn and hit at once. Once the game over has begun
+// she catches no more, but a catch under way still ends in its hit.
 void Enemy::CatchingPlayer() {
-    if (catchPlayerState == 0) tryToCatch();
+    const bool over = gameIsOver();
+    if (catchPlayerState == 0 && !over) tryToCatch();
     if (catchPlayerState == 1) turnToPlayer();
-    if (catchPlayerState == 3) pullOutOfHiding();
+    if (catchPlayerState == 3 && !over) pullOutOfHiding();
 }
 
 void Enemy::tryToCatch() {
@@ -272,6 +274,10 @@ void Enemy::reportCatch() {
         if (controller) controller->startSequence(controller->end(), "end");
         settings().setInt("attempt", 0);
     }
+}
+
+bool Enemy::gameIsOver() const {
+    return GameControll::instance && GameControll::instance->gameIsOver();
 }
 
 void Enemy::turnToPlayer() {

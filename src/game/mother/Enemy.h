@@ -100,6 +100,7 @@ private:
     void holdPlayer();
     // The punishment for "attempt" 0 to 2, the game over for any other.
     void reportCatch();
+    bool gameIsOver() const;
     // A ray from above her head along its forward direction, touching the
     // door side it meets; an animation event may call it.
     void DoorCheck();

@@ -5,6 +5,7 @@
 #include "engine/math/Euler.h"
 #include "engine/math/Rotation.h"
 #include "engine/navigation/NavAgent.h"
+#include "game/level/GameControll.h"
 #include "game/mother/CatchTest.h"
 #include "kit/HidingPlace.h"
 #include "kit/LookAtControl.h"
@@ -127,6 +128,29 @@ INSTANTIATE_TEST_SUITE_P(
                       AttemptCase{2, true, false, 2}, AttemptCase{3, false, true, 0},
                       AttemptCase{4, false, true, 0}, AttemptCase{-1, false, true, 0},
                       AttemptCase{std::numeric_limits<int>::max(), false, true, 0}));
+
+TEST_F(CatchTest, afterTheGameOverHasBegunSheCatchesNoMore) {
+    startCatch();
+    holdOffTheCatch();
+    control->Fail();
+    mother.player->catchable = true;
+    world.frames(30);
+    EXPECT_FALSE(caught());
+    EXPECT_TRUE(world.engine().audio().pointSounds().empty());
+    EXPECT_FALSE(world.settings().hasKey("punish"));
+}
+
+// The fourth catch begins the game over at once; her turn still ends in the blow.
+TEST_F(CatchTest, theFourthCatchStillTurnsToItsHit) {
+    startCatch([](MotherScene& m) { m.playerStart = {0.6f, 0.0f, 1.8f}; });
+    mother.player->object().setRotation(engine::kIdentity);
+    world.settings().setInt("attempt", 3);
+    world.frames(1);
+    ASSERT_EQ(state<int>("catchPlayerState"), 1);
+    world.advance(1.5);
+    EXPECT_EQ(state<int>("catchPlayerState"), 2);
+    EXPECT_EQ(cameraAnimation->current(), "Hit");
+}
 
 struct SnapCase {
     float degrees;

@@ -217,6 +217,7 @@ void GameControll::placePlayerAt(const engine::SceneObject* anchor) {
 }
 
 void GameControll::PunishmentMisssion() {
+    if (gameOverStarted) return;
     startSequence(Missions(), "Missions");
     settings().setInt("punish", 1);
 }
@@ -231,6 +232,7 @@ engine::Sequence GameControll::Missions() {
 }
 
 void GameControll::Father_Punishment() {
+    if (gameOverStarted) return;
     startSequence("Father_PunishMent");
 }
 
@@ -245,7 +247,14 @@ void GameControll::Fail() {
     startSequence(end(), "end");
 }
 
+// Final from its first step: a punishment still pending is called off and
+// the boy stays where he was caught.
 engine::Sequence GameControll::end() {
+    if (gameOverStarted) co_return;
+    gameOverStarted = true;
+    stopSequence("Missions");
+    stopSequence("Father_PunishMent");
+    if (player) player->locked = true;
     co_await wait(2.0f);
     GameOver();
     hideEnemy();
@@ -437,6 +446,7 @@ void GameControll::Skip() {
 }
 
 void GameControll::LevelComplete() {
+    if (gameOverStarted) return;
     settings().setInt("play", 0);
     stopSequence("EndScene");
     Endscene = startSequence(EndScene(), "EndScene");

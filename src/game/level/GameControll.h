@@ -122,6 +122,9 @@ public:
     void ShowHint();
     // Hides the mother's own object, when the level has a mother.
     void hideEnemy();
+    // From the start of the game-over sequence on: nothing but the game-over
+    // panel's buttons leads anywhere.
+    bool gameIsOver() const { return gameOverStarted; }
 
     engine::Sequence WaitRestart();
     engine::Sequence Missions();
@@ -154,6 +157,7 @@ private:
     void enableMarker(const engine::SceneObject* target);
 
     bool pause = false;
+    bool gameOverStarted = false;
     engine::SequenceHandle keybarRoutine;
     engine::Ref<engine::Animator> amother;
     engine::Ref<engine::Animator> afather;

@@ -5,6 +5,7 @@
 #include "engine/math/Math.h"
 #include "engine/sequence/Sequence.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -27,7 +28,8 @@ namespace game {
 // Within reach of a seen player she catches him: both turn to face each
 // other while his camera looks up to her head, and the level starts her
 // punishment or, at the fourth catch, the game over. A player still inside
-// the hiding place when her wait there ends is pulled out.
+// the hiding place when her wait there ends is pulled out, and that is a
+// catch as well.
 // The house has one: the first to wake keeps the slot and a later copy
 // removes its own object.
 class Enemy : public engine::Component {
@@ -90,11 +92,15 @@ private:
     void pullOutOfHiding();
     void pullOutOfBed(const kit::HidingPlace& bed);
     void openChest(const kit::HidingPlace& chest);
+    // Every catch, in the open and out of hiding alike: the house falls quiet,
+    // her catch sound and pose, `takeHold` seizes him, and the level is told.
+    void catchPlayer(const std::function<void()>& takeHold);
     void playCatchSound();
     // He is locked and she stops where she is, for the turn to begin.
     void holdPlayer();
-    // The punishment for "attempt" 0 to 2, the game over for 3.
+    // The punishment for "attempt" 0 to 2, the game over for any other.
     void reportCatch();
+    bool gameIsOver() const;
     // A ray from above her head along its forward direction, touching the
     // door side it meets; an animation event may call it.
     void DoorCheck();

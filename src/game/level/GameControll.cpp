@@ -281,7 +281,8 @@ void GameControll::MainMenuExit(int saveGame) {
 void GameControll::PauseGame() {
     pause = !pause;
     setShown(pausePanel, pause);
-    time().setTimeScale(pause ? 0.0f : 1.0f);
+    // Closed over the pause menu, the settings leave the game paused behind it.
+    time().setTimeScale(pause || pauseMenuShown() ? 0.0f : 1.0f);
     showCursor(pause);
 }
 
@@ -295,7 +296,8 @@ void GameControll::Pause() {
 
 void GameControll::Resume() {
     BtnClick();
-    time().setTimeScale(1.0f);
+    // The settings panel may still be open over the menu; play waits for it.
+    time().setTimeScale(pause ? 0.0f : 1.0f);
     setShown(PausePannel, false);
 }
 
@@ -499,6 +501,10 @@ void GameControll::enableMarker(const engine::SceneObject* target) {
 
 void GameControll::hideEnemy() {
     if (enemy) enemy->object().setActive(false);
+}
+
+bool GameControll::pauseMenuShown() const {
+    return PausePannel && PausePannel->activeSelf();
 }
 
 void GameControll::showCursor(bool shown) {

@@ -143,6 +143,7 @@ private:
                                         int index, std::string_view listName) const;
     // Moves the player to the anchor's position, then its rotation.
     void placePlayerAt(const engine::SceneObject* anchor);
+    bool pauseMenuShown() const;
     // Visible and free for the menus, hidden and locked for play.
     void showCursor(bool shown);
     // The intro's figures' controllers, none where a figure or its controller is missing.

@@ -146,6 +146,17 @@ INSTANTIATE_TEST_SUITE_P(EachExercise, ExerciseLoop,
                          ::testing::Values(ExerciseCase{0, "pushups.txt", kPushUpBar},
                                            ExerciseCase{1, "laps.txt", kLapBar}));
 
+TEST_F(PunishmentLoop, crouchingTwentyTimesDuringTheFeetChoreCountsNoPushUps) {
+    play({{"play", 1}}, {"caught.txt", "crouch_chore.txt"}, "90");
+    EXPECT_EQ(scenes(), (std::vector<std::string>{"GamePlay", "PunishmentLevel", "GamePlay"}))
+        << run.out;
+    EXPECT_EQ(fullest(kPushUpBar), 0.0f);
+    EXPECT_GE(fullest(kChoreBar), 0.8f);
+    EXPECT_EQ(stored("attempt"), 1);
+    EXPECT_EQ(stored("father_punish"), 0);
+    EXPECT_TRUE(nothingWentWrong()) << run.out;
+}
+
 struct GameOverCase {
     const char* way;
     int attempt;

@@ -119,8 +119,13 @@ void LevelManager::awake() {
     // whichever level manager is current at that moment.
     controller->crouchedDown = [] {
         LevelManager* level = Instance.get();
-        if (level && level->settings().getInt("father_punish") == 0) level->PushUp_Mission();
+        if (level && level->pushUpsDue()) level->PushUp_Mission();
     };
+}
+
+// The father's first exercise; a chore leaves "father_punish" at 0 as well.
+bool LevelManager::pushUpsDue() const {
+    return settings().getInt("punish") == 0 && settings().getInt("father_punish") == 0;
 }
 
 void LevelManager::start() {

@@ -113,6 +113,7 @@ private:
                     const engine::Ref<engine::SceneObject>& other, const std::string& sprite);
     kit::PlayerController* playerController() const;
     void placePlayerAt(const engine::SceneObject& marker);
+    bool pushUpsDue() const;
     void raiseCounter(const char* key);
     void requestInterstitial();
     // Back to play in the house, at its spawn point.

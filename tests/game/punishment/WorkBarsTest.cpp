@@ -134,6 +134,8 @@ TEST_F(WorkBars, aLapCheckpointCountsOnceAndTheLapZoneShowsTheMarker) {
 }
 
 struct CrouchCase {
+    const char* name;
+    int punish;
     int fatherPunish;
     int pushUpsAfterTwoPresses;
 };
@@ -142,7 +144,8 @@ class CrouchPushUps : public WorkBars, public ::testing::WithParamInterface<Crou
 
 TEST_P(CrouchPushUps, onlyGoingDownCountsAndOnlyWhileTheFirstExerciseIsDue) {
     const CrouchCase c = GetParam();
-    startExercise(c.fatherPunish);
+    startLevel({{"punish", c.punish}, {"attempt", 0}, {"father_punish", c.fatherPunish}});
+    world.advance(2.5);
     engine::Input& input = world.engine().input();
     input.press("Crouch");
     world.frames(1);
@@ -157,8 +160,11 @@ TEST_P(CrouchPushUps, onlyGoingDownCountsAndOnlyWhileTheFirstExerciseIsDue) {
     EXPECT_EQ(room.level->pushup_count, c.pushUpsAfterTwoPresses);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByFatherIndex, CrouchPushUps,
-                         ::testing::Values(CrouchCase{0, 1}, CrouchCase{1, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    ByPunishment, CrouchPushUps,
+    ::testing::Values(CrouchCase{"PushUps", 0, 0, 1}, CrouchCase{"Laps", 0, 1, 0},
+                      CrouchCase{"FirstChore", 1, 0, 0}, CrouchCase{"LastChore", 1, 1, 0}),
+    [](const ::testing::TestParamInfo<CrouchCase>& test) { return test.param.name; });
 
 struct StrokeCase {
     int punish;

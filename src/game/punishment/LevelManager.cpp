@@ -238,14 +238,14 @@ engine::Sequence LevelManager::FinsishWork() {
 
 void LevelManager::Skip() {
     const int punish = settings().getInt("punish");
-    if (punish == 1) raiseCounter("attempt");
-    if (punish == 0) raiseCounter("father_punish");
+    if (punish == 1) serve("attempt");
+    if (punish == 0) serve("father_punish");
     requestInterstitial();
     returnToHouse();
 }
 
 engine::Sequence LevelManager::FatherM_Complete() {
-    raiseCounter("father_punish");
+    serve("father_punish");
     if (f_mission) f_mission->play();
     co_await wait(1.0f);
 
@@ -342,8 +342,10 @@ void LevelManager::placePlayerAt(const engine::SceneObject& marker) {
     player->setRotation(marker.rotation());
 }
 
-void LevelManager::raiseCounter(const char* key) {
-    settings().setInt(key, settings().getInt(key) + 1);
+void LevelManager::serve(const char* counter) {
+    if (served) return;
+    served = true;
+    settings().setInt(counter, settings().getInt(counter) + 1);
 }
 
 void LevelManager::requestInterstitial() {

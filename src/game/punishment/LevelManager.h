@@ -114,10 +114,13 @@ private:
     kit::PlayerController* playerController() const;
     void placePlayerAt(const engine::SceneObject& marker);
     bool pushUpsDue() const;
-    void raiseCounter(const char* key);
+    // One visit serves one punishment: only the first way out taken raises `counter`.
+    void serve(const char* counter);
     void requestInterstitial();
     // Back to play in the house, at its spawn point.
     void returnToHouse();
+
+    bool served = false;
 };
 
 } // namespace game

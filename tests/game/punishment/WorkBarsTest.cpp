@@ -86,7 +86,7 @@ TEST_F(WorkBars, theTwentiethPushUpFillsTheBarExactlyAndCompletes) {
 
     room.level->PushUp_Mission();
     EXPECT_EQ(room.pushupText->text, "21/20");
-    EXPECT_EQ(stored("father_punish"), 2);
+    EXPECT_EQ(stored("father_punish"), 1) << "the completion starts again, the visit counts once";
 }
 
 TEST_F(WorkBars, theSixteenthLapStepCompletes) {

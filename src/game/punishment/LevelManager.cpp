@@ -136,8 +136,23 @@ void LevelManager::start() {
 
 void LevelManager::PunishmentMisssion() {
     const int punish = settings().getInt("punish");
-    if (punish == 1) startSequence("Missions");
-    if (punish == 0) startSequence("Father_Punish");
+    if (punish == 1) {
+        startSequence("Missions");
+    } else if (punish == 0) {
+        startSequence("Father_Punish");
+    } else {
+        engine::Log::error("LevelManager: stored \"punish\" is {}, neither a chore (1) nor an "
+                           "exercise (0)",
+                           punish);
+        startSequence(showWayOut());
+    }
+}
+
+// Nothing was set up (a damaged store): the player canvas holds Skip, the one way out. It
+// belongs to the level's GameControll, which may start after this component.
+engine::Sequence LevelManager::showWayOut() {
+    co_await nextFrame();
+    showPlayerCanvas();
 }
 
 engine::Sequence LevelManager::Missions() {
@@ -148,6 +163,7 @@ engine::Sequence LevelManager::Missions() {
     const engine::SceneObject* marker = entryAt(PlayerPosition, temp);
     if (!player || !marker) {
         engine::Log::error("Player or PlayerPosition is null!");
+        startSequence(showWayOut());
         co_return;
     }
     if (kit::PlayerController* controller = playerController())
@@ -179,6 +195,7 @@ engine::Sequence LevelManager::Father_Punish() {
     const engine::SceneObject* marker = entryAt(playerposition_fatherlvl, index);
     if (!player || !marker) {
         engine::Log::error("Player or playerposition_fatherlvl is null!");
+        startSequence(showWayOut());
         co_return;
     }
     if (kit::PlayerController* controller = playerController()) {

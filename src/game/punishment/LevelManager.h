@@ -114,6 +114,7 @@ private:
     kit::PlayerController* playerController() const;
     void placePlayerAt(const engine::SceneObject& marker);
     bool pushUpsDue() const;
+    engine::Sequence showWayOut();
     // One visit serves one punishment: only the first way out taken raises `counter`.
     void serve(const char* counter);
     void requestInterstitial();

@@ -120,6 +120,11 @@ TEST_P(BadIndex, endsTheSetUpWithTheErrorAndShowsNothing) {
         EXPECT_FALSE(objects->activeSelf());
     for (engine::SceneObject* objects : room.exerciseObjects)
         EXPECT_FALSE(objects->activeSelf());
+
+    EXPECT_TRUE(room.playercanvas->activeSelf()) << "its Skip button is the way out";
+    room.level->Skip();
+    world.frames(1);
+    EXPECT_TRUE(inHouse());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,7 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadIndexCase{1, "attempt", 3, "Player or PlayerPosition is null!"},
         BadIndexCase{1, "attempt", -1, "Player or PlayerPosition is null!"},
         BadIndexCase{0, "father_punish", 2, "Player or playerposition_fatherlvl is null!"},
-        BadIndexCase{0, "father_punish", -1, "Player or playerposition_fatherlvl is null!"}));
+        BadIndexCase{0, "father_punish", -1, "Player or playerposition_fatherlvl is null!"},
+        BadIndexCase{2, "attempt", 0,
+                     "LevelManager: stored \"punish\" is 2, neither a chore (1) nor an "
+                     "exercise (0)"}));
 
 TEST_F(PunishmentTest, anotherPunishValueSetsNothingUp) {
     startLevel({{"punish", 2}});

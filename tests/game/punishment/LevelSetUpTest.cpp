@@ -142,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "LevelManager: stored \"punish\" is 2, neither a chore (1) nor an "
                      "exercise (0)"}),
     [](const auto& c) {
-        return caseName(fmt::format("punish {} {} {}", c.param.punish, c.param.key,
-                                    numberName(c.param.index)));
+        return caseName(
+            fmt::format("punish {} {} {}", c.param.punish, c.param.key, numberName(c.param.index)));
     });
 
 TEST_F(PunishmentTest, anotherPunishValueSetsNothingUp) {

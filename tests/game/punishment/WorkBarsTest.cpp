@@ -162,11 +162,12 @@ TEST_P(CrouchPushUps, onlyGoingDownCountsAndOnlyWhileTheFirstExerciseIsDue) {
     EXPECT_EQ(room.level->pushup_count, c.pushUpsAfterTwoPresses);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ByPunishment, CrouchPushUps,
-    ::testing::Values(CrouchCase{"PushUps", 0, 0, 1}, CrouchCase{"Laps", 0, 1, 0},
-                      CrouchCase{"FirstChore", 1, 0, 0}, CrouchCase{"LastChore", 1, 1, 0}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(ByPunishment, CrouchPushUps,
+                         ::testing::Values(CrouchCase{"PushUps", 0, 0, 1},
+                                           CrouchCase{"Laps", 0, 1, 0},
+                                           CrouchCase{"FirstChore", 1, 0, 0},
+                                           CrouchCase{"LastChore", 1, 1, 0}),
+                         CaseName());
 
 struct StrokeCase {
     int punish;

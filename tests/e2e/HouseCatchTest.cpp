@@ -8,6 +8,7 @@
 #include "game/mother/Enemy.h"
 #include "game/mother/FieldProbe.h"
 #include "kit/PlayerController.h"
+#include "support/CaseName.h"
 #include "support/ShippedGame.h"
 
 #include <gtest/gtest.h>
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         HideCase{"bedPastTheCount", "Bed1", kBesideTheBed, 0.0f, 4, "PullOutBed", 4, false},
         HideCase{"chestThirdCatch", "Chest1", kBesideTheChest, 90.0f, 2, "Hit", 2, true},
         HideCase{"chestFourthCatch", "Chest1", kBesideTheChest, 90.0f, 2, "Hit", 3, false}),
-    [](const auto& c) { return std::string(c.param.name); });
+    CaseName());
 
 // Two seconds after the father's third sighting the game-over panel shows;
 // from the sighting on the boy stands still, and neither the father's zone
@@ -220,6 +221,6 @@ TEST_P(TwoCatchesInOneWait, theGameOverWins) {
 INSTANTIATE_TEST_SUITE_P(MotherAndFather, TwoCatchesInOneWait,
                          ::testing::Values(TwoCatches{"motherPunishesThenFatherEnds", 0, 2, true},
                                            TwoCatches{"fatherPunishesThenMotherEnds", 3, 0, false}),
-                         [](const auto& c) { return std::string(c.param.name); });
+                         CaseName());
 
 } // namespace

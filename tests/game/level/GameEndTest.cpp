@@ -4,6 +4,7 @@
 #include "game/support/HouseLevel.h"
 #include "kit/PlayerController.h"
 #include "services/AdService.h"
+#include "support/CaseName.h"
 
 #include <string>
 
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LaterCall{"fatherPunishmentAfter", "Father_Punishment", false},
                       LaterCall{"failAgain", "Fail", false},
                       LaterCall{"levelCompleteAfter", "LevelComplete", false}),
-    [](const auto& c) { return std::string(c.param.name); });
+    CaseName());
 
 TEST_F(GameEnd, winShowsTheWinPanelAndTakesPlayerAndMotherAway) {
     house.control->GameWin();

@@ -318,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PullOutCase{"chestThird", kit::HidingPlace::kChest, 2, true},
                       PullOutCase{"chestFourth", kit::HidingPlace::kChest, 3, false},
                       PullOutCase{"chestPastTheCount", kit::HidingPlace::kChest, 5, false}),
-    [](const auto& c) { return std::string(c.param.name); });
+    CaseName());
 
 // He got out in the frame her wait ended: she lets him go.
 TEST_F(PullOut, aPlayerWhoLeftThePlaceIsNotPulledOutAndSheWalksAgain) {

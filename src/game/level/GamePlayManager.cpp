@@ -41,6 +41,7 @@ void GamePlayManager::describe(engine::Describer& d) {
 
     d.operation("UIControll", &GamePlayManager::UIControll);
     d.operation("SPackaging", &GamePlayManager::SPackaging);
+    d.operation("Failed", &GamePlayManager::StartFailed);
 
     d.sequence("Failed", &GamePlayManager::Failed);
 }
@@ -106,6 +107,10 @@ void GamePlayManager::SPackaging() {
     playAnimation(SPack.get());
     setShown(SPackButton, false);
     UIControll(false);
+}
+
+void GamePlayManager::StartFailed() {
+    startSequence(Failed(), "Failed");
 }
 
 engine::Sequence GamePlayManager::Failed() {

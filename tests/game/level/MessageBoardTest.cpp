@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/scene/Operations.h"
 #include "engine/ui/Text.h"
 #include "game/doors/Door.h"
 #include "game/interaction/Item.h"
@@ -117,9 +118,9 @@ TEST_F(MessageBoard, packagingShowsItsAnimationAndHidesButtonAndControls) {
         EXPECT_FALSE(control->activeSelf()) << control->name();
 }
 
-TEST_F(MessageBoard, failedShowsTheLevelFailedPanelTwoSecondsLater) {
+TEST_F(MessageBoard, failedCalledByNameShowsTheLevelFailedPanelTwoSecondsLater) {
     start(Last::Phone);
-    story.board->startSequence("Failed");
+    ASSERT_TRUE(engine::Operations::call(*story.board, "Failed"));
     world.advance(1.95);
     EXPECT_FALSE(story.levelFailedPanel->activeSelf());
     world.advance(0.1);

@@ -12,9 +12,12 @@
 #include "kit/SlidingPuzzle.h"
 #include "support/ShippedGame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -26,16 +29,10 @@ constexpr Vec3 kEastOfThePlants{12.0f, 0.0f, 3.5f};
 constexpr Vec3 kPackingStand{14.5f, 0.0f, 4.5f};
 constexpr Vec3 kBeforeTheBuyer{13.0f, 0.0f, 1.5f};
 
-// What the shipped house holds beside its keys, found as a returning player
-// finds it: the puzzle cabinet, the side task with its buyer, the outlines.
-class ShippedHouseFinds : public ::testing::Test {
+// The shipped game as a player meets it, with the moves he makes: walking
+// up to a thing, looking at it and touching it.
+class ShippedPlay : public ::testing::Test {
 protected:
-    void SetUp() override {
-        shipped.storeReturningPlayer();
-        shipped.enter("GamePlay", 3);
-        board = game::GamePlayManager::Instance.get();
-        ASSERT_TRUE(board);
-    }
     SceneObject& find(const std::string& path) { return shipped.find(path); }
     bool shown(const std::string& path) { return find(path).activeInHierarchy(); }
     void warpPlayer(const Vec3& to) {
@@ -64,6 +61,21 @@ protected:
         world.engine().input().release("Interact");
         world.frames(1);
     }
+
+    TestWorld world;
+    ShippedGame shipped{world};
+};
+
+// What the shipped house holds beside its keys, found as a returning player
+// finds it: the puzzle cabinet, the side task with its buyer, the outlines.
+class ShippedHouseFinds : public ShippedPlay {
+protected:
+    void SetUp() override {
+        shipped.storeReturningPlayer();
+        shipped.enter("GamePlay", 3);
+        board = game::GamePlayManager::Instance.get();
+        ASSERT_TRUE(board);
+    }
     bool holds(int item) { return find("Player").getComponent<kit::Inventory>()->hasItem(item); }
     bool controlsShown() { return shown("Canvas/PlayerCanvas/InteractButton"); }
     bool soundPlaying(const std::string& clip) {
@@ -74,8 +86,6 @@ protected:
         return false;
     }
 
-    TestWorld world;
-    ShippedGame shipped{world};
     game::GamePlayManager* board = nullptr;
 };
 
@@ -161,6 +171,59 @@ TEST_F(ShippedHouseFinds, failedByNameShowsTheLevelFailedPanelWhoseRestartPlaysA
     world.frames(3);
     EXPECT_EQ(world.scene().name(), "GamePlay");
     EXPECT_FALSE(shown("Canvas/LevelFailedPanel"));
+}
+
+// The punishment level as a boy sent there finds it.
+class ShippedPunishmentFinds : public ShippedPlay {
+protected:
+    void enterWith(std::initializer_list<std::pair<const char*, int>> keys) {
+        for (const auto& [key, value] : keys)
+            world.settings().setInt(key, value);
+        shipped.enter("PunishmentLevel", 3);
+        world.advance(2.5);
+    }
+    float degreesOffFacing(const std::string& figure) {
+        const SceneObject& watcher = find(figure);
+        const Vec3 to = glm::normalize(find("Player").position() - watcher.position());
+        return glm::degrees(std::acos(std::clamp(glm::dot(watcher.forward(), to), -1.0f, 1.0f)));
+    }
+};
+
+TEST_F(ShippedPunishmentFinds, theFatherBesideTheLapsTurnsToFollowTheBoyRunningThem) {
+    enterWith({{"play", 1}, {"try", 1}, {"punish", 0}, {"father_punish", 1}});
+    ASSERT_TRUE(shown("Exercises/Laps/Father"));
+    for (const Vec3 at : {Vec3{27.0f, 0.0f, -5.0f}, Vec3{33.0f, 0.0f, 5.5f}}) {
+        warpPlayer(at);
+        EXPECT_LT(degreesOffFacing("Exercises/Laps/Father"), 0.5f);
+    }
+}
+
+// Mom walks about while he sweeps; a try of the back door sets her after
+// him, and her catch starts the chore over.
+TEST_F(ShippedPunishmentFinds,
+       theBackDoorTriedDuringTheSweepingSetsMomAfterHimAndTheChoreStartsOver) {
+    enterWith({{"play", 1}, {"try", 1}, {"punish", 1}, {"attempt", 1}});
+    ASSERT_TRUE(shown("Chores/Floor/Mother"));
+    const Vec3 start = find("Chores/Floor/Mother").position();
+    world.advance(6.0);
+    EXPECT_GT(glm::distance(find("Chores/Floor/Mother").position(), start), 0.1f) << "she wanders";
+
+    warpPlayer({-7.5f, 0.0f, 2.0f});
+    game::Door::islocked = false;
+    interactWith("Chores/Floor/BackDoor");
+    EXPECT_TRUE(game::Door::islocked) << "the door holds, and Mom's voice answers it";
+    world.advance(3.0);
+    ASSERT_TRUE(shown("Canvas/CaughtPanel"));
+    EXPECT_LT(glm::distance(find("Chores/Floor/Mother").position(), find("Player").position()),
+              1.5f);
+
+    find("Canvas/CaughtPanel/Again").getComponent<engine::Button>()->click();
+    world.frames(3);
+    world.advance(2.5);
+    EXPECT_EQ(world.scene().name(), "PunishmentLevel");
+    EXPECT_FALSE(shown("Canvas/CaughtPanel"));
+    EXPECT_TRUE(shown("Chores/Floor"));
+    EXPECT_EQ(world.settings().getInt("attempt"), 1);
 }
 
 } // namespace

@@ -179,7 +179,7 @@ class GameOver : public PunishmentLoop, public ::testing::WithParamInterface<Gam
 
 TEST_P(GameOver, theFourthCatchOrTheThirdSightingEndsTheGameWithBothCountersAtZero) {
     const GameOverCase c = GetParam();
-    play({{"play", 1}, {"attempt", c.attempt}, {"father_punish", c.fatherPunish}}, {c.way}, "12");
+    play({{"play", 1}, {"attempt", c.attempt}, {"father_punish", c.fatherPunish}}, {c.way}, "15");
     EXPECT_EQ(scenes(), std::vector<std::string>{"GamePlay"});
     EXPECT_TRUE(last(kGameOver).at("active").get<bool>());
     EXPECT_EQ(stored("attempt"), 0);

@@ -81,6 +81,7 @@ void Enemy::describe(engine::Describer& d) {
     d.field("hitSound", hitSound);
     d.field("AS", AS);
     d.field("wayPoints", wayPoints);
+    d.field("firstWayPoints", firstWayPoints);
     d.field("wayPointWaitTime", wayPointWaitTime);
     d.field("wpID", wpID);
     d.field("playerLookSpeed", playerLookSpeed);
@@ -206,8 +207,7 @@ void Enemy::PatrolWayPoints() {
     if (wayPoints.empty()) return;
     if (!seePlayer && !searchPlayer && wpID == -1) {
         stopAllSequences();
-        std::uniform_int_distribution<int> pick(0, static_cast<int>(wayPoints.size()) - 1);
-        wpID = pick(engine().random());
+        wpID = nextWayPoint();
         if (wayPoints[wpID]) EnemySetDestination(wayPoints[wpID]->position());
         if (momanimator) momanimator->setBool("iswalking", true);
     }
@@ -216,6 +216,20 @@ void Enemy::PatrolWayPoints() {
         EnemySetDestination(object().position());
         startSequence(WaitPatrolTime(0));
     }
+}
+
+int Enemy::nextWayPoint() {
+    while (firstWayPointsWalked < firstWayPoints.size()) {
+        const engine::SceneObject* first = firstWayPoints[firstWayPointsWalked++].get();
+        const auto found = std::ranges::find_if(
+            wayPoints, [first](const engine::Ref<engine::SceneObject>& p) { return p == first; });
+        if (first && found != wayPoints.end())
+            return static_cast<int>(std::distance(wayPoints.begin(), found));
+        engine::Log::warning("Enemy: firstWayPoints entry {} is not one of her wayPoints",
+                             firstWayPointsWalked - 1);
+    }
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(wayPoints.size()) - 1);
+    return pick(engine().random());
 }
 
 void Enemy::CheckHidePlace() {

@@ -22,9 +22,10 @@ class PlayerController;
 
 namespace game {
 
-// The mother. She patrols random way points, sees and hears the player,
-// chases him, follows him blind for a while after losing sight, searches
-// the last known point and checks the hiding place she saw him enter.
+// The mother. She walks the first rounds her level gives her, then patrols
+// random way points; she sees and hears the player, chases him, follows him
+// blind for a while after losing sight, searches the last known point and
+// checks the hiding place she saw him enter.
 // Within reach of a seen player she catches him: both turn to face each
 // other while his camera looks up to her head, and the level starts her
 // punishment or, at the fourth catch, the game over. A player still inside
@@ -52,6 +53,9 @@ public:
     const engine::AudioClip* catchSound = nullptr;
     const engine::AudioClip* hitSound = nullptr;
     std::vector<engine::Ref<engine::SceneObject>> wayPoints;
+    // Her first rounds, walked in this order before she picks at random:
+    // each one of `wayPoints`, and one may come again to keep her there.
+    std::vector<engine::Ref<engine::SceneObject>> firstWayPoints;
     float wayPointWaitTime = 2.0f;
     float playerLookSpeed = 180.0f;
     float catchDistance = 1.2f;
@@ -107,6 +111,9 @@ private:
 
     void EnemySetDestination(engine::Vec3 pos);
     void ResetSearchStates();
+    // The index of the way point to walk to next: the first rounds' next
+    // one while any is left, otherwise one at random.
+    int nextWayPoint();
     // The nearest navigation-mesh point within `reach` of `point`; `point`
     // itself when there is none.
     engine::Vec3 snapped(engine::Vec3 point, float reach) const;
@@ -128,6 +135,7 @@ private:
     engine::Ref<kit::HidingPlace> playerHidePlace;
     engine::Ref<engine::AudioSource> AS;
     int wpID = -1;
+    std::size_t firstWayPointsWalked = 0;
     int catchPlayerState = 0;
     engine::Vec3 lastSawPoint{0.0f};
     engine::Ref<engine::SceneObject> Currntdoor;

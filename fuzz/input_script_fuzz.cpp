@@ -1,8 +1,9 @@
 // Input scripts come from testers' hands: whatever the bytes, the parser
 // accepts the script or refuses it with one line naming the bad line, and
-// never crashes; commands come in order of time within their section. Not
-// part of the normal build: with clang, from the repository and the
-// libraries built as usual:
+// never crashes; commands come in order of time within their section, and
+// there are no more of them than the cap, repeats included. Not part of the
+// normal build: with clang, from the repository and the libraries built as
+// usual:
 //
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
 //       fuzz/input_script_fuzz.cpp src/app/{InputScript,ComponentPath,StrictParse}.cpp \
@@ -30,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const app::ScriptCommand& b = commands[i];
         if (b.section < a.section || (b.section == a.section && b.at < a.at)) std::abort();
     }
+    if (commands.size() > app::InputScript::kMaxCommands) std::abort();
     for (const app::ScriptCommand& command : commands)
         if (command.section >= script.sections().size()) std::abort();
     return 0;

@@ -1,44 +1,72 @@
 // The scene loader takes files from level designers and mods alike: whatever
-// the bytes, it builds the scene or refuses it with one line, and never
-// crashes. Not part of the normal build: with clang, from the repository and
-// an engine library built as usual, instrument the loader and link the rest:
+// the bytes, it builds the scene or refuses it with one line, and a scene it
+// builds starts and runs a frame without crashing: the drawn house, the
+// navigation mesh over it and every component's first steps. Not part of the
+// normal build: with clang, from the repository and the libraries built as
+// usual, instrument the loader and the navmesh build and link the rest:
 //
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
-//       fuzz/scene_file_fuzz.cpp src/engine/scene/{SceneFile,FieldReader,JsonFile}.cpp \
-//       src/engine/math/Euler.cpp build/release/libsneakout_engine.a -lfmt -lsqlite3 \
-//       $(pkg-config --libs bullet) -lRecast -lDetour -o scene_file_fuzz
-//   ./scene_file_fuzz -max_total_time=60 <a copy of assets/scenes>
+//       fuzz/scene_file_fuzz.cpp \
+//       src/engine/scene/{SceneFile,FieldReader,JsonFile,FloorPlan}.cpp \
+//       src/engine/navigation/{NavMeshBuilder,NavMeshSettings,NavMeshSurface}.cpp \
+//       src/engine/platform/TextFile.cpp src/engine/math/Euler.cpp \
+//       build/release/libsneakout_app_lib.a build/release/libsneakout_game.a \
+//       build/release/libsneakout_kit.a build/release/libsneakout_services.a \
+//       build/release/libsneakout_engine.a -lfmt -lsqlite3 $(pkg-config --libs bullet) \
+//       -lRecast -lDetour -o scene_file_fuzz
+//   mkdir -p corpus && cp assets/scenes/*.json corpus/
+//   ./scene_file_fuzz -max_total_time=60 -rss_limit_mb=4096 corpus
+//
+// The scenes' maps and clips come from the assets folder ($SNEAKOUT_ASSETS,
+// else the source tree's), so the shipped scenes in the corpus draw the house.
 
-#include "engine/EngineComponents.h"
+#include "app/AllComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneManager.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static engine::Engine engine;
-    static const std::filesystem::path file =
-        std::filesystem::temp_directory_path() /
-        ("sneakout-scene-fuzz-" + std::to_string(::getpid()) + ".json");
-    static const bool registered = [] {
-        engine::registerEngineComponents(engine::ComponentRegistry::instance());
-        engine.audio().addClip("Door", 1.0f);
-        return true;
-    }();
-    (void)registered;
+namespace {
 
-    std::ofstream(file, std::ios::binary)
+// A scenes folder of its own with the assets' maps beside it, as SceneFile
+// looks for them; the engine holds the assets' clips.
+struct FuzzBuild {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("sneakout-scene-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::path file = folder / "scenes" / "Fuzz.json";
+    engine::Engine engine;
+
+    FuzzBuild() {
+        const std::filesystem::path assets = engine::SceneCatalog::defaultAssetsDir();
+        std::filesystem::create_directories(folder / "scenes");
+        std::filesystem::copy(assets / "maps", folder / "maps",
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        if (!engine.audio().loadClips(assets / "audio" / "clips.json").empty()) std::abort();
+        app::registerAllComponents();
+        engine.scenes().add(
+            "Fuzz", [this](engine::Scene& scene) { return engine::SceneFile::build(file, scene); });
+    }
+    ~FuzzBuild() { std::filesystem::remove_all(folder); }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static FuzzBuild build;
+    std::ofstream(build.file, std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    engine::Scene scene(engine, "Fuzz", 0);
-    const std::string reason = engine::SceneFile::build(file, scene);
+    const std::string reason = build.engine.scenes().startNow("Fuzz");
     if (reason.find('\n') != std::string::npos) __builtin_trap();
+    if (reason.empty()) build.engine.frame(1.0f / 60.0f);
     return 0;
 }

@@ -5,13 +5,16 @@
 #include "app/HeadlessRunner.h"
 #include "app/SceneLister.h"
 #include "app/SettingsTool.h"
+#include "app/StrictParse.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/settings/Settings.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fmt/format.h>
+#include <limits>
 
 namespace app {
 
@@ -19,23 +22,28 @@ namespace {
 
 constexpr const char* kSettingsFooter = R"(
 Values print as the store holds them; a float prints in the shortest form that
-reads back to the same float.
+reads back to the same float. `list` prints one key a line: in keys and strings,
+a backslash and control characters print as \\, \n, \t, \r and \xNN.
 
 Exit status: 0 when done; 1 for `get` of an absent key, and for any command on
 a store that cannot be opened, read or saved (damaged, locked, not a settings
 store: the store says why on stderr and its file is left as it is); 2 for bad
-arguments or a value that does not read as its type (nothing is written).)";
+arguments, a key that is empty or holds control characters, or a value that
+does not read as its type (nothing is written).)";
 
 constexpr const char* kRunFooter = R"(
-Input script (--input), one command a line, times in unscaled seconds since
-the run began (so a script can resume a paused game); '#' starts a comment:
+Input script (--input FILE, or - for standard input; at most 1 MiB), one
+command a line, times in unscaled seconds since the run began (so a script can
+resume a paused game); '#' starts a comment:
   at SECONDS call PATH#Component.Operation [ARG]   ARG as the operation takes
                                                    it; "quoted" to hold spaces
-  at SECONDS press BUTTON | release BUTTON
+  at SECONDS press BUTTON | release BUTTON   Crouch or Interact
   at SECONDS move X Y | look DX DY
   at SECONDS quit
   at SECONDS every STEP times N COMMAND   the command N times (1 to 10000),
-                                          STEP seconds apart
+                                          STEP seconds apart; a script holds
+                                          100000 commands at most, repeats
+                                          included
   after SCENE   the times below count from the first frame of SCENE's next
                 start (after the section above began); they wait for it, and
                 never run before the commands above
@@ -62,29 +70,61 @@ struct SettingsArgs {
     std::string value;
 };
 
+// CLI11 reads "0x10" as 16 and lets "nan" through every range: a number on
+// this command line is written in plain decimals.
+const CLI::Validator kDecimal(
+    [](const std::string& text) {
+        return StrictParse::toDouble(text) ? std::string()
+                                           : fmt::format("expected a decimal number, got {}", text);
+    },
+    "DECIMAL");
+const CLI::Validator kCount(
+    [](const std::string& text) {
+        const bool digits =
+            !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+        return digits ? std::string() : fmt::format("expected a whole number, got {}", text);
+    },
+    "COUNT");
+
+// An empty folder would be the working folder for `settings` and no folder
+// (a store in memory) for a run.
+const CLI::Validator kFolder(
+    [](const std::string& text) {
+        return text.empty() ? std::string("expected a folder, got an empty path") : std::string();
+    },
+    "DIR");
+
 void addRunOptions(CLI::App& app, RunOptions& run, double& seconds, CLI::Option*& frames) {
     app.add_option("--scene", run.scene, "The scene of the build to play after Boot");
     auto* secondsOption =
         app.add_option("--seconds", seconds, "How long to run, in unscaled seconds")
+            ->check(kDecimal)
             ->check(CLI::Range(0.0, 1.0e6))
             ->capture_default_str();
     frames = app.add_option("--frames", run.frames, "How many frames to run, instead of --seconds")
+                 ->check(kCount)
                  ->check(CLI::Range(std::int64_t{0}, std::int64_t{1'000'000'000}))
                  ->excludes(secondsOption);
     app.add_option("--fps", run.fps, "Frames per unscaled second; each frame is 1/FPS long")
+        ->check(kDecimal)
         ->check(CLI::Range(1.0f, 1000.0f))
         ->capture_default_str();
     app.add_option("--data-dir", run.dataDir, "Folder of the settings store")
+        ->check(kFolder)
         ->capture_default_str();
     app.add_option("--assets", run.assetsDir, "Assets folder (scenes/, audio/)")
         ->capture_default_str();
-    app.add_option("--input", run.inputFile, "Input script to play (see below)");
-    app.add_option("--seed", run.seed, "Seed of the run's random numbers")->capture_default_str();
+    app.add_option("--input", run.inputFile,
+                   "Input script to play (see below); - reads it from standard input");
+    app.add_option("--seed", run.seed, "Seed of the run's random numbers")
+        ->check(kCount)
+        ->capture_default_str();
     app.add_option("--trace", run.traces,
                    "Print time, scene, PATH#Component or PATH#Transform after frames")
         ->allow_extra_args(false);
     app.add_option("--trace-every", run.traceEvery, "Trace every Nth frame only")
-        ->check(CLI::PositiveNumber)
+        ->check(kCount)
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()))
         ->capture_default_str();
 }
 

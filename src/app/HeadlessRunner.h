@@ -32,13 +32,14 @@ public:
     HeadlessRunner(RunOptions options, std::FILE* out, std::FILE* err)
         : options_(std::move(options)), out_(out), err_(err) {}
 
-    // The process's exit status. Bad traces, scripts and scene files are
-    // refused on `err` before anything runs.
+    // The process's exit status. Bad traces, scripts and scene files (any
+    // of the build's, not only those played first) are refused on `err`
+    // before anything runs.
     int run();
 
 private:
     std::string prepare();
-    std::string checkCallTypes() const;
+    std::string checkScriptNames() const;
     std::string checkScenes() const;
     int play();
 

@@ -1,12 +1,12 @@
 #include "app/InputScript.h"
 
 #include "app/StrictParse.h"
+#include "engine/platform/TextFile.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fmt/format.h>
-#include <fstream>
-#include <sstream>
 
 namespace app {
 
@@ -125,11 +125,14 @@ std::string readCommand(std::vector<std::string>& words, ScriptCommand& command,
 } // namespace
 
 std::string InputScript::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return fmt::format("{}: cannot read the input script", file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    std::string text;
+    if (file == "-") {
+        constexpr std::string_view kStdin = "stdin";
+        std::string reason = engine::TextFile::read(stdin, kStdin, kMaxBytes, text);
+        return reason.empty() ? parse(text, std::string(kStdin)) : reason;
+    }
+    std::string reason = engine::TextFile::read(file, kMaxBytes, text);
+    return reason.empty() ? parse(text, file.string()) : reason;
 }
 
 std::string InputScript::parse(std::string_view text, std::string name) {
@@ -172,6 +175,8 @@ std::string InputScript::readLine(std::vector<std::string> words, int line) {
     command.section = sections_.size() - 1;
     Repeat repeat;
     if (std::string reason = readCommand(words, command, repeat); !reason.empty()) return reason;
+    if (commands_.size() + static_cast<std::size_t>(repeat.times) > kMaxCommands)
+        return fmt::format("more than {} commands in all, repeats included", kMaxCommands);
     const double first = command.at;
     for (int i = 0; i < repeat.times; ++i) {
         command.at = first + repeat.step * i;

@@ -60,11 +60,17 @@ struct ScriptSection {
 // in file order; repeats count as lines of their own times.
 class InputScript {
 public:
-    // A repeat is written out in full: the bound keeps a typo from filling
-    // the memory.
+    // A repeat is written out in full: the bounds keep a typo from filling
+    // the memory, per line and in all (a few hundred bytes a command, so
+    // tens of megabytes at most).
     static constexpr int kMaxRepeats = 10000;
+    static constexpr std::size_t kMaxCommands = 100000;
+    // Far beyond any script written by hand or recorded from a run.
+    static constexpr std::size_t kMaxBytes = 1024 * 1024;
 
-    // "" or "<file>:<line>: <reason>" for the first bad line.
+    // "" or "<file>:<line>: <reason>" for the first bad line; `file` "-" reads
+    // standard input, named "stdin" in the reasons. Only a regular file (or
+    // standard input) of at most kMaxBytes is read.
     std::string load(const std::filesystem::path& file);
     // Same for text already read; `name` starts the error lines.
     std::string parse(std::string_view text, std::string name);

@@ -35,4 +35,11 @@ std::unique_ptr<engine::Scene> SceneProbe::build(std::string_view name, std::str
     return reason.empty() ? std::move(scene) : nullptr;
 }
 
+std::string SceneProbe::buildAll() {
+    std::string reason;
+    for (const std::string& name : engine_.scenes().names())
+        if (!build(name, reason)) return reason;
+    return {};
+}
+
 } // namespace app

@@ -29,6 +29,8 @@ public:
     // The named scene of the build, built but not started; null with
     // `reason` set when the name is not in the build or its file is refused.
     std::unique_ptr<engine::Scene> build(std::string_view name, std::string& reason);
+    // "" when every scene of the build reads, else the first refusal in build order.
+    std::string buildAll();
 
 private:
     std::filesystem::path assetsDir_;

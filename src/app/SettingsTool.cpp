@@ -5,6 +5,7 @@
 #include "app/StrictParse.h"
 #include "engine/settings/Settings.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace app {
@@ -21,6 +22,31 @@ TypedText describe(const engine::Settings::Value& value) {
     if (const int* i = std::get_if<int>(&value)) return {"int", fmt::format("{}", *i)};
     if (const float* f = std::get_if<float>(&value)) return {"float", fmt::format("{}", *f)};
     return {"string", std::get<std::string>(value)};
+}
+
+bool isControl(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+}
+
+// A listing is one entry a line: control characters and the backslash
+// print as C escapes, so that no text a value holds reads as another line.
+std::string escaped(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\r')
+            out += "\\r";
+        else if (isControl(c))
+            out += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+        else
+            out += c;
+    }
+    return out;
 }
 
 // What `text` reads as for `type` (int, float or string); none when it does not.
@@ -57,7 +83,7 @@ int SettingsTool::list() {
     if (!settings) return kExitFailed;
     for (const auto& [key, value] : settings->entries()) {
         const TypedText shown = describe(value);
-        fmt::print(out_, "{} {} {}\n", key, shown.type, shown.text);
+        fmt::print(out_, "{} {} {}\n", escaped(key), shown.type, escaped(shown.text));
     }
     return kExitOk;
 }
@@ -72,9 +98,16 @@ int SettingsTool::get(std::string_view key) {
 }
 
 int SettingsTool::set(std::string_view key, std::string_view type, std::string_view value) {
+    if (key.empty() || std::ranges::any_of(key, isControl)) {
+        fmt::print(err_,
+                   "sneakout: settings set \"{}\": a key may not be empty or hold control "
+                   "characters\n",
+                   escaped(key));
+        return kExitRefused;
+    }
     auto parsed = readValue(type, value);
     if (!parsed) {
-        fmt::print(err_, "sneakout: settings set {}: \"{}\" is not {} {}\n", key, value,
+        fmt::print(err_, "sneakout: settings set {}: \"{}\" is not {} {}\n", key, escaped(value),
                    type == "int" ? "an" : "a", type);
         return kExitRefused;
     }

@@ -29,6 +29,7 @@
 #include "game/punishment/SPackagingScript.h"
 #include "game/punishment/SequenceTaskManager.h"
 #include "game/punishment/TV.h"
+#include "game/punishment/TaskStep.h"
 #include "game/punishment/TriggerManager.h"
 #include "game/punishment/Wash_Sofa.h"
 #include "kit/CollisionSound.h"
@@ -85,6 +86,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<Wash_Sofa>("Wash_Sofa");
     registry.add<CleaningRaycast>("CleaningRaycast");
     registry.add<SequenceTaskManager>("SequenceTaskManager");
+    registry.add<TaskStep>("TaskStep");
     registry.add<FatherAudioManageer>("FatherAudioManageer");
     registry.add<Mission_TextToSpeech>("Mission_TextToSpeech");
 }

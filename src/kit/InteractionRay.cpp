@@ -11,6 +11,7 @@
 #include "kit/Interactable.h"
 #include "kit/Inventory.h"
 #include "kit/PlayerController.h"
+#include "services/TouchInput.h"
 
 namespace kit {
 
@@ -46,7 +47,7 @@ void InteractionRay::describe(engine::Describer& d) {
 void InteractionRay::update() {
     target_ = lookForTarget();
     showTarget(target_.get() != nullptr);
-    if (engine().input().pressedThisFrame("Interact")) Interact();
+    if (engine().input().pressedThisFrame(services::TouchInput::kInteract)) Interact();
 }
 
 void InteractionRay::Interact() {

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "kit/HidingPlace.h"
 #include "kit/Inventory.h"
+#include "services/TouchInput.h"
 
 #include <algorithm>
 #include <array>
@@ -99,8 +100,8 @@ void PlayerController::update() {
     applyHeight();
     if (locked) return;
     const engine::Input& input = engine().input();
-    if (input.pressedThisFrame("Crouch") && !hidingPlace) ToggleCrouch();
-    if (input.pressedThisFrame("Interact")) interact();
+    if (input.pressedThisFrame(services::TouchInput::kCrouch) && !hidingPlace) ToggleCrouch();
+    if (input.pressedThisFrame(services::TouchInput::kInteract)) interact();
     turn(input.look());
     if (!movementLocked) walk(input.move());
 }

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace services {
 
 // The touch-input package's cursor state; its buttons are the engine's input.
 class TouchInput {
 public:
+    // The virtual buttons the game reads by name; the on-screen ones that
+    // call operations (Pause, Wash, Skip) are the scenes' UI buttons.
+    static constexpr std::string_view kCrouch = "Crouch";
+    static constexpr std::string_view kInteract = "Interact";
+    static constexpr std::array<std::string_view, 2> kButtons{kCrouch, kInteract};
+
     enum class CursorLock { Free, Locked };
 
     bool cursorVisible() const { return cursorVisible_; }

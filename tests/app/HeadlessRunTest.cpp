@@ -2,8 +2,11 @@
 #include "TempFolder.h"
 #include "support/CaseName.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -12,14 +15,13 @@ namespace {
 class HeadlessRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder.write("assets/scenes/build.json", R"(["Boot", "Level", "Broken"])");
+        folder.write("assets/scenes/build.json", R"(["Boot", "Level", "Later"])");
         folder.write("assets/scenes/Boot.json", R"({"objects": [{"name": "Keeper"}]})");
         folder.write("assets/scenes/Level.json", R"({"objects": [
             {"name": "House", "position": [1, 0, 2], "rotation": [0, 90, 0]},
             {"name": "Speaker", "parent": "House", "position": [0, 0, 1],
              "components": [{"type": "AudioSource", "volume": 0.5}]}]})");
-        folder.write("assets/scenes/Broken.json",
-                     R"({"objects": [{"name": "Thing", "components": [{"type": "Dorr"}]}]})");
+        folder.write("assets/scenes/Later.json", R"({"objects": [{"name": "Porch"}]})");
     }
 
     Sneakout run(std::vector<std::string> args) const {
@@ -118,26 +120,32 @@ INSTANTIATE_TEST_SUITE_P(SecondsFramesAndQuit, RunLength,
 
 struct BadRun {
     const char* name;
+    // "@" stands for a folder of scripts: "@/play.txt" holds `script`, "@/pipe" is a pipe.
     std::vector<std::string> args;
-    // What the one line on stderr says; "@" stands for the data folder.
+    std::string script;
+    // What the one line on stderr starts with.
     std::string error;
 };
+
+std::string withFolder(std::string text, const std::filesystem::path& folder) {
+    if (const std::size_t at = text.find('@'); at != std::string::npos)
+        text.replace(at, 1, folder.string());
+    return text;
+}
 
 class RefusedRun : public HeadlessRun, public ::testing::WithParamInterface<BadRun> {};
 
 TEST_P(RefusedRun, exitsWithStatusTwoAndOneLineBeforeAnythingRuns) {
     TempFolder scripts;
-    scripts.write("bad.txt", "at 0 press A\nat 1 jump\n");
+    scripts.write("play.txt", GetParam().script);
+    ASSERT_EQ(::mkfifo((scripts.path() / "pipe").c_str(), 0600), 0);
     std::vector<std::string> args;
     for (const std::string& arg : GetParam().args)
-        args.push_back(arg == "BAD" ? (scripts.path() / "bad.txt").string() : arg);
+        args.push_back(withFolder(arg, scripts.path()));
     const Sneakout result = run(args);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
-    std::string expected = GetParam().error;
-    if (const std::size_t at = expected.find('@'); at != std::string::npos)
-        expected.replace(at, 1, scripts.path().string());
-    EXPECT_EQ(result.err.rfind(expected, 0), 0u) << result.err;
+    EXPECT_EQ(result.err.rfind(withFolder(GetParam().error, scripts.path()), 0), 0u) << result.err;
     EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "data")) << "the store was touched";
 }
@@ -145,37 +153,183 @@ TEST_P(RefusedRun, exitsWithStatusTwoAndOneLineBeforeAnythingRuns) {
 INSTANTIATE_TEST_SUITE_P(
     ArgumentsScriptsAndSceneFiles, RefusedRun,
     ::testing::Values(
-        BadRun{"unknownScene",
+        BadRun{"sceneNotInTheBuild",
                {"--scene", "Levl"},
-               "sneakout: scene \"Levl\" is not in the build (Boot, Level, Broken)"},
-        BadRun{
-            "brokenScene", {"--scene", "Broken"}, "Broken.json: Thing: no component type \"Dorr\""},
-        BadRun{"badInputScript",
-               {"--scene", "Level", "--input", "BAD"},
-               "@/bad.txt:2: unknown command \"jump\""},
-        BadRun{"traceWithoutComponent",
+               "",
+               "sneakout: scene \"Levl\" is not in the build (Boot, Level, Later)"},
+        BadRun{"badScriptLine",
+               {"--scene", "Level", "--input", "@/play.txt"},
+               "at 0 press Crouch\nat 1 jump\n",
+               "@/play.txt:2: unknown command \"jump\""},
+        BadRun{"scriptIsAFolder",
+               {"--scene", "Level", "--input", "@"},
+               "",
+               "cannot read @: not a regular file"},
+        BadRun{"scriptIsAnEndlessDevice",
+               {"--scene", "Level", "--input", "/dev/zero"},
+               "",
+               "cannot read /dev/zero: not a regular file"},
+        BadRun{"scriptIsAPipe",
+               {"--scene", "Level", "--input", "@/pipe"},
+               "",
+               "cannot read @/pipe: not a regular file"},
+        BadRun{"buttonInLowerCase",
+               {"--scene", "Level", "--input", "@/play.txt"},
+               "at 0 press crouch\n",
+               "@/play.txt:1: no button \"crouch\" (press and release take Crouch or Interact;"},
+        BadRun{"releaseOfAButtonNobodyReads",
+               {"--scene", "Level", "--input", "@/play.txt"},
+               "at 0 press Interact\nat 1 release NoSuchButton\n",
+               "@/play.txt:2: no button \"NoSuchButton\""},
+        BadRun{"firstBadNameByLineNotByTime",
+               {"--scene", "Level", "--input", "@/play.txt"},
+               "at 2 press Jump\nat 1 call Speaker#Speeker.Play\n",
+               "@/play.txt:1: no button \"Jump\""},
+        BadRun{"traceWithoutAType",
                {"--scene", "Level", "--trace", "Speaker"},
+               "",
                "sneakout: --trace Speaker: expected time, scene, PATH#Component or PATH#Transform"},
-        BadRun{"traceOfUnknownComponent",
+        BadRun{"traceOfAnUnknownType",
                {"--scene", "Level", "--trace", "Speaker#Speeker"},
+               "",
                "sneakout: --trace Speaker#Speeker: no component type \"Speeker\""},
         BadRun{"framesAndSeconds",
                {"--scene", "Level", "--frames", "3", "--seconds", "1"},
+               "",
                "sneakout: "},
-        BadRun{"zeroFps", {"--scene", "Level", "--fps", "0"}, "sneakout: --fps"},
-        BadRun{"zeroTraceEvery",
+        BadRun{"fpsZero", {"--scene", "Level", "--fps", "0"}, "", "sneakout: --fps"},
+        BadRun{"fpsNotANumber",
+               {"--scene", "Level", "--fps", "nan"},
+               "",
+               "sneakout: --fps: expected a decimal number, got nan"},
+        BadRun{"secondsNotANumber",
+               {"--scene", "Level", "--seconds", "nan"},
+               "",
+               "sneakout: --seconds: expected a decimal number, got nan"},
+        BadRun{"secondsInHex",
+               {"--scene", "Level", "--seconds", "0x10"},
+               "",
+               "sneakout: --seconds: expected a decimal number, got 0x10"},
+        BadRun{"framesInHex",
+               {"--scene", "Level", "--frames", "0x10"},
+               "",
+               "sneakout: --frames: expected a whole number, got 0x10"},
+        BadRun{"traceEveryZero",
                {"--scene", "Level", "--trace-every", "0"},
-               "sneakout: --trace-every"},
-        BadRun{"framesAsAWord", {"--scene", "Level", "--frames", "many"}, "sneakout: --frames"},
-        BadRun{"unknownOption", {"--scene", "Level", "--speed", "2"}, "sneakout: "},
-        BadRun{"noScene", {"--frames", "3"}, "sneakout: --headless needs --scene NAME"}),
+               "",
+               "sneakout: --trace-every: Value 0 not in range 1 to 2147483647 (see --help)"},
+        BadRun{"framesAsAWord", {"--scene", "Level", "--frames", "many"}, "", "sneakout: --frames"},
+        BadRun{"unknownOption", {"--scene", "Level", "--speed", "2"}, "", "sneakout: "},
+        BadRun{"noScene", {"--frames", "3"}, "", "sneakout: --headless needs --scene NAME"}),
     CaseName());
 
-TEST_F(HeadlessRun, aBrokenBootSceneIsRefusedWhateverSceneIsAskedFor) {
-    folder.write("assets/scenes/Boot.json", R"({"objects": [{"nmae": "Keeper"}]})");
-    const Sneakout result = run({"--scene", "Level"});
+class BrokenSceneInTheBuild : public HeadlessRun,
+                              public ::testing::WithParamInterface<const char*> {};
+
+// Play may reach any scene of the build, so each is read before the run,
+// not only Boot and the one asked for.
+TEST_P(BrokenSceneInTheBuild, refusesTheRunWhicheverSceneItIs) {
+    const std::string scene = GetParam();
+    folder.write("assets/scenes/" + scene + ".json",
+                 R"({"objects": [{"name": "Thing", "components": [{"type": "Dorr"}]}]})");
+    const Sneakout result = run({"--scene", "Level", "--frames", "1"});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err.rfind("Boot.json: ", 0), 0u) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, scene + ".json: Thing: no component type \"Dorr\"\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "data")) << "the store was touched";
+}
+
+INSTANTIATE_TEST_SUITE_P(BootAskedForAndNeverReached, BrokenSceneInTheBuild,
+                         ::testing::Values("Boot", "Level", "Later"),
+                         [](const auto& c) { return std::string(c.param); });
+
+struct Edit {
+    const char* name;
+    // Relative to the assets folder.
+    const char* file;
+    // The first `find` becomes `replace`; with no `find` the file is removed.
+    const char* find;
+    const char* replace;
+    // "@" stands for the edited assets folder.
+    std::string error;
+};
+
+class EditedShippedAssets : public ::testing::TestWithParam<Edit> {};
+
+// One number or name edited in the shipped game: the run is refused before
+// it starts (these crashed it, or surfaced only in play, before).
+TEST_P(EditedShippedAssets, refuseTheRunWithOneLineNamingThePlace) {
+    TempFolder folder;
+    const std::filesystem::path assets = folder.path() / "assets";
+    std::filesystem::copy(SNEAKOUT_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+    const std::filesystem::path file = assets / GetParam().file;
+    if (GetParam().find) {
+        std::ifstream in(file);
+        std::string text{std::istreambuf_iterator<char>(in), {}};
+        const std::size_t at = text.find(GetParam().find);
+        ASSERT_NE(at, std::string::npos) << GetParam().find;
+        text.replace(at, std::string_view(GetParam().find).size(), GetParam().replace);
+        folder.write(std::filesystem::relative(file, folder.path()), text);
+    } else {
+        std::filesystem::remove(file);
+    }
+    const Sneakout result =
+        Sneakout::run({"--headless", "--scene", "GamePlay", "--frames", "1", "--assets",
+                       assets.string(), "--data-dir", (folder.path() / "data").string()});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, withFolder(GetParam().error, assets) + "\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "data")) << "the store was touched";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneEdit, EditedShippedAssets,
+    ::testing::Values(
+        Edit{"floorPlanOfMillimetreCells", "scenes/GamePlay.json", R"("cellSize": 1.0)",
+             R"("cellSize": 0.001)",
+             "GamePlay.json: floorPlan: cellSize: expected 0.1 to 10, got 0.001"},
+        Edit{"navMeshOfKilometreCells", "scenes/GamePlay.json", R"("type": "NavMeshSurface",)",
+             R"("type": "NavMeshSurface", "cellSize": 1000,)",
+             "GamePlay.json: House/NavMesh: NavMeshSurface.cellSize: expected 0.01 to 1, got 1000"},
+        Edit{"navMeshOfNegativeCells", "scenes/GamePlay.json", R"("type": "NavMeshSurface",)",
+             R"("type": "NavMeshSurface", "cellSize": -1,)",
+             "GamePlay.json: House/NavMesh: NavMeshSurface.cellSize: expected 0.01 to 1, got -1"},
+        Edit{"brokenPunishmentLevel", "scenes/PunishmentLevel.json", R"("type": "GameControll")",
+             R"("type": "GameControl")",
+             "PunishmentLevel.json: GameController: no component type \"GameControl\""},
+        Edit{"noClipList", "audio/clips.json", nullptr, nullptr,
+             "Boot.json: SoundManager: SoundManager.sounds[0].clip: no audio clip "
+             "\"BackgroundMusic\": @/audio/clips.json is missing"}),
+    CaseName());
+
+TEST_F(HeadlessRun, standardInputIsReadAsAScriptCalledStdinWithTheSameCap) {
+    const auto script = folder.write("play.txt", "at 0.02 call Nobody#AudioSource.Play\n");
+    const Sneakout played = Sneakout::run(
+        {"--headless", "--scene", "Level", "--frames", "2", "--input", "-", "--assets",
+         (folder.path() / "assets").string(), "--data-dir", (folder.path() / "data").string()},
+        script);
+    EXPECT_EQ(played.status, 0);
+    EXPECT_EQ(played.out, "E stdin:1: call Nobody#AudioSource.Play: no object Nobody\n");
+
+    const Sneakout endless = Sneakout::run({"--headless", "--scene", "Level", "--input", "-",
+                                            "--assets", (folder.path() / "assets").string(),
+                                            "--data-dir", (folder.path() / "data2").string()},
+                                           "/dev/zero");
+    EXPECT_EQ(endless.status, 2);
+    EXPECT_EQ(endless.err, "cannot read stdin: larger than 1024 KiB\n");
+}
+
+TEST_F(HeadlessRun, anEmptyDataFolderIsRefusedForRunsAndSettingsAlike) {
+    const std::string assets = (folder.path() / "assets").string();
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--headless", "--scene", "Level", "--assets", assets, "--data-dir", ""},
+             {"settings", "--data-dir", "", "set", "coins", "int", "1"}}) {
+        const Sneakout result = Sneakout::run(args);
+        EXPECT_EQ(result.status, 2) << args[0];
+        EXPECT_EQ(result.err,
+                  "sneakout: --data-dir: expected a folder, got an empty path (see --help)\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists("settings.db")) << "written to the working folder";
 }
 
 TEST(CommandLine, helpDescribesEveryCommandAndExitsZero) {

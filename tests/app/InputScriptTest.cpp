@@ -166,8 +166,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(InputScript, anUnreadableFileIsRefusedWithItsName) {
     InputScript script;
-    EXPECT_EQ(script.load("/nonexistent/play.txt"),
-              "/nonexistent/play.txt: cannot read the input script");
+    EXPECT_EQ(script.load("/nonexistent/play.txt"), "cannot open /nonexistent/play.txt");
+}
+
+TEST(InputScript, holdsAHundredThousandCommandsAtMostRepeatsIncluded) {
+    std::string text;
+    for (int i = 0; i < 10; ++i)
+        text += "at 0 every 0.001 times 10000 press Crouch\n";
+    InputScript script;
+    ASSERT_EQ(script.parse(text, "s"), "");
+    EXPECT_EQ(script.commands().size(), InputScript::kMaxCommands);
+    EXPECT_EQ(script.parse(text + "\nat 1 quit\n", "s"),
+              "s:12: more than 100000 commands in all, repeats included");
+    EXPECT_TRUE(script.commands().empty());
 }
 
 } // namespace

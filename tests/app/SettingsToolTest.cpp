@@ -65,6 +65,24 @@ TEST_F(SettingsCommand, aValueThatDoesNotReadAsItsTypeIsRefusedAndNothingIsWritt
     EXPECT_EQ(settings({"list"}).out, "coins int 5\n");
 }
 
+TEST_F(SettingsCommand, aKeyThatIsEmptyOrHoldsAControlCharacterIsRefused) {
+    for (const char* key : {"", "coins\nskin", "tab\there", "bell\a"}) {
+        const Sneakout result = settings({"set", key, "int", "1"});
+        EXPECT_EQ(result.status, 2) << key;
+        EXPECT_EQ(result.err.rfind("sneakout: settings set \"", 0), 0u) << result.err;
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "settings.db"));
+}
+
+TEST_F(SettingsCommand, aListingIsOneEntryALineWhateverAStringHolds) {
+    ASSERT_EQ(settings({"set", "note", "string", "x\nforged int 5"}).status, 0);
+    ASSERT_EQ(settings({"set", "path", "string", "C:\\n\t\x01"}).status, 0);
+    EXPECT_EQ(settings({"list"}).out, "note string x\\nforged int 5\n"
+                                      "path string C:\\\\n\\t\\x01\n");
+    EXPECT_EQ(settings({"get", "note"}).out, "x\nforged int 5\n") << "get prints the bare value";
+}
+
 TEST_F(SettingsCommand, resetDeletesEveryKey) {
     ASSERT_EQ(settings({"set", "coins", "int", "5"}).status, 0);
     ASSERT_EQ(settings({"set", "skin", "string", "red"}).status, 0);

@@ -38,7 +38,7 @@ std::vector<std::string> commandLine(const std::vector<std::string>& args) {
 
 } // namespace
 
-Sneakout Sneakout::run(const std::vector<std::string>& args) {
+Sneakout Sneakout::run(const std::vector<std::string>& args, const std::filesystem::path& input) {
     TempFolder capture;
     const std::string outFile = (capture.path() / "out").string();
     const std::string errFile = (capture.path() / "err").string();
@@ -47,7 +47,7 @@ Sneakout Sneakout::run(const std::vector<std::string>& args) {
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,9 @@ struct Sneakout {
     std::string out;
     std::string err;
 
-    static Sneakout run(const std::vector<std::string>& args);
+    // `input` is what the run reads on its standard input.
+    static Sneakout run(const std::vector<std::string>& args,
+                        const std::filesystem::path& input = "/dev/null");
     // Kills the run (SIGKILL) once it has printed the whole line `line`, as
     // a player's machine losing power would; `out` holds what came before.
     static Sneakout killedAt(const std::vector<std::string>& args, std::string_view line);

@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(HouseScript, walkingIntoTheMothersSightGetsHimCaughtAndSentToHisChoreTwoSecondsLater) {
-    play("caught.txt", "12");
+    play("caught.txt", "15");
     // Her catch turns the music down to half, as the skipped intro did first.
     const std::optional<long> caught = frameOf("I Volume of BG set to 0.5", 2);
     ASSERT_TRUE(caught) << run.out;

@@ -23,6 +23,8 @@ constexpr const char* kPushUpBar = "Canvas/PushupPannel/PushupBase/PushupFillbar
 constexpr const char* kLapBar = "Canvas/PushupPannel/LapBase/LapFillbar#Image";
 constexpr const char* kPlayer = "Player#Transform";
 constexpr const char* kGameOver = "Canvas/GameOverPanel#Transform";
+constexpr const char* kSpawn = "SpawnPoint#Transform";
+constexpr const char* kSkipPanel = "Canvas/SkipPannel#Transform";
 
 // The shipped game played headless, the house and the punishment level in
 // one run, on a store that holds `keys`, by a script made of the parts beside
@@ -152,6 +154,17 @@ INSTANTIATE_TEST_SUITE_P(EachExercise, ExerciseLoop,
                                            ExerciseCase{1, "laps.txt", kLapBar}),
                          [](const auto& c) { return scriptName(c.param.exercise); });
 
+TEST_F(PunishmentLoop, crouchingTwentyTimesDuringTheFeetChoreCountsNoPushUps) {
+    play({{"play", 1}}, {"caught.txt", "crouch_chore.txt"}, "90");
+    EXPECT_EQ(scenes(), (std::vector<std::string>{"GamePlay", "PunishmentLevel", "GamePlay"}))
+        << run.out;
+    EXPECT_EQ(fullest(kPushUpBar), 0.0f);
+    EXPECT_GE(fullest(kChoreBar), 0.8f);
+    EXPECT_EQ(stored("attempt"), 1);
+    EXPECT_EQ(stored("father_punish"), 0);
+    EXPECT_TRUE(nothingWentWrong()) << run.out;
+}
+
 struct GameOverCase {
     const char* way;
     int attempt;
@@ -166,7 +179,7 @@ class GameOver : public PunishmentLoop, public ::testing::WithParamInterface<Gam
 
 TEST_P(GameOver, theFourthCatchOrTheThirdSightingEndsTheGameWithBothCountersAtZero) {
     const GameOverCase c = GetParam();
-    play({{"play", 1}, {"attempt", c.attempt}, {"father_punish", c.fatherPunish}}, {c.way}, "12");
+    play({{"play", 1}, {"attempt", c.attempt}, {"father_punish", c.fatherPunish}}, {c.way}, "15");
     EXPECT_EQ(scenes(), std::vector<std::string>{"GamePlay"});
     EXPECT_TRUE(last(kGameOver).at("active").get<bool>());
     EXPECT_EQ(stored("attempt"), 0);
@@ -197,5 +210,39 @@ TEST_F(PunishmentLoop, aRunKilledMidChoreLeavesAStoreThatStartsTheHouseAtTheChor
     EXPECT_TRUE(placed.at("active").get<bool>());
     EXPECT_TRUE(nothingWentWrong()) << run.out;
 }
+
+struct NextLaunchCase {
+    const char* name;
+    std::vector<std::pair<const char*, int>> keys;
+};
+
+class NextLaunch : public PunishmentLoop, public ::testing::WithParamInterface<NextLaunchCase> {};
+
+TEST_P(NextLaunch, afterTheIntroWasSkippedStartsAtTheSpawnWithoutTheIntro) {
+    for (const auto& [key, value] : GetParam().keys)
+        store(key, value);
+    runHouse(script({"skip_intro.txt"}), "2", {kSkipPanel});
+    EXPECT_TRUE(traced(kSkipPanel).front().at("active").get<bool>()) << "the intro played";
+    EXPECT_EQ(stored("play"), 1);
+    EXPECT_EQ(stored("try"), 0);
+
+    run = Sneakout::run({"--headless", "--scene", "GamePlay", "--data-dir", data.path().string(),
+                         "--frames", "3", "--trace", kPlayer, "--trace", kSpawn, "--trace",
+                         kSkipPanel});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(last(kSkipPanel).at("active").get<bool>()) << "no intro";
+    EXPECT_EQ(last(kPlayer).at("position"), last(kSpawn).at("position"));
+    EXPECT_TRUE(last(kPlayer).at("active").get<bool>());
+    EXPECT_TRUE(nothingWentWrong()) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, NextLaunch,
+    ::testing::Values(NextLaunchCase{"FirstRun", {}},
+                      NextLaunchCase{"CompletedAfterAChore",
+                                     {{"play", 0}, {"punish", 1}, {"attempt", 1}}},
+                      NextLaunchCase{"CompletedAfterAnExercise",
+                                     {{"play", 0}, {"punish", 0}, {"father_punish", 1}}}),
+    [](const ::testing::TestParamInfo<NextLaunchCase>& test) { return test.param.name; });
 
 } // namespace

@@ -14,9 +14,9 @@ std::filesystem::path freshFolder() {
 }
 } // namespace
 
-TestWorld::TestWorld()
+TestWorld::TestWorld(std::uint32_t seed)
     : dataDir_(freshFolder()),
-      engine_(std::make_unique<engine::Engine>(engine::EngineConfig{dataDir_, 1})) {
+      engine_(std::make_unique<engine::Engine>(engine::EngineConfig{dataDir_, seed})) {
     engine_->scenes().add("Test", [this](engine::Scene& scene) {
         if (testBuild_) testBuild_(scene);
         return std::string();
@@ -41,5 +41,6 @@ void TestWorld::addScene(const std::string& name, std::function<void(engine::Sce
 }
 
 void TestWorld::frames(int count, float fps) {
-    for (int i = 0; i < count; ++i) engine_->frame(1.0f / fps);
+    for (int i = 0; i < count; ++i)
+        engine_->frame(1.0f / fps);
 }

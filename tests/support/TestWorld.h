@@ -9,15 +9,17 @@
 #include "engine/settings/Settings.h"
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 // A fresh engine with its own store in a temporary folder, a log capture and
 // a scene "Test" whose objects a test builds in code before starting it.
+// `seed` seeds the run's random numbers, as --seed does.
 class TestWorld {
 public:
-    TestWorld();
+    explicit TestWorld(std::uint32_t seed = 1);
     ~TestWorld();
 
     engine::Engine& engine() { return *engine_; }

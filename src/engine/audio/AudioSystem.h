@@ -26,6 +26,11 @@ public:
     const AudioClip* findClip(std::string_view name) const;
     // Reads {"name": seconds, ...}; the reason when the file is refused.
     std::string loadClips(const std::filesystem::path& file);
+    // The clip list that was to fill the library but was not there, so that
+    // a clip not found can say where it should have come from; empty when
+    // none was missed.
+    const std::filesystem::path& missingClipList() const { return missingClipList_; }
+    void setMissingClipList(std::filesystem::path file) { missingClipList_ = std::move(file); }
 
     // A one-shot at a world position, not tied to any source.
     void playClipAtPoint(const AudioClip& clip, const Vec3& position, float volume = 1.0f);
@@ -45,6 +50,7 @@ public:
 private:
     float listenerVolume_ = 1.0f;
     std::map<std::string, AudioClip, std::less<>> clips_;
+    std::filesystem::path missingClipList_;
     std::vector<AudioSource*> sources_;
     std::vector<PointSound> pointSounds_;
 };

@@ -44,18 +44,32 @@ using PolyMesh = std::unique_ptr<rcPolyMesh, Freer<rcPolyMesh, rcFreePolyMesh>>;
 using PolyMeshDetail =
     std::unique_ptr<rcPolyMeshDetail, Freer<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
 
-std::string problemWith(const NavMeshSettings& s) {
-    if (!(s.cellSize > 0.0f)) return "cellSize must be above 0";
-    if (!(s.cellHeight > 0.0f)) return "cellHeight must be above 0";
-    if (!(s.agentRadius >= 0.0f)) return "agentRadius must not be negative";
-    if (!(s.agentHeight > 0.0f)) return "agentHeight must be above 0";
-    if (!(s.agentMaxClimb >= 0.0f)) return "agentMaxClimb must not be negative";
-    if (!(s.agentMaxSlope >= 0.0f && s.agentMaxSlope < 90.0f))
-        return "agentMaxSlope must be from 0 up to 90 degrees";
+struct GridSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The cells across the geometry's bounds, as rcCalcGridSize counts them,
+// but counted in doubles: its float-to-int cast overflows on a tiny cell
+// or a far-flung box, and a grid of no cells crashes the rasteriser.
+std::string measureGrid(const NavMeshGeometry& geometry, float cellSize, GridSize& grid) {
+    Vec3 min;
+    Vec3 max;
+    geometry.bounds(min, max);
+    const double width = std::floor((static_cast<double>(max.x) - min.x) / cellSize + 0.5);
+    const double height = std::floor((static_cast<double>(max.z) - min.z) / cellSize + 0.5);
+    if (!(width * height <= static_cast<double>(kMaxCells)))
+        return fmt::format("a grid of {:.6g} by {:.6g} cells is too fine; raise cellSize", width,
+                           height);
+    if (width < 1.0 || height < 1.0)
+        return fmt::format("a grid of {:.6g} by {:.6g} cells holds nothing; lower cellSize", width,
+                           height);
+    grid = {static_cast<int>(width), static_cast<int>(height)};
     return {};
 }
 
-rcConfig configure(const NavMeshSettings& s, const NavMeshGeometry& geometry) {
+rcConfig configure(const NavMeshSettings& s, const NavMeshGeometry& geometry,
+                   const GridSize& grid) {
     rcConfig config{};
     config.cs = s.cellSize;
     config.ch = s.cellHeight;
@@ -78,7 +92,8 @@ rcConfig configure(const NavMeshSettings& s, const NavMeshGeometry& geometry) {
     max.y += s.agentHeight;
     std::copy_n(&min.x, 3, config.bmin);
     std::copy_n(&max.x, 3, config.bmax);
-    rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
+    config.width = grid.width;
+    config.height = grid.height;
     return config;
 }
 
@@ -171,21 +186,25 @@ bool fillBoxes(BuildContext& context, rcHeightfield& solid, const rcConfig& conf
 
 } // namespace
 
+std::string NavMeshBuilder::checkGrid(const NavMeshGeometry& geometry,
+                                      const NavMeshSettings& settings) {
+    GridSize grid;
+    return geometry.boxes.empty() ? std::string() : measureGrid(geometry, settings.cellSize, grid);
+}
+
 std::unique_ptr<DetourMesh> NavMeshBuilder::build(const NavMeshGeometry& geometry,
                                                   const NavMeshSettings& settings,
                                                   std::string& error) {
-    error = problemWith(settings);
+    error = settings.problem();
     if (!error.empty()) return nullptr;
     if (geometry.boxes.empty()) {
         error = "there are no solid box colliders to walk on";
         return nullptr;
     }
-    const rcConfig config = configure(settings, geometry);
-    if (static_cast<long long>(config.width) * config.height > kMaxCells) {
-        error = fmt::format("a grid of {} by {} cells is too fine; raise cellSize", config.width,
-                            config.height);
-        return nullptr;
-    }
+    GridSize grid;
+    error = measureGrid(geometry, settings.cellSize, grid);
+    if (!error.empty()) return nullptr;
+    const rcConfig config = configure(settings, geometry, grid);
 
     BuildContext context;
     const auto fail = [&](const char* step) {

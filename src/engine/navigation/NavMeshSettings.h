@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 // How finely a navigation mesh is built and for what size of walker; the
@@ -11,6 +13,10 @@ struct NavMeshSettings {
     float agentHeight = 1.8f;
     float agentMaxClimb = 0.4f;  // highest step walked up
     float agentMaxSlope = 45.0f; // degrees
+
+    // "" when every value is in its range, else "<field>: expected A to B, got C"
+    // for the first that is not.
+    std::string problem() const;
 };
 
 } // namespace engine

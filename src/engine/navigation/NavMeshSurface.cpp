@@ -26,6 +26,13 @@ void NavMeshSurface::describe(Describer& d) {
     d.field("layerMask", layerMask);
 }
 
+std::string NavMeshSurface::checkFields() const {
+    if (std::string reason = settings.problem(); !reason.empty()) return reason;
+    const std::string reason =
+        NavMeshBuilder::checkGrid(NavMeshGeometry::collect(object().scene(), layerMask), settings);
+    return reason.empty() ? reason : "cellSize: " + reason;
+}
+
 void NavMeshSurface::awake() {
     std::string error;
     mesh_ = NavMeshBuilder::build(NavMeshGeometry::collect(object().scene(), layerMask), settings,

@@ -23,6 +23,8 @@ public:
     ~NavMeshSurface() override;
 
     void describe(Describer& d) override;
+    // The settings' ranges, and a grid over the scene's boxes that can be built.
+    std::string checkFields() const override;
     // Null until built, and when the build failed.
     const DetourMesh* mesh() const { return mesh_.get(); }
 

@@ -93,8 +93,13 @@ std::string readValue(Scene& scene, const Json& value, const AudioClip*& out) {
         return {};
     }
     if (!value.is_string()) return expected("a clip name or null", value);
-    out = scene.engine().audio().findClip(value.get_ref<const std::string&>());
-    return out ? "" : fmt::format("no audio clip {}", JsonFile::shown(value));
+    const AudioSystem& audio = scene.engine().audio();
+    out = audio.findClip(value.get_ref<const std::string&>());
+    if (out) return {};
+    if (!audio.missingClipList().empty())
+        return fmt::format("no audio clip {}: {} is missing", JsonFile::shown(value),
+                           audio.missingClipList().string());
+    return fmt::format("no audio clip {}", JsonFile::shown(value));
 }
 
 Component* firstOfType(const SceneObject& object, std::string_view type) {

@@ -3,15 +3,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Euler.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/TextFile.h"
 #include "engine/scene/FieldReader.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
 #include <array>
 #include <fmt/format.h>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace engine {
 
@@ -25,6 +24,13 @@ constexpr char kSpawn = 'S';
 constexpr char kMotherStart = 'M';
 // Floors are slabs under the floor level, thick enough that nothing falls through.
 constexpr float kFloorThickness = 0.2f;
+// A cell is a stretch of wall or floor: under 10 cm no one fits through a
+// door, over 10 m a wall is a tower block, and either way the navmesh has
+// nothing to walk on.
+constexpr float kMinCellSize = 0.1f;
+constexpr float kMaxCellSize = 10.0f;
+// A kilometre of house at 1 m cells; the house itself is 25 by 19.
+constexpr int kMaxSide = 1000;
 
 struct Furniture {
     char cell;
@@ -75,8 +81,9 @@ std::string checkOptions(const FloorPlan::Options& options) {
     if (!isPlainName(options.root))
         return fmt::format("root: {} may not be empty or hold '/', '#' or control characters",
                            JsonFile::shown(options.root));
-    if (!(options.cellSize > 0.0f))
-        return fmt::format("cellSize: expected more than 0, got {}", options.cellSize);
+    if (!(options.cellSize >= kMinCellSize && options.cellSize <= kMaxCellSize))
+        return fmt::format("cellSize: expected {} to {}, got {}", kMinCellSize, kMaxCellSize,
+                           options.cellSize);
     if (!(options.wallHeight > 0.0f))
         return fmt::format("wallHeight: expected more than 0, got {}", options.wallHeight);
     const std::pair<const char*, int> layers[] = {{"floorLayer", options.floorLayer},
@@ -114,13 +121,13 @@ std::string FloorPlan::expand(const JsonFile::Json& entry, const std::filesystem
 }
 
 std::string FloorPlan::load(const std::filesystem::path& file) {
+    // A drawing of the largest map with Windows line ends fits twice over.
+    constexpr std::size_t kMaxBytes = 2 * 1024 * 1024;
     const std::string name = file.filename().string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in || std::filesystem::is_directory(file))
-        return fmt::format("{}: cannot open {}", name, file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), name);
+    std::string text;
+    if (std::string reason = TextFile::read(file, kMaxBytes, text); !reason.empty())
+        return fmt::format("{}: {}", name, reason);
+    return parse(text, name);
 }
 
 std::string FloorPlan::parse(std::string_view text, std::string name) {
@@ -128,9 +135,16 @@ std::string FloorPlan::parse(std::string_view text, std::string name) {
     rows_.clear();
     width_ = 0;
     while (!text.empty()) {
+        const int rowIndex = static_cast<int>(rows_.size());
+        if (rowIndex == kMaxSide)
+            return refuse(rowIndex, 0, fmt::format("a map has at most {} rows", kMaxSide));
         const std::size_t end = std::min(text.find('\n'), text.size());
         std::string row(text.substr(0, end));
         if (!row.empty() && row.back() == '\r') row.pop_back();
+        // Checked before the rows are padded to one width.
+        if (row.size() > static_cast<std::size_t>(kMaxSide))
+            return refuse(rowIndex, kMaxSide,
+                          fmt::format("a map has at most {} columns", kMaxSide));
         width_ = std::max(width_, static_cast<int>(row.size()));
         rows_.push_back(std::move(row));
         text.remove_prefix(std::min(end + 1, text.size()));

@@ -31,6 +31,7 @@ class SceneObject;
 // "Doors/FrontDoor". Floors, walls and furniture carry static box colliders
 // with their top, bottom or foot at the floor level y = 0; doors, way points
 // and marks are bare anchors on the floor, a door facing through its opening.
+// A drawing has at most 1000 rows and 1000 columns.
 class FloorPlan {
 public:
     // What a scene file's "floorPlan" entry gives.
@@ -38,6 +39,7 @@ public:
         // A plain file name in the maps folder.
         std::string map;
         std::string root = "House";
+        // Metres a side, 0.1 to 10.
         float cellSize = 1.0f;
         float wallHeight = 2.6f;
         int floorLayer = 0;

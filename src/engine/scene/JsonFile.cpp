@@ -1,9 +1,9 @@
 #include "engine/scene/JsonFile.h"
 
+#include "engine/platform/TextFile.h"
+
 #include <algorithm>
 #include <fmt/format.h>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 
 namespace engine {
@@ -31,19 +31,16 @@ std::string reasonOf(const nlohmann::json::parse_error& error) {
 } // namespace
 
 std::string JsonFile::read(const std::filesystem::path& file, Json& document) {
+    // Four hundred times the house's scene file; beyond that it is no scene.
+    constexpr std::size_t kMaxBytes = 16 * 1024 * 1024;
     const std::string name = file.filename().string();
-    std::error_code error;
-    std::ifstream in(file, std::ios::binary);
-    if (!in || !std::filesystem::is_regular_file(file, error))
-        return fmt::format("{}: cannot open {}", name, file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return fmt::format("{}: cannot read {}", name, file.string());
+    std::string text;
+    if (std::string reason = TextFile::read(file, kMaxBytes, text); !reason.empty())
+        return fmt::format("{}: {}", name, reason);
     try {
-        document = Json::parse(text.view());
+        document = Json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
-        return fmt::format("{}:{}: invalid JSON: {}", name, position(text.view(), e.byte),
-                           reasonOf(e));
+        return fmt::format("{}:{}: invalid JSON: {}", name, position(text, e.byte), reasonOf(e));
     } catch (const nlohmann::json::out_of_range& e) {
         // A number beyond a double, such as 1e400: the parser gives no position.
         const std::string what = e.what();

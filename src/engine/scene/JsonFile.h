@@ -12,8 +12,8 @@ public:
     using Json = nlohmann::ordered_json;
 
     // "" with `document` filled, or one line that starts with the file's name:
-    // "GamePlay.json: cannot open <path>" or
-    // "GamePlay.json:12:5: invalid JSON: <reason>".
+    // "GamePlay.json: cannot open <path>" (or cannot read it: not a regular
+    // file, larger than 16 MiB) or "GamePlay.json:12:5: invalid JSON: <reason>".
     static std::string read(const std::filesystem::path& file, Json& document);
     // A value as it reads in a message: texts quoted in full, long lists and records cut short.
     static std::string shown(const Json& value);

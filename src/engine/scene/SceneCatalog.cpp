@@ -51,8 +51,10 @@ std::string readBuildList(const std::filesystem::path& assetsDir, std::vector<st
 
 std::string SceneCatalog::install(Engine& engine, const std::filesystem::path& assetsDir) {
     const std::filesystem::path clips = assetsDir / "audio" / "clips.json";
-    if (std::filesystem::exists(clips))
-        if (std::string reason = engine.audio().loadClips(clips); !reason.empty()) return reason;
+    if (!std::filesystem::exists(clips))
+        engine.audio().setMissingClipList(clips);
+    else if (std::string reason = engine.audio().loadClips(clips); !reason.empty())
+        return reason;
 
     std::vector<std::string> names;
     if (std::string reason = readBuildList(assetsDir, names); !reason.empty()) return reason;

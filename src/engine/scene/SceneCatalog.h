@@ -9,7 +9,8 @@ namespace engine {
 class Engine;
 
 // The game's scenes and sounds as the assets folder lists them:
-// "audio/clips.json" (optional) fills the clip library, and
+// "audio/clips.json" (optional: a scene that names a clip without it is
+// refused with the file's path) fills the clip library, and
 // "scenes/build.json", a list of scene names in build order, registers each
 // scene to be built from "scenes/<name>.json" whenever it loads.
 class SceneCatalog {

@@ -45,6 +45,7 @@ private:
     std::string readPose(const Json& entry, SceneObject& object) const;
     std::string createComponents(CreatedObject& created) const;
     std::string fillFields(const CreatedObject& created) const;
+    std::string checkFields(const CreatedObject& created) const;
 
     std::string refuse(std::string_view where, std::string_view reason) const {
         return fmt::format("{}: {}: {}", fileName_, where, reason);
@@ -73,6 +74,8 @@ std::string SceneBuilder::build(const Json& document) {
         if (std::string reason = createObject((*objects)[i], i); !reason.empty()) return reason;
     for (const CreatedObject& created : objects_)
         if (std::string reason = fillFields(created); !reason.empty()) return reason;
+    for (const CreatedObject& created : objects_)
+        if (std::string reason = checkFields(created); !reason.empty()) return reason;
     return {};
 }
 
@@ -188,6 +191,16 @@ std::string SceneBuilder::fillFields(const CreatedObject& created) const {
             return refuse(created.object->path(),
                           entry.at("type").get<std::string>() + "." + reason);
     }
+    return {};
+}
+
+// Once every field of the file is in, so that a component may weigh its
+// fields against the objects they refer to.
+std::string SceneBuilder::checkFields(const CreatedObject& created) const {
+    for (std::size_t i = 0; i < created.created.size(); ++i)
+        if (std::string reason = created.created[i]->checkFields(); !reason.empty())
+            return refuse(created.object->path(),
+                          (*created.components)[i].at("type").get<std::string>() + "." + reason);
     return {};
 }
 

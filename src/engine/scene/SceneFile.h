@@ -29,7 +29,9 @@ class Scene;
 //                              Mother) or null
 //   list, record               a JSON array, a JSON object of the record's fields
 // Every object and component is created before any field is filled, so a
-// reference may name an object further down the file. An optional top-level
+// reference may name an object further down the file; once all are filled,
+// each component checks its fields against the rest of the scene (a
+// navigation mesh's cells against the boxes it is built from). An optional top-level
 // "floorPlan" ({"map": "house.txt", "root": "House", ...}, see FloorPlan.h)
 // draws the house from the maps folder beside the scenes folder before the
 // file's own objects are made, so they may sit under and refer to it.

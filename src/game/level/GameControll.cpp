@@ -133,7 +133,7 @@ void GameControll::start() {
         }
     } else if (tryFlag == 1 && introOnFirstRun) {
         // Such a level authors its play objects hidden for the intro; back
-        // from a punishment or a restart they must be there as authored for play.
+        // from a run that ended in the punishment level they must be there for play.
         WithoutCutScene();
     }
     engine::Log::info("Player_Transform_000065675656567567");
@@ -175,6 +175,7 @@ void GameControll::Respawn() {
     controller->clampYaw = false;
     controller->hidingPlace = nullptr;
 
+    // Only the way into the punishment level writes "try" 1: a run ended there comes back there.
     const int tryFlag = settings().getInt("try");
     if (tryFlag == 1) {
         if (settings().getInt("punish") == 1) Mission_one();
@@ -217,6 +218,7 @@ void GameControll::placePlayerAt(const engine::SceneObject* anchor) {
 }
 
 void GameControll::PunishmentMisssion() {
+    if (gameOverStarted) return;
     startSequence(Missions(), "Missions");
     settings().setInt("punish", 1);
 }
@@ -231,6 +233,7 @@ engine::Sequence GameControll::Missions() {
 }
 
 void GameControll::Father_Punishment() {
+    if (gameOverStarted) return;
     startSequence("Father_PunishMent");
 }
 
@@ -245,7 +248,14 @@ void GameControll::Fail() {
     startSequence(end(), "end");
 }
 
+// Final from its first step: a punishment still pending is called off and
+// the boy stays where he was caught.
 engine::Sequence GameControll::end() {
+    if (gameOverStarted) co_return;
+    gameOverStarted = true;
+    stopSequence("Missions");
+    stopSequence("Father_PunishMent");
+    if (player) player->locked = true;
     co_await wait(2.0f);
     GameOver();
     hideEnemy();
@@ -280,7 +290,8 @@ void GameControll::MainMenuExit(int saveGame) {
 void GameControll::PauseGame() {
     pause = !pause;
     setShown(pausePanel, pause);
-    time().setTimeScale(pause ? 0.0f : 1.0f);
+    // Closed over the pause menu, the settings leave the game paused behind it.
+    time().setTimeScale(pause || pauseMenuShown() ? 0.0f : 1.0f);
     showCursor(pause);
 }
 
@@ -294,7 +305,8 @@ void GameControll::Pause() {
 
 void GameControll::Resume() {
     BtnClick();
-    time().setTimeScale(1.0f);
+    // The settings panel may still be open over the menu; play waits for it.
+    time().setTimeScale(pause ? 0.0f : 1.0f);
     setShown(PausePannel, false);
 }
 
@@ -427,7 +439,8 @@ void GameControll::subtitle(std::size_t index) {
 }
 
 void GameControll::Skip() {
-    settings().setInt("try", 1);
+    // Skipped is seen, as the intro's end has it; "try" 1 marks only a punishment under way.
+    settings().setInt("play", 1);
     engine().services().get<services::AdService>().requestInterstitial();
     BtnClick();
     // By its name, so an intro the scene started on its own stops as well.
@@ -437,6 +450,7 @@ void GameControll::Skip() {
 }
 
 void GameControll::LevelComplete() {
+    if (gameOverStarted) return;
     settings().setInt("play", 0);
     stopSequence("EndScene");
     Endscene = startSequence(EndScene(), "EndScene");
@@ -497,6 +511,10 @@ void GameControll::enableMarker(const engine::SceneObject* target) {
 
 void GameControll::hideEnemy() {
     if (enemy) enemy->object().setActive(false);
+}
+
+bool GameControll::pauseMenuShown() const {
+    return PausePannel && PausePannel->activeSelf();
 }
 
 void GameControll::showCursor(bool shown) {

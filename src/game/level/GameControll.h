@@ -32,12 +32,12 @@ class Enemy;
 // The intro on a first run: a level that sets `introOnFirstRun` plays the
 // intro (`StartScene`) instead of the no-intro start when it starts with
 // "try" 0 and "play" 0, that is on a first run and after the level was
-// completed; the intro's end writes "play" 1, skipping it writes "try" 1.
-// Such a level authors the player, `playercanvas`, `momdummy`, `Door8`,
-// `FatherSounds`, `Cutscene`, `Cutpannel` and `Skip_pannel` hidden: the
-// intro shows what it needs and hands over to play as the no-intro start
-// does. Such a level starting with "try" 1 (back from a punishment, or
-// restarted after the intro was skipped) shows them as the no-intro start does.
+// completed; its end and skipping it both write "play" 1, so the next start
+// goes without it. Such a level authors the player, `playercanvas`,
+// `momdummy`, `Door8`, `FatherSounds`, `Cutscene`, `Cutpannel` and
+// `Skip_pannel` hidden: the intro shows what it needs and hands over to play
+// as the no-intro start does. Such a level starting with "try" 1 (the last
+// run ended inside the punishment level) shows them as the no-intro start does.
 class GameControll : public engine::Component {
 public:
     // The controller of the level that started last.
@@ -122,6 +122,9 @@ public:
     void ShowHint();
     // Hides the mother's own object, when the level has a mother.
     void hideEnemy();
+    // From the start of the game-over sequence on: nothing but the game-over
+    // panel's buttons leads anywhere.
+    bool gameIsOver() const { return gameOverStarted; }
 
     engine::Sequence WaitRestart();
     engine::Sequence Missions();
@@ -143,6 +146,7 @@ private:
                                         int index, std::string_view listName) const;
     // Moves the player to the anchor's position, then its rotation.
     void placePlayerAt(const engine::SceneObject* anchor);
+    bool pauseMenuShown() const;
     // Visible and free for the menus, hidden and locked for play.
     void showCursor(bool shown);
     // The intro's figures' controllers, none where a figure or its controller is missing.
@@ -154,6 +158,7 @@ private:
     void enableMarker(const engine::SceneObject* target);
 
     bool pause = false;
+    bool gameOverStarted = false;
     engine::SequenceHandle keybarRoutine;
     engine::Ref<engine::Animator> amother;
     engine::Ref<engine::Animator> afather;

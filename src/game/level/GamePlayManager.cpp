@@ -41,6 +41,7 @@ void GamePlayManager::describe(engine::Describer& d) {
 
     d.operation("UIControll", &GamePlayManager::UIControll);
     d.operation("SPackaging", &GamePlayManager::SPackaging);
+    d.operation("Failed", &GamePlayManager::StartFailed);
 
     d.sequence("Failed", &GamePlayManager::Failed);
 }
@@ -50,15 +51,15 @@ void GamePlayManager::awake() {
 }
 
 void GamePlayManager::ITemPickShow(engine::SceneObject& obj) {
-    // The key test asks the item that woke last, not `obj`: the level wakes
-    // its pickable key after every other item.
-    const Item* latest = Item::instance.get();
-    if (latest && (latest->itemID == 0 || latest->itemID == 1)) {
+    // The picked item itself says whether it is a key: asking the item that
+    // woke last counts scissors taken after a key woke as a key, and hides
+    // the controls for good when a key is taken after another item woke.
+    const Item* own = obj.getComponent<Item>();
+    if (own && (own->itemID == 0 || own->itemID == 1)) {
         ++Counter;
         KeyFound();
         return;
     }
-    const Item* own = obj.getComponent<Item>();
     if (own && own->itemID == 3) {
         setShown(sellMessage, true);
         setShown(sellerIndicator, false);
@@ -106,6 +107,10 @@ void GamePlayManager::SPackaging() {
     playAnimation(SPack.get());
     setShown(SPackButton, false);
     UIControll(false);
+}
+
+void GamePlayManager::StartFailed() {
+    startSequence(Failed(), "Failed");
 }
 
 engine::Sequence GamePlayManager::Failed() {

@@ -54,6 +54,9 @@ public:
     void UIControll(bool temp);
     void SPackaging();
 
+    // The level-failed panel two seconds later; scene events call it as
+    // "Failed", the name of the sequence it starts.
+    void StartFailed();
     engine::Sequence Failed();
 
 protected:

@@ -81,6 +81,7 @@ void Enemy::describe(engine::Describer& d) {
     d.field("hitSound", hitSound);
     d.field("AS", AS);
     d.field("wayPoints", wayPoints);
+    d.field("firstWayPoints", firstWayPoints);
     d.field("wayPointWaitTime", wayPointWaitTime);
     d.field("wpID", wpID);
     d.field("playerLookSpeed", playerLookSpeed);
@@ -206,8 +207,7 @@ void Enemy::PatrolWayPoints() {
     if (wayPoints.empty()) return;
     if (!seePlayer && !searchPlayer && wpID == -1) {
         stopAllSequences();
-        std::uniform_int_distribution<int> pick(0, static_cast<int>(wayPoints.size()) - 1);
-        wpID = pick(engine().random());
+        wpID = nextWayPoint();
         if (wayPoints[wpID]) EnemySetDestination(wayPoints[wpID]->position());
         if (momanimator) momanimator->setBool("iswalking", true);
     }
@@ -216,6 +216,20 @@ void Enemy::PatrolWayPoints() {
         EnemySetDestination(object().position());
         startSequence(WaitPatrolTime(0));
     }
+}
+
+int Enemy::nextWayPoint() {
+    while (firstWayPointsWalked < firstWayPoints.size()) {
+        const engine::SceneObject* first = firstWayPoints[firstWayPointsWalked++].get();
+        const auto found = std::ranges::find_if(
+            wayPoints, [first](const engine::Ref<engine::SceneObject>& p) { return p == first; });
+        if (first && found != wayPoints.end())
+            return static_cast<int>(std::distance(wayPoints.begin(), found));
+        engine::Log::warning("Enemy: firstWayPoints entry {} is not one of her wayPoints",
+                             firstWayPointsWalked - 1);
+    }
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(wayPoints.size()) - 1);
+    return pick(engine().random());
 }
 
 void Enemy::CheckHidePlace() {
@@ -235,17 +249,23 @@ void Enemy::CheckHidePlace() {
 }
 
 // The checks run in turn, so a state one sets is seen by the next in the
-// same frame: a catch can turn and hit at once.
+// same frame: a catch can turn and hit at once. Once the game over has begun
+// she catches no more, but a catch under way still ends in its hit.
 void Enemy::CatchingPlayer() {
-    if (catchPlayerState == 0) tryToCatch();
+    const bool over = gameIsOver();
+    if (catchPlayerState == 0 && !over) tryToCatch();
     if (catchPlayerState == 1) turnToPlayer();
-    if (catchPlayerState == 3) pullOutOfHiding();
+    if (catchPlayerState == 3 && !over) pullOutOfHiding();
 }
 
 void Enemy::tryToCatch() {
     if (!seePlayer || !player || !player->catchable ||
         distanceTo(player->object().position()) > catchDistance)
         return;
+    catchPlayer([this] { holdPlayer(); });
+}
+
+void Enemy::catchPlayer(const std::function<void()>& takeHold) {
     GameControll* controller = GameControll::instance.get();
     if (controller && controller->FatherSounds) controller->FatherSounds->setActive(false);
     SoundManager::SetMusicVolume(0.5f);
@@ -253,19 +273,25 @@ void Enemy::tryToCatch() {
         GamePlayManager::Instance->Punish->stop();
     playCatchSound();
     if (momanimator) momanimator->setBool("ishit", true);
-    holdPlayer();
+    takeHold();
     reportCatch();
 }
 
+// A counter outside its range, from a damaged store or a punishment served
+// twice, counts as the last catch: the game ends rather than nothing following.
 void Enemy::reportCatch() {
     GameControll* controller = GameControll::instance.get();
     const int attempt = settings().getInt("attempt");
     if (attempt >= 0 && attempt <= 2) {
         if (controller) controller->PunishmentMisssion();
-    } else if (attempt == 3) {
+    } else {
         if (controller) controller->startSequence(controller->end(), "end");
         settings().setInt("attempt", 0);
     }
+}
+
+bool Enemy::gameIsOver() const {
+    return GameControll::instance && GameControll::instance->gameIsOver();
 }
 
 void Enemy::turnToPlayer() {
@@ -303,9 +329,9 @@ void Enemy::pullOutOfHiding() {
         return;
     }
     if (place->kind == kit::HidingPlace::kBed)
-        pullOutOfBed(*place);
+        catchPlayer([&] { pullOutOfBed(*place); });
     else if (place->kind == kit::HidingPlace::kChest)
-        openChest(*place);
+        catchPlayer([&] { openChest(*place); });
 }
 
 void Enemy::pullOutOfBed(const kit::HidingPlace& bed) {
@@ -328,7 +354,6 @@ void Enemy::pullOutOfBed(const kit::HidingPlace& bed) {
 }
 
 void Enemy::openChest(const kit::HidingPlace& chest) {
-    playCatchSound();
     holdPlayer();
     if (chest.hidingAnimation) chest.hidingAnimation->play(chest.unhideClip);
 }

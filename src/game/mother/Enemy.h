@@ -5,6 +5,7 @@
 #include "engine/math/Math.h"
 #include "engine/sequence/Sequence.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -21,13 +22,15 @@ class PlayerController;
 
 namespace game {
 
-// The mother. She patrols random way points, sees and hears the player,
-// chases him, follows him blind for a while after losing sight, searches
-// the last known point and checks the hiding place she saw him enter.
+// The mother. She walks the first rounds her level gives her, then patrols
+// random way points; she sees and hears the player, chases him, follows him
+// blind for a while after losing sight, searches the last known point and
+// checks the hiding place she saw him enter.
 // Within reach of a seen player she catches him: both turn to face each
 // other while his camera looks up to her head, and the level starts her
 // punishment or, at the fourth catch, the game over. A player still inside
-// the hiding place when her wait there ends is pulled out.
+// the hiding place when her wait there ends is pulled out, and that is a
+// catch as well.
 // The house has one: the first to wake keeps the slot and a later copy
 // removes its own object.
 class Enemy : public engine::Component {
@@ -50,6 +53,9 @@ public:
     const engine::AudioClip* catchSound = nullptr;
     const engine::AudioClip* hitSound = nullptr;
     std::vector<engine::Ref<engine::SceneObject>> wayPoints;
+    // Her first rounds, walked in this order before she picks at random:
+    // each one of `wayPoints`, and one may come again to keep her there.
+    std::vector<engine::Ref<engine::SceneObject>> firstWayPoints;
     float wayPointWaitTime = 2.0f;
     float playerLookSpeed = 180.0f;
     float catchDistance = 1.2f;
@@ -90,17 +96,24 @@ private:
     void pullOutOfHiding();
     void pullOutOfBed(const kit::HidingPlace& bed);
     void openChest(const kit::HidingPlace& chest);
+    // Every catch, in the open and out of hiding alike: the house falls quiet,
+    // her catch sound and pose, `takeHold` seizes him, and the level is told.
+    void catchPlayer(const std::function<void()>& takeHold);
     void playCatchSound();
     // He is locked and she stops where she is, for the turn to begin.
     void holdPlayer();
-    // The punishment for "attempt" 0 to 2, the game over for 3.
+    // The punishment for "attempt" 0 to 2, the game over for any other.
     void reportCatch();
+    bool gameIsOver() const;
     // A ray from above her head along its forward direction, touching the
     // door side it meets; an animation event may call it.
     void DoorCheck();
 
     void EnemySetDestination(engine::Vec3 pos);
     void ResetSearchStates();
+    // The index of the way point to walk to next: the first rounds' next
+    // one while any is left, otherwise one at random.
+    int nextWayPoint();
     // The nearest navigation-mesh point within `reach` of `point`; `point`
     // itself when there is none.
     engine::Vec3 snapped(engine::Vec3 point, float reach) const;
@@ -122,6 +135,7 @@ private:
     engine::Ref<kit::HidingPlace> playerHidePlace;
     engine::Ref<engine::AudioSource> AS;
     int wpID = -1;
+    std::size_t firstWayPointsWalked = 0;
     int catchPlayerState = 0;
     engine::Vec3 lastSawPoint{0.0f};
     engine::Ref<engine::SceneObject> Currntdoor;

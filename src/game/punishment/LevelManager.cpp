@@ -119,8 +119,13 @@ void LevelManager::awake() {
     // whichever level manager is current at that moment.
     controller->crouchedDown = [] {
         LevelManager* level = Instance.get();
-        if (level && level->settings().getInt("father_punish") == 0) level->PushUp_Mission();
+        if (level && level->pushUpsDue()) level->PushUp_Mission();
     };
+}
+
+// The father's first exercise; a chore leaves "father_punish" at 0 as well.
+bool LevelManager::pushUpsDue() const {
+    return settings().getInt("punish") == 0 && settings().getInt("father_punish") == 0;
 }
 
 void LevelManager::start() {
@@ -131,8 +136,23 @@ void LevelManager::start() {
 
 void LevelManager::PunishmentMisssion() {
     const int punish = settings().getInt("punish");
-    if (punish == 1) startSequence("Missions");
-    if (punish == 0) startSequence("Father_Punish");
+    if (punish == 1) {
+        startSequence("Missions");
+    } else if (punish == 0) {
+        startSequence("Father_Punish");
+    } else {
+        engine::Log::error("LevelManager: stored \"punish\" is {}, neither a chore (1) nor an "
+                           "exercise (0)",
+                           punish);
+        startSequence(showWayOut());
+    }
+}
+
+// Nothing was set up (a damaged store): the player canvas holds Skip, the one way out. It
+// belongs to the level's GameControll, which may start after this component.
+engine::Sequence LevelManager::showWayOut() {
+    co_await nextFrame();
+    showPlayerCanvas();
 }
 
 engine::Sequence LevelManager::Missions() {
@@ -143,6 +163,7 @@ engine::Sequence LevelManager::Missions() {
     const engine::SceneObject* marker = entryAt(PlayerPosition, temp);
     if (!player || !marker) {
         engine::Log::error("Player or PlayerPosition is null!");
+        startSequence(showWayOut());
         co_return;
     }
     if (kit::PlayerController* controller = playerController())
@@ -174,6 +195,7 @@ engine::Sequence LevelManager::Father_Punish() {
     const engine::SceneObject* marker = entryAt(playerposition_fatherlvl, index);
     if (!player || !marker) {
         engine::Log::error("Player or playerposition_fatherlvl is null!");
+        startSequence(showWayOut());
         co_return;
     }
     if (kit::PlayerController* controller = playerController()) {
@@ -233,14 +255,14 @@ engine::Sequence LevelManager::FinsishWork() {
 
 void LevelManager::Skip() {
     const int punish = settings().getInt("punish");
-    if (punish == 1) raiseCounter("attempt");
-    if (punish == 0) raiseCounter("father_punish");
+    if (punish == 1) serve("attempt");
+    if (punish == 0) serve("father_punish");
     requestInterstitial();
     returnToHouse();
 }
 
 engine::Sequence LevelManager::FatherM_Complete() {
-    raiseCounter("father_punish");
+    serve("father_punish");
     if (f_mission) f_mission->play();
     co_await wait(1.0f);
 
@@ -337,8 +359,10 @@ void LevelManager::placePlayerAt(const engine::SceneObject& marker) {
     player->setRotation(marker.rotation());
 }
 
-void LevelManager::raiseCounter(const char* key) {
-    settings().setInt(key, settings().getInt(key) + 1);
+void LevelManager::serve(const char* counter) {
+    if (served) return;
+    served = true;
+    settings().setInt(counter, settings().getInt(counter) + 1);
 }
 
 void LevelManager::requestInterstitial() {

@@ -113,10 +113,15 @@ private:
                     const engine::Ref<engine::SceneObject>& other, const std::string& sprite);
     kit::PlayerController* playerController() const;
     void placePlayerAt(const engine::SceneObject& marker);
-    void raiseCounter(const char* key);
+    bool pushUpsDue() const;
+    engine::Sequence showWayOut();
+    // One visit serves one punishment: only the first way out taken raises `counter`.
+    void serve(const char* counter);
     void requestInterstitial();
     // Back to play in the house, at its spawn point.
     void returnToHouse();
+
+    bool served = false;
 };
 
 } // namespace game

@@ -56,10 +56,10 @@ void SequenceTaskManager::ProcessNextTask() {
     while (!taskQueue.empty()) {
         const Task next = taskQueue.front();
         taskQueue.pop_front();
+        // A scene left before all its steps came up is ordinary play.
         if (!next.object) {
-            engine::Log::warning("SequenceTaskManager: task '{}' went with its scene before its "
-                                 "turn",
-                                 next.name);
+            engine::Log::info("SequenceTaskManager: task '{}' went with its scene before its turn",
+                              next.name);
             continue;
         }
         isProcessing = true;

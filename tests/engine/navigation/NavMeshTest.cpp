@@ -124,7 +124,22 @@ INSTANTIATE_TEST_SUITE_P(
                 s.createObject("Surface").addComponent<engine::NavMeshSurface>().settings.cellSize =
                     0.0f;
             },
-            "cellSize must be above 0"},
+            "cellSize: expected 0.01 to 1, got 0"},
+        FailedBuild{
+            "floorNarrowerThanOneCell",
+            [](Scene& s) {
+                addBox(s, "Mat", {0, 0, 0}, {0.4f, 0.2f, 0.4f});
+                s.createObject("Surface").addComponent<engine::NavMeshSurface>().settings.cellSize =
+                    1.0f;
+            },
+            "a grid of 0 by 0 cells holds nothing; lower cellSize"},
+        FailedBuild{"boxFarBeyondAnyLevel",
+                    [](Scene& s) {
+                        addBox(s, "Floor", {0, 0, 0}, {10, 0.2f, 10});
+                        addBox(s, "Far", {3e38f, 0, 0}, {1, 1, 1});
+                        s.createObject("Surface").addComponent<engine::NavMeshSurface>();
+                    },
+                    "a grid of 3e+39 by 100 cells is too fine; raise cellSize"},
         FailedBuild{"floorNarrowerThanTheAgent",
                     [](Scene& s) {
                         addBox(s, "Beam", {0, 0, 0}, {10, 0.2f, 0.4f});

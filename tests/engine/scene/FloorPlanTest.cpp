@@ -112,6 +112,13 @@ struct RefusedPlan {
 };
 
 const std::string kPlanned = R"("floorPlan": {"map": "tiny.txt"})";
+
+std::string repeated(std::string_view text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
 const std::string kRefusal = "Level.json: floorPlan: ";
 
 class FloorPlanRefusal : public FloorPlanTest, public ::testing::WithParamInterface<RefusedPlan> {};
@@ -152,7 +159,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedPlan{"cell size as text", R"("floorPlan": {"map": "tiny.txt", "cellSize": "big"})",
                     "#", "cellSize: expected a number, got \"big\""},
         RefusedPlan{"zero cell size", R"("floorPlan": {"map": "tiny.txt", "cellSize": 0})", "#",
-                    "cellSize: expected more than 0, got 0"},
+                    "cellSize: expected 0.1 to 10, got 0"},
+        RefusedPlan{"millimetre cells", R"("floorPlan": {"map": "tiny.txt", "cellSize": 0.001})",
+                    "#", "cellSize: expected 0.1 to 10, got 0.001"},
+        RefusedPlan{"cells of a hundred metres",
+                    R"("floorPlan": {"map": "tiny.txt", "cellSize": 100})", "#",
+                    "cellSize: expected 0.1 to 10, got 100"},
+        RefusedPlan{"too wide", kPlanned, "#\n" + std::string(1001, '.') + "\n",
+                    "tiny.txt: row 2, column 1001: a map has at most 1000 columns"},
+        RefusedPlan{"too tall", kPlanned, repeated(".\n", 1001),
+                    "tiny.txt: row 1001, column 1: a map has at most 1000 rows"},
         RefusedPlan{"layer out of range", R"("floorPlan": {"map": "tiny.txt", "wallLayer": 32})",
                     "#", "wallLayer: expected 0 to 31, got 32"},
         RefusedPlan{"root with a slash", R"("floorPlan": {"map": "tiny.txt", "root": "A/B"})", "#",

@@ -85,6 +85,16 @@ TEST_F(SceneCatalogTest, missingFilesAreNamedWithTheirPaths) {
               "build.json: \"Cellar\" has no file " + (assets() / "scenes/Cellar.json").string());
 }
 
+TEST_F(SceneCatalogTest, aClipNamedWithoutAClipListBlamesTheMissingList) {
+    write("assets/scenes/Hall.json", R"({"objects": [{"name": "Door",
+        "components": [{"type": "Everything", "clip": "Creak"}]}]})");
+    ASSERT_EQ(install(R"(["Hall"])"), "") << "a build that names no clip needs no clip list";
+    engine::Scene scene(world.engine(), "Hall", 1);
+    EXPECT_EQ(engine::SceneFile::build(SceneCatalog::sceneFile(assets(), "Hall"), scene),
+              "Hall.json: Door: Everything.clip: no audio clip \"Creak\": " +
+                  (assets() / "audio" / "clips.json").string() + " is missing");
+}
+
 TEST(SceneCatalog, assetsFolderCanBeMovedByTheEnvironment) {
     const char* before = std::getenv("SNEAKOUT_ASSETS");
     const std::string saved = before ? before : "";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/EngineComponents.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -73,6 +74,7 @@ class SceneFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& registry = engine::ComponentRegistry::instance();
+        engine::registerEngineComponents(registry);
         registry.add<Everything>("Everything");
         registry.add<Special>("Special");
         registry.add<Marker>("Marker");

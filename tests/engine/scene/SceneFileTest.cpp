@@ -112,6 +112,15 @@ std::string door(const std::string& fields) {
            fields + "}]}]}";
 }
 
+// A floor of `size` metres and a navigation mesh over it with `settings`.
+std::string navMesh(const std::string& size, const std::string& settings) {
+    return R"({"objects": [{"name": "Floor", "components": [{"type": "BoxCollider", "size": )" +
+           size + R"(}]}, {"name": "NavMesh", "components": [{"type": "NavMeshSurface", )" +
+           settings + "}]}]}";
+}
+
+const std::string kNavMesh = "Level.json: NavMesh: NavMeshSurface.";
+
 std::string box(const std::string& keys) {
     return R"({"objects": [{"name": "A", )" + keys + "}]}";
 }
@@ -202,7 +211,26 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"reference without a fitting component", door(R"("peer": "House")"),
                     kDoor + "peer: \"House\" has no component that fits"},
         RefusedFile{"reference to another type", door(R"("peer": "House#Marker")"),
-                    kDoor + "peer: \"House#Marker\" does not fit"}),
+                    kDoor + "peer: \"House#Marker\" does not fit"},
+        RefusedFile{"navmesh cells of a kilometre", navMesh("[30, 0.2, 20]", R"("cellSize": 1000)"),
+                    kNavMesh + "cellSize: expected 0.01 to 1, got 1000"},
+        RefusedFile{"navmesh cells below nothing", navMesh("[30, 0.2, 20]", R"("cellSize": -1)"),
+                    kNavMesh + "cellSize: expected 0.01 to 1, got -1"},
+        RefusedFile{"navmesh cells of no height", navMesh("[30, 0.2, 20]", R"("cellHeight": 0)"),
+                    kNavMesh + "cellHeight: expected 0.005 to 1, got 0"},
+        RefusedFile{"navmesh walker as tall as a tower",
+                    navMesh("[30, 0.2, 20]", R"("agentHeight": 1e30)"),
+                    kNavMesh + "agentHeight: expected 0.1 to 10, got 1e+30"},
+        RefusedFile{"navmesh walls taken for floors",
+                    navMesh("[30, 0.2, 20]", R"("agentMaxSlope": 90)"),
+                    kNavMesh + "agentMaxSlope: expected 0 to 89, got 90"},
+        RefusedFile{"navmesh floor smaller than a cell",
+                    navMesh("[0.4, 0.2, 0.4]", R"("cellSize": 1)"),
+                    kNavMesh + "cellSize: a grid of 0 by 0 cells holds nothing; lower cellSize"},
+        RefusedFile{"navmesh grid too fine for the floor",
+                    navMesh("[1000, 0.2, 1000]", R"("cellSize": 0.01)"),
+                    kNavMesh +
+                        "cellSize: a grid of 100000 by 100000 cells is too fine; raise cellSize"}),
     CaseName());
 
 TEST_F(SceneFileTest, missingFileIsRefusedWithItsPath) {

@@ -1,8 +1,12 @@
+#include "engine/scene/Operations.h"
 #include "game/level/GameControll.h"
 #include "game/mother/Enemy.h"
 #include "game/support/HouseLevel.h"
 #include "kit/PlayerController.h"
 #include "services/AdService.h"
+#include "support/CaseName.h"
+
+#include <string>
 
 namespace {
 
@@ -39,6 +43,54 @@ TEST_F(GameEnd, failShowsGameOverTwoSecondsLaterAndResetsTheCounters) {
     world.advance(3.0);
     EXPECT_EQ(world.scene().name(), "Test") << "game over stays in the level";
 }
+
+struct LaterCall {
+    const char* name;
+    // Called one second before or after the game over begins.
+    const char* operation;
+    bool before;
+};
+
+// The game over against every other way out of the house within its wait:
+// it comes all the same, only once, and nothing leads past its panel.
+class FinalGameOver : public GameEnd, public ::testing::WithParamInterface<LaterCall> {
+protected:
+    void SetUp() override {
+        world.addScene("PunishmentLevel", [](engine::Scene&) {});
+        GameEnd::SetUp();
+    }
+    void callOther() { engine::Operations::call(*house.control, GetParam().operation); }
+};
+
+TEST_P(FinalGameOver, noPunishmentOrLevelCompleteFollowsAndTheBoyStaysLocked) {
+    if (GetParam().before) {
+        callOther();
+        world.advance(1.0);
+    }
+    house.control->Fail();
+    EXPECT_TRUE(house.player->locked) << "locked as the game over begins";
+    world.advance(1.0);
+    if (!GetParam().before) callOther();
+    world.advance(4.0);
+    EXPECT_EQ(world.scene().name(), "Test");
+    EXPECT_TRUE(house.gameOverPanel->activeSelf());
+    EXPECT_TRUE(house.player->locked);
+    EXPECT_TRUE(house.player->object().activeSelf()) << "no ending plays";
+    EXPECT_EQ(adRequests(), 1);
+    EXPECT_EQ(world.settings().getInt("play"), 1);
+    EXPECT_EQ(world.settings().getInt("attempt"), 0);
+    EXPECT_EQ(world.settings().getInt("father_punish"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WithinTheWait, FinalGameOver,
+    ::testing::Values(LaterCall{"motherPunishmentBefore", "PunishmentMisssion", true},
+                      LaterCall{"fatherPunishmentBefore", "Father_Punishment", true},
+                      LaterCall{"motherPunishmentAfter", "PunishmentMisssion", false},
+                      LaterCall{"fatherPunishmentAfter", "Father_Punishment", false},
+                      LaterCall{"failAgain", "Fail", false},
+                      LaterCall{"levelCompleteAfter", "LevelComplete", false}),
+    CaseName());
 
 TEST_F(GameEnd, winShowsTheWinPanelAndTakesPlayerAndMotherAway) {
     house.control->GameWin();

@@ -117,7 +117,8 @@ TEST_P(IntroSkip, stopsTheIntroAtOnceAndStartsPlay) {
     const bool swappedAtSkip = story.boy2->activeSelf();
     house.control->Skip();
 
-    EXPECT_EQ(world.settings().getInt("try"), 1);
+    EXPECT_EQ(world.settings().getInt("play"), 1) << "skipped, the intro counts as seen";
+    EXPECT_EQ(world.settings().getInt("try"), 0) << "no punishment is under way";
     EXPECT_EQ(adRequests(), 1);
     EXPECT_TRUE(house.click->isPlaying());
     expectPlayBegun();
@@ -127,7 +128,6 @@ TEST_P(IntroSkip, stopsTheIntroAtOnceAndStartsPlay) {
     EXPECT_EQ(story.boy2->activeSelf(), swappedAtSkip);
     EXPECT_FALSE(house.cutscene->activeSelf());
     EXPECT_FALSE(story.screenMessage->activeSelf()) << "the intro's last step never runs";
-    EXPECT_EQ(world.settings().getInt("play"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEveryStep, IntroSkip,
@@ -137,10 +137,11 @@ INSTANTIATE_TEST_SUITE_P(AtEveryStep, IntroSkip,
                          });
 
 TEST_F(Intro, skipWithoutAnIntroStillAsksForAnAdAndStartsPlay) {
-    startLevel({{"play", 1}}, false);
+    startLevel({{"play", 2}}, false);
     house.skipPannel->setActive(true);
     house.control->Skip();
-    EXPECT_EQ(world.settings().getInt("try"), 1);
+    EXPECT_EQ(world.settings().getInt("play"), 1);
+    EXPECT_EQ(world.settings().getInt("try"), 0);
     EXPECT_EQ(adRequests(), 1);
     expectPlayBegun();
 }

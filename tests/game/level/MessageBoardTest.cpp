@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/scene/Operations.h"
 #include "engine/ui/Text.h"
 #include "game/doors/Door.h"
 #include "game/interaction/Item.h"
@@ -61,13 +62,31 @@ TEST_F(MessageBoard, secondKeyHidesTheKeyPanelAndFreesTheSecondDoor) {
     EXPECT_EQ(story.quest->text, "Quest:Find The Main Door Key");
 }
 
-TEST_F(MessageBoard, theKeyTestAsksTheItemThatWokeLastNotThePickedOne) {
-    start(Last::StoreKey);
-    pick(*story.phone);
-    EXPECT_EQ(story.board->Counter, 1);
-    EXPECT_FALSE(story.phoneAnimator->enabled());
-    EXPECT_EQ(story.phone->object().tag(), "Item");
+// Whichever item woke last, the picked one says whether it is a key: a
+// house holds keys and other items side by side, taken in any order.
+struct WakeOrder {
+    Last last;
+    bool pickKey;
+};
+
+class KeyTest : public MessageBoard, public ::testing::WithParamInterface<WakeOrder> {};
+
+TEST_P(KeyTest, asksThePickedItemNotTheOneThatWokeLast) {
+    start(GetParam().last);
+    pick(GetParam().pickKey ? *story.storeKey : *story.phone);
+    EXPECT_EQ(story.board->Counter, GetParam().pickKey ? 1 : 0);
+    EXPECT_EQ(story.mainDoorKey->activeSelf(), GetParam().pickKey);
+    EXPECT_EQ(story.phoneAnimator->enabled(), !GetParam().pickKey);
+    EXPECT_EQ(controlsShown(), GetParam().pickKey);
 }
+
+INSTANTIATE_TEST_SUITE_P(EitherWokeLast, KeyTest,
+                         ::testing::Values(WakeOrder{Last::StoreKey, false},
+                                           WakeOrder{Last::Phone, true}),
+                         [](const ::testing::TestParamInfo<WakeOrder>& wake) {
+                             return wake.param.pickKey ? "theKeyPickedAfterThePhoneWoke"
+                                                       : "thePhonePickedAfterTheKeyWoke";
+                         });
 
 TEST_F(MessageBoard, aKeyWithoutADoorEntryIsCountedAndWarnedAbout) {
     start(Last::StoreKey);
@@ -117,9 +136,9 @@ TEST_F(MessageBoard, packagingShowsItsAnimationAndHidesButtonAndControls) {
         EXPECT_FALSE(control->activeSelf()) << control->name();
 }
 
-TEST_F(MessageBoard, failedShowsTheLevelFailedPanelTwoSecondsLater) {
+TEST_F(MessageBoard, failedCalledByNameShowsTheLevelFailedPanelTwoSecondsLater) {
     start(Last::Phone);
-    story.board->startSequence("Failed");
+    ASSERT_TRUE(engine::Operations::call(*story.board, "Failed"));
     world.advance(1.95);
     EXPECT_FALSE(story.levelFailedPanel->activeSelf());
     world.advance(0.1);

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -70,6 +71,36 @@ TEST_F(PauseMenu, theTwoPausePathsKeepTheirOwnState) {
     house.control->PauseGame();
     EXPECT_TRUE(house.pausePannel->activeSelf()) << "the toggle leaves the menu's panel";
 }
+
+struct PanelsCase {
+    const char* name;
+    // The buttons pressed, in order: the settings toggle and the pause menu's.
+    std::vector<const char*> presses;
+    bool settingsShown;
+    bool menuShown;
+};
+
+class PausePanels : public PauseMenu, public ::testing::WithParamInterface<PanelsCase> {};
+
+TEST_P(PausePanels, keepTheGamePausedWhileEitherIsShown) {
+    const PanelsCase c = GetParam();
+    for (const char* press : c.presses)
+        ASSERT_TRUE(engine::Operations::call(*house.control, press));
+    EXPECT_EQ(house.pausePanel->activeSelf(), c.settingsShown);
+    EXPECT_EQ(house.pausePannel->activeSelf(), c.menuShown);
+    EXPECT_FLOAT_EQ(timeScale(), c.settingsShown || c.menuShown ? 0.0f : 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsAndMenu, PausePanels,
+    ::testing::Values(
+        PanelsCase{"SettingsClosedOverTheMenu", {"Pause", "PauseGame", "PauseGame"}, false, true},
+        PanelsCase{"MenuResumedUnderTheSettings", {"PauseGame", "Pause", "Resume"}, true, false},
+        PanelsCase{
+            "SettingsThenMenuClosed", {"Pause", "PauseGame", "PauseGame", "Resume"}, false, false},
+        PanelsCase{
+            "MenuThenSettingsClosed", {"PauseGame", "Pause", "Resume", "PauseGame"}, false, false}),
+    [](const ::testing::TestParamInfo<PanelsCase>& test) { return test.param.name; });
 
 TEST_F(PauseMenu, restartWhilePausedCommitsPlayAndReloadsAtFullSpeed) {
     house.control->PauseGame();

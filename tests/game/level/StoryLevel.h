@@ -24,8 +24,8 @@ class TargetMarker;
 // pick and the player's on-screen controls. Every intro clip sounds for
 // 30 s, so a clip not cut off by the next one is still heard.
 struct StoryLevel {
-    // Which item wakes last, and so answers the board's key test: the store
-    // key, or the phone (an ordinary item).
+    // Which item wakes last, and so is `Item.instance`: the store key, or
+    // the phone (an ordinary item).
     enum class LastAwake { StoreKey, Phone };
     static constexpr float kClipLength = 30.0f;
     static engine::Vec3 fatherPosition() { return {3.0f, 0.0f, 4.0f}; }

@@ -5,11 +5,13 @@
 #include "engine/math/Euler.h"
 #include "engine/math/Rotation.h"
 #include "engine/navigation/NavAgent.h"
+#include "game/level/GameControll.h"
 #include "game/mother/CatchTest.h"
 #include "kit/HidingPlace.h"
 #include "kit/LookAtControl.h"
 #include "support/CaseName.h"
 
+#include <limits>
 #include <string>
 
 using engine::Vec3;
@@ -107,8 +109,9 @@ struct AttemptCase {
 
 class CatchAttempt : public CatchTest, public ::testing::WithParamInterface<AttemptCase> {};
 
-// The fourth catch ("attempt" 3) ends the game instead of a punishment.
-TEST_P(CatchAttempt, theStoredAttemptChoosesPunishmentGameOverOrNothing) {
+// The fourth catch ("attempt" 3) ends the game instead of a punishment, and
+// so does a count no served punishment could leave.
+TEST_P(CatchAttempt, theStoredAttemptChoosesPunishmentOrGameOver) {
     startCatch();
     world.settings().setInt("attempt", GetParam().attempt);
     world.frames(1);
@@ -124,8 +127,32 @@ INSTANTIATE_TEST_SUITE_P(
     Values, CatchAttempt,
     ::testing::Values(AttemptCase{0, true, false, 0}, AttemptCase{1, true, false, 1},
                       AttemptCase{2, true, false, 2}, AttemptCase{3, false, true, 0},
-                      AttemptCase{4, false, false, 4}, AttemptCase{-1, false, false, -1}),
+                      AttemptCase{4, false, true, 0}, AttemptCase{-1, false, true, 0},
+                      AttemptCase{std::numeric_limits<int>::max(), false, true, 0}),
     [](const auto& c) { return caseName("attempt " + numberName(c.param.attempt)); });
+
+TEST_F(CatchTest, afterTheGameOverHasBegunSheCatchesNoMore) {
+    startCatch();
+    holdOffTheCatch();
+    control->Fail();
+    mother.player->catchable = true;
+    world.frames(30);
+    EXPECT_FALSE(caught());
+    EXPECT_TRUE(world.engine().audio().pointSounds().empty());
+    EXPECT_FALSE(world.settings().hasKey("punish"));
+}
+
+// The fourth catch begins the game over at once; her turn still ends in the blow.
+TEST_F(CatchTest, theFourthCatchStillTurnsToItsHit) {
+    startCatch([](MotherScene& m) { m.playerStart = {0.6f, 0.0f, 1.8f}; });
+    mother.player->object().setRotation(engine::kIdentity);
+    world.settings().setInt("attempt", 3);
+    world.frames(1);
+    ASSERT_EQ(state<int>("catchPlayerState"), 1);
+    world.advance(1.5);
+    EXPECT_EQ(state<int>("catchPlayerState"), 2);
+    EXPECT_EQ(cameraAnimation->current(), "Hit");
+}
 
 struct SnapCase {
     float degrees;
@@ -200,6 +227,7 @@ protected:
         mother.bed->unhideClip = "LidOpen";
         world.frames(1);
         mother.player->EnterHidingPlace(*mother.bed);
+        mother.model->setBool("ishit", false);
     }
     // Her wait hands him to the catch, which acts on the next frame.
     bool waitEnded() {
@@ -209,12 +237,17 @@ protected:
         world.frames(1);
         return true;
     }
-    // What only the catch test does, never a pull-out.
-    void expectLevelUntouched() {
-        EXPECT_FALSE(world.settings().hasKey("punish"));
-        EXPECT_TRUE(fatherSounds->activeSelf());
-        EXPECT_FLOAT_EQ(musicVolume(), 1.0f);
-        EXPECT_TRUE(punish->isPlaying());
+    // What the catch test does, a pull-out does too: the house falls quiet,
+    // her catch sound and pose, and the level told to punish him.
+    void expectCaughtAsInTheOpen() {
+        EXPECT_EQ(world.settings().getInt("punish"), 1);
+        EXPECT_FALSE(fatherSounds->activeSelf());
+        EXPECT_FLOAT_EQ(musicVolume(), 0.5f);
+        EXPECT_FALSE(punish->isPlaying());
+        EXPECT_TRUE(mother.model->getBool("ishit"));
+        const auto& sounds = world.engine().audio().pointSounds();
+        ASSERT_EQ(sounds.size(), 1u);
+        EXPECT_EQ(sounds[0].clip->name, "Caught");
     }
 
     engine::LegacyAnimation* lid = nullptr;
@@ -238,7 +271,7 @@ TEST_F(PullOut, outOfABedSheStandsAtItsPointAndPullsHimOutFacingHer) {
     EXPECT_TRUE(cameraAnimation->isPlaying("PullOutBed"));
     EXPECT_TRUE(mother.player->locked);
     EXPECT_FALSE(lid->isPlaying());
-    expectLevelUntouched();
+    expectCaughtAsInTheOpen();
     world.advance(3.0);
     EXPECT_EQ(state<int>("catchPlayerState"), 4);
 }
@@ -250,14 +283,42 @@ TEST_F(PullOut, outOfAChestTheLidOpensAndTheTurnEndsInTheHit) {
     EXPECT_TRUE(lid->isPlaying("LidOpen"));
     EXPECT_TRUE(mother.player->locked);
     EXPECT_FALSE(mother.agent->enabled());
-    const auto& sounds = world.engine().audio().pointSounds();
-    ASSERT_FALSE(sounds.empty());
-    EXPECT_EQ(sounds.back().clip->name, "Caught");
+    expectCaughtAsInTheOpen();
     world.advance(3.0);
     EXPECT_EQ(state<int>("catchPlayerState"), 2);
     EXPECT_EQ(cameraAnimation->current(), "Hit");
-    expectLevelUntouched();
 }
+
+struct PullOutCase {
+    const char* name;
+    int kind;
+    int attempt;
+    bool punished;
+};
+
+class PullOutAttempt : public PullOut, public ::testing::WithParamInterface<PullOutCase> {};
+
+// Out of a bed or a chest as in the open: a punishment for "attempt" 0 to 2,
+// the game over for any other count.
+TEST_P(PullOutAttempt, theStoredAttemptChoosesPunishmentOrGameOver) {
+    const PullOutCase c = GetParam();
+    hideInSight(c.kind);
+    world.settings().setInt("attempt", c.attempt);
+    ASSERT_TRUE(waitEnded());
+    EXPECT_EQ(world.settings().hasKey("punish"), c.punished);
+    world.advance(2.1);
+    EXPECT_EQ(world.settings().hasKey("HasSaveGame"), !c.punished);
+    EXPECT_EQ(world.settings().getInt("attempt"), c.punished ? c.attempt : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BedAndChest, PullOutAttempt,
+    ::testing::Values(PullOutCase{"bedFirst", kit::HidingPlace::kBed, 0, true},
+                      PullOutCase{"bedFourth", kit::HidingPlace::kBed, 3, false},
+                      PullOutCase{"chestThird", kit::HidingPlace::kChest, 2, true},
+                      PullOutCase{"chestFourth", kit::HidingPlace::kChest, 3, false},
+                      PullOutCase{"chestPastTheCount", kit::HidingPlace::kChest, 5, false}),
+    CaseName());
 
 // He got out in the frame her wait ended: she lets him go.
 TEST_F(PullOut, aPlayerWhoLeftThePlaceIsNotPulledOutAndSheWalksAgain) {

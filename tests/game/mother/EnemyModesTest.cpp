@@ -8,6 +8,8 @@
 #include "support/CaseName.h"
 
 #include <cmath>
+#include <set>
+#include <vector>
 
 using engine::Vec3;
 
@@ -165,6 +167,24 @@ TEST_F(MotherAlone, patrolWalksFromWayPointToWayPointAndStandsAtEachForPatrolTim
     }
     EXPECT_GE(stops, 3);
     EXPECT_TRUE(visited[0] && visited[1]);
+}
+
+TEST_F(MotherAlone, herFirstRoundsFollowTheirListThenSheWalksOnAtRandom) {
+    startAlone({{6.0f, 0.0f, -6.0f}, {-6.0f, 0.0f, -6.0f}, {6.0f, 0.0f, 6.0f}});
+    const auto& points = enemy().wayPoints;
+    // The head is no way point of hers: the entry is passed over.
+    enemy().firstWayPoints = {points[2], points[2], mother.head, points[1]};
+    std::vector<int> stops;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        const bool wasWalking = walking();
+        world.frames(1);
+        if (wasWalking && !walking()) stops.push_back(state<int>("wpID"));
+    }
+    ASSERT_GE(stops.size(), 6u);
+    EXPECT_EQ(std::vector<int>(stops.begin(), stops.begin() + 3), (std::vector<int>{2, 2, 1}));
+    EXPECT_TRUE(world.log.contains("Enemy: firstWayPoints entry 2 is not one of her wayPoints"));
+    const std::set<int> later(stops.begin() + 3, stops.end());
+    EXPECT_GE(later.size(), 2u) << "her rounds go on at random";
 }
 
 TEST_F(MotherAlone, withOneWayPointSheStandsThereForGoodWhileWalkingTogglesOffAndOn) {

@@ -7,6 +7,7 @@
 #include "game/mother/FieldProbe.h"
 #include "support/ShippedGame.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <regex>
 #include <set>
@@ -58,6 +59,32 @@ TEST(HouseMotherRun, theSameSeedPlaysTheSameRoundsAndCatchAndAnotherSeedOthers) 
     EXPECT_NE(first.find(R"("catchPlayerState":2)"), std::string::npos);
     EXPECT_EQ(houseRun(3), first);
     EXPECT_NE(houseRun(4), first);
+}
+
+// A new player gets time to look around: standing still at the spawn after
+// the start without the intro, he is not seen in his first twenty seconds,
+// whatever the seed of the run, while her rounds keep the bedroom door in view.
+TEST(HouseMotherStart, aBoyStandingStillAtTheSpawnIsNotSeenInHisFirstTwentySeconds) {
+    constexpr int kFirstSeconds = 20;
+    for (std::uint32_t seed = 0; seed < 100; ++seed) {
+        TestWorld world(seed);
+        ShippedGame shipped(world);
+        shipped.storeReturningPlayer();
+        shipped.enter("GamePlay");
+        ASSERT_TRUE(Enemy::Instance);
+        const Enemy& mother = *Enemy::Instance;
+        int frame = 0;
+        while (frame < kFirstSeconds * 60 && !mother.seePlayer) {
+            world.frames(1);
+            ++frame;
+        }
+        EXPECT_FALSE(mother.seePlayer)
+            << "seed " << seed << ": seen after " << frame / 60.0 << " s";
+        EXPECT_LT(glm::distance(world.scene().find("Player")->position(),
+                                world.scene().find("SpawnPoint")->position()),
+                  1e-4f)
+            << "seed " << seed;
+    }
 }
 
 // Once the level has placed him, the player is taken out of the house, so

@@ -1,7 +1,10 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Operations.h"
 #include "game/punishment/LevelManager.h"
 #include "game/punishment/PunishmentRoom.h"
 #include "support/CaseName.h"
+
+#include <vector>
 
 namespace {
 
@@ -85,6 +88,48 @@ TEST_P(Skip, countsThePunishmentOfTheParentAndReturnsAtOnce) {
 INSTANTIATE_TEST_SUITE_P(ByPunish, Skip,
                          ::testing::Values(SkipCase{1, 2, 1}, SkipCase{0, 1, 2}, SkipCase{2, 1, 1}),
                          [](const auto& c) { return "punish" + numberName(c.param.punish); });
+
+// An operation of the level called `times` over in one frame.
+struct Calls {
+    const char* operation;
+    int times;
+};
+
+struct OneVisitCase {
+    const char* name;
+    int punish;
+    int fatherPunish;
+    std::vector<Calls> calls;
+    int attemptAfter;
+    int fatherPunishAfter;
+};
+
+class OneVisit : public PunishmentTest, public ::testing::WithParamInterface<OneVisitCase> {};
+
+TEST_P(OneVisit, servesOnePunishmentHoweverManyWaysOutArriveBeforeTheSceneChanges) {
+    const OneVisitCase c = GetParam();
+    startLevel({{"punish", c.punish}, {"attempt", 1}, {"father_punish", c.fatherPunish}});
+    world.advance(2.5);
+    for (const Calls& call : c.calls)
+        for (int time = 0; time < call.times; ++time)
+            ASSERT_TRUE(engine::Operations::call(*room.level, call.operation));
+    world.advance(4.0);
+    EXPECT_EQ(houseStarts, 1);
+    EXPECT_EQ(stored("attempt"), c.attemptAfter);
+    EXPECT_EQ(stored("father_punish"), c.fatherPunishAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WaysOut, OneVisit,
+    ::testing::Values(
+        OneVisitCase{"TwoSkipsOfAChore", 1, 0, {{"Skip", 2}}, 2, 0},
+        OneVisitCase{"TwoFinishingsSkippingInOneFrame", 1, 0, {{"Finish_work", 2}}, 2, 0},
+        OneVisitCase{"TwoSkipsOfAnExercise", 0, 1, {{"Skip", 2}}, 1, 2},
+        OneVisitCase{
+            "SkipWhileThePushUpsComplete", 0, 0, {{"PushUp_Mission", 20}, {"Skip", 1}}, 1, 1},
+        OneVisitCase{"PushUpsPastTheBar", 0, 0, {{"PushUp_Mission", 21}}, 1, 1},
+        OneVisitCase{"LapsPastTheBar", 0, 1, {{"LapMission", 17}}, 1, 2}),
+    [](const ::testing::TestParamInfo<OneVisitCase>& test) { return test.param.name; });
 
 TEST_F(LevelExit, aSecondFinishingStartedLaterIsEndedByTheFirstSceneLoad) {
     startChore(2);

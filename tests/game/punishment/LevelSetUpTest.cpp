@@ -124,6 +124,11 @@ TEST_P(BadIndex, endsTheSetUpWithTheErrorAndShowsNothing) {
         EXPECT_FALSE(objects->activeSelf());
     for (engine::SceneObject* objects : room.exerciseObjects)
         EXPECT_FALSE(objects->activeSelf());
+
+    EXPECT_TRUE(room.playercanvas->activeSelf()) << "its Skip button is the way out";
+    room.level->Skip();
+    world.frames(1);
+    EXPECT_TRUE(inHouse());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,9 +137,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadIndexCase{1, "attempt", 3, "Player or PlayerPosition is null!"},
         BadIndexCase{1, "attempt", -1, "Player or PlayerPosition is null!"},
         BadIndexCase{0, "father_punish", 2, "Player or playerposition_fatherlvl is null!"},
-        BadIndexCase{0, "father_punish", -1, "Player or playerposition_fatherlvl is null!"}),
+        BadIndexCase{0, "father_punish", -1, "Player or playerposition_fatherlvl is null!"},
+        BadIndexCase{2, "attempt", 0,
+                     "LevelManager: stored \"punish\" is 2, neither a chore (1) nor an "
+                     "exercise (0)"}),
     [](const auto& c) {
-        return caseName(fmt::format("{} {}", c.param.key, numberName(c.param.index)));
+        return caseName(
+            fmt::format("punish {} {} {}", c.param.punish, c.param.key, numberName(c.param.index)));
     });
 
 TEST_F(PunishmentTest, anotherPunishValueSetsNothingUp) {

@@ -1,5 +1,6 @@
 #include "engine/scene/Operations.h"
 #include "game/punishment/SequenceTaskManager.h"
+#include "game/punishment/TaskStep.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -39,12 +40,13 @@ protected:
             result.push_back(task->activeSelf());
         return result;
     }
-    std::vector<std::string> infoLines() const {
-        std::vector<std::string> lines;
+    std::vector<std::string> lines(LogLevel level) const {
+        std::vector<std::string> found;
         for (const auto& line : world.log.lines())
-            if (line.level == LogLevel::Info) lines.push_back(line.text);
-        return lines;
+            if (line.level == level) found.push_back(line.text);
+        return found;
     }
+    std::vector<std::string> infoLines() const { return lines(LogLevel::Info); }
     void switchTo(const char* scene) {
         world.engine().scenes().load(scene);
         world.frames(1);
@@ -116,12 +118,31 @@ TEST_F(TaskQueue, tasksGoneWithTheirSceneArePassedOverAndTheReportStillNamesThem
     SceneObject& chair = *world.scene().find("Chair");
     manager->AddTask(chair);
     EXPECT_TRUE(chair.activeSelf());
-    EXPECT_TRUE(world.log.contains("SequenceTaskManager: task 'Dry' went with its scene before "
-                                   "its turn"));
 
+    // A scene left half done is ordinary play: noted, not warned about.
     manager->CompleteCurrentTask();
-    EXPECT_EQ(infoLines(), (std::vector<std::string>{"All tasks completed!", "Completed: Sweep",
-                                                     "Completed: Chair"}));
+    EXPECT_EQ(infoLines(),
+              (std::vector<std::string>{
+                  "SequenceTaskManager: task 'Dry' went with its scene before its turn",
+                  "All tasks completed!", "Completed: Sweep", "Completed: Chair"}));
+    EXPECT_EQ(lines(LogLevel::Warning), std::vector<std::string>{});
+}
+
+// The scene's actions reach the queue through the steps themselves.
+TEST_F(TaskQueue, aStepJoinsTheQueueOnceAndIsDoneOnlyWhileItIsShown) {
+    auto& sweep = tasks[0]->addComponent<game::TaskStep>();
+    auto& wash = tasks[1]->addComponent<game::TaskStep>();
+    for (game::TaskStep* step : {&sweep, &wash, &sweep})
+        ASSERT_TRUE(engine::Operations::call(*step, "Queue"));
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(manager->taskQueue.size(), 1u) << "Sweep queued once";
+
+    ASSERT_TRUE(engine::Operations::call(wash, "Complete"));
+    EXPECT_EQ(manager->currentTask, tasks[0]) << "Wash waits its turn";
+    ASSERT_TRUE(engine::Operations::call(sweep, "Complete"));
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, true}));
+    ASSERT_TRUE(engine::Operations::call(sweep, "Complete"));
+    EXPECT_EQ(manager->currentTask, tasks[1]);
 }
 
 TEST_F(TaskQueue, aDesignerOrScriptAddsATaskByItsObjectPath) {

@@ -88,7 +88,7 @@ TEST_F(WorkBars, theTwentiethPushUpFillsTheBarExactlyAndCompletes) {
 
     room.level->PushUp_Mission();
     EXPECT_EQ(room.pushupText->text, "21/20");
-    EXPECT_EQ(stored("father_punish"), 2);
+    EXPECT_EQ(stored("father_punish"), 1) << "the completion starts again, the visit counts once";
 }
 
 TEST_F(WorkBars, theSixteenthLapStepCompletes) {
@@ -136,6 +136,8 @@ TEST_F(WorkBars, aLapCheckpointCountsOnceAndTheLapZoneShowsTheMarker) {
 }
 
 struct CrouchCase {
+    const char* name;
+    int punish;
     int fatherPunish;
     int pushUpsAfterTwoPresses;
 };
@@ -144,7 +146,8 @@ class CrouchPushUps : public WorkBars, public ::testing::WithParamInterface<Crou
 
 TEST_P(CrouchPushUps, onlyGoingDownCountsAndOnlyWhileTheFirstExerciseIsDue) {
     const CrouchCase c = GetParam();
-    startExercise(c.fatherPunish);
+    startLevel({{"punish", c.punish}, {"attempt", 0}, {"father_punish", c.fatherPunish}});
+    world.advance(2.5);
     engine::Input& input = world.engine().input();
     input.press("Crouch");
     world.frames(1);
@@ -159,10 +162,12 @@ TEST_P(CrouchPushUps, onlyGoingDownCountsAndOnlyWhileTheFirstExerciseIsDue) {
     EXPECT_EQ(room.level->pushup_count, c.pushUpsAfterTwoPresses);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByFatherIndex, CrouchPushUps,
-                         ::testing::Values(CrouchCase{0, 1}, CrouchCase{1, 0}), [](const auto& c) {
-                             return "fatherPunish" + numberName(c.param.fatherPunish);
-                         });
+INSTANTIATE_TEST_SUITE_P(ByPunishment, CrouchPushUps,
+                         ::testing::Values(CrouchCase{"PushUps", 0, 0, 1},
+                                           CrouchCase{"Laps", 0, 1, 0},
+                                           CrouchCase{"FirstChore", 1, 0, 0},
+                                           CrouchCase{"LastChore", 1, 1, 0}),
+                         CaseName());
 
 struct StrokeCase {
     int punish;

@@ -117,6 +117,32 @@ TEST_F(ShippedScenes, houseButtonsDriveThePauseMenusAndTheGun) {
     EXPECT_FALSE(find("Canvas/PlayerCanvas/Dot").activeSelf());
 }
 
+TEST_F(ShippedScenes, theSettingsClosedOverThePauseMenuLeaveTheGamePaused) {
+    shipped.storeReturningPlayer();
+    enter("GamePlay");
+    click("Canvas/GameControllPanel/PauseButton");
+    click("Canvas/PlayerCanvas/SettingsButton");
+    click("Canvas/PausePanel/Close");
+    EXPECT_FLOAT_EQ(timeScale(), 0.0f);
+    EXPECT_TRUE(find("Canvas/PausePannel").activeSelf());
+    click("Canvas/PausePannel/Resume");
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f);
+}
+
+TEST_F(ShippedScenes, theLevelCompletePanelLeadsToTheHouseAgain) {
+    shipped.storeReturningPlayer();
+    enter("GamePlay");
+    GameControll::instance->LevelComplete();
+    world.advance(11.1);
+    ASSERT_TRUE(find("Canvas/LevelCompletePanel").activeSelf());
+    click("Canvas/LevelCompletePanel/Restart");
+    world.frames(2);
+    EXPECT_FALSE(find("Canvas/LevelCompletePanel").activeSelf());
+    EXPECT_TRUE(find("Player").activeSelf());
+    EXPECT_TRUE(standsAt("SpawnPoint"));
+    EXPECT_FALSE(find("Player").getComponent<kit::PlayerController>()->locked);
+}
+
 TEST_F(ShippedScenes, caughtPlayerServesTheFirstChoreInThePunishmentLevel) {
     enter("GamePlay");
     GameControll::instance->PunishmentMisssion();

@@ -59,18 +59,20 @@ bool OperationBinding::call(std::string_view owner) const {
         Log::warning("{}: the binding of {} has no target", owner, operation);
         return false;
     }
-    const std::string type = ComponentRegistry::instance().nameOf(*component);
-    const std::optional<ArgKind> kind = Operations::argKind(*component, operation);
-    if (!kind) {
-        Log::warning("{}: {} has no operation {}", owner, type, operation);
+    const BoundOperation* bound = Operations::find(*component, operation);
+    if (!bound) {
+        Log::warning("{}: {} has no operation {}", owner,
+                     ComponentRegistry::instance().nameOf(*component), operation);
         return false;
     }
-    const std::optional<OperationArg> parsed = parseArgument(*kind, argument);
+    const std::optional<OperationArg> parsed = parseArgument(bound->kind, argument);
     if (!parsed) {
-        Log::warning("{}: {}.{} cannot take the argument \"{}\"", owner, type, operation, argument);
+        Log::warning("{}: {}.{} cannot take the argument \"{}\"", owner,
+                     ComponentRegistry::instance().nameOf(*component), operation, argument);
         return false;
     }
-    return Operations::call(*component, operation, *parsed);
+    bound->call(*component, *parsed);
+    return true;
 }
 
 } // namespace engine

@@ -20,11 +20,6 @@ struct NameHash {
 
 template <class T> using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
 
-struct BoundOperation {
-    ArgKind kind;
-    OperationThunk call;
-};
-
 // What one component type can be asked by name, read from its `describe` once.
 struct OperationTable {
     ByName<BoundOperation> operations;
@@ -58,20 +53,20 @@ const OperationTable& tableOf(Component& component) {
     return entry->second;
 }
 
-const BoundOperation* findOperation(Component& component, std::string_view name) {
-    const auto& operations = tableOf(component).operations;
-    auto found = operations.find(name);
-    return found == operations.end() ? nullptr : &found->second;
-}
-
 ArgKind kindOf(const OperationArg& arg) {
     return static_cast<ArgKind>(arg.index());
 }
 
 } // namespace
 
+const BoundOperation* Operations::find(Component& component, std::string_view name) {
+    const auto& operations = tableOf(component).operations;
+    auto found = operations.find(name);
+    return found == operations.end() ? nullptr : &found->second;
+}
+
 bool Operations::call(Component& component, std::string_view name, const OperationArg& arg) {
-    const BoundOperation* operation = findOperation(component, name);
+    const BoundOperation* operation = find(component, name);
     if (!operation) {
         Log::warning("{} has no operation {}", ComponentRegistry::instance().nameOf(component),
                      name);
@@ -87,7 +82,7 @@ bool Operations::call(Component& component, std::string_view name, const Operati
 }
 
 std::optional<ArgKind> Operations::argKind(Component& component, std::string_view name) {
-    const BoundOperation* operation = findOperation(component, name);
+    const BoundOperation* operation = find(component, name);
     if (!operation) return std::nullopt;
     return operation->kind;
 }

@@ -9,12 +9,21 @@ namespace engine {
 
 class Component;
 
-// A component's described operations and sequences, found by name.
+// An operation as its type binds it: the argument kind it takes and the call.
+struct BoundOperation {
+    ArgKind kind;
+    OperationThunk call;
+};
+
+// A component's described operations and sequences, found by name in a table
+// built once per component type.
 class Operations {
 public:
     // Calls `name` with `arg`; false (and a warning in the log) when the
     // component has no such operation or it takes another argument kind.
     static bool call(Component& component, std::string_view name, const OperationArg& arg = {});
+    // Null when the component has no operation of that name.
+    static const BoundOperation* find(Component& component, std::string_view name);
     static std::optional<ArgKind> argKind(Component& component, std::string_view name);
     // The body of the named sequence, not yet started; empty when unknown.
     static Sequence makeSequence(Component& component, std::string_view name);

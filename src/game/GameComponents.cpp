@@ -32,17 +32,6 @@
 #include "game/watchers/FatherEyeies.h"
 #include "game/watchers/Mom_Detection.h"
 #include "game/watchers/TV.h"
-#include "kit/CollisionSound.h"
-#include "kit/HidingPlace.h"
-#include "kit/InteractionRay.h"
-#include "kit/Inventory.h"
-#include "kit/ItemsDatabase.h"
-#include "kit/Lock.h"
-#include "kit/LookAtControl.h"
-#include "kit/PlayerController.h"
-#include "kit/SavedGameLoader.h"
-#include "kit/SlidingPuzzle.h"
-#include "services/TargetMarker.h"
 
 namespace game {
 
@@ -54,8 +43,6 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<fpsDisplay>("fpsDisplay");
     registry.add<Enemy>("Enemy");
     registry.add<MotherAIPatroling>("MotherAIPatroling");
-    registry.add<kit::PlayerController>("PlayerController");
-    registry.add<kit::HidingPlace>("HidingPlace");
     registry.add<Door>("Door");
     registry.add<DoorSiders>("DoorSiders");
     registry.add<EnemyDoor>("EnemyDoor");
@@ -63,15 +50,6 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<InteractCallEvent>("InteractCallEvent");
     registry.add<PuzzleBlock>("PuzzleBlock");
     registry.add<Item>("Item");
-    registry.add<kit::Inventory>("Inventory");
-    registry.add<kit::ItemsDatabase>("ItemsDatabase");
-    registry.add<kit::InteractionRay>("InteractionRay");
-    registry.add<kit::Lock>("Lock");
-    registry.add<kit::SlidingPuzzle>("SlidingPuzzle");
-    registry.add<kit::CollisionSound>("CollisionSound");
-    registry.add<kit::SavedGameLoader>("SavedGameLoader");
-    registry.add<kit::LookAtControl>("LookAtControl");
-    registry.add<services::TargetMarker>("TargetMarker");
     registry.add<Lookat>("Lookat");
     registry.add<AlwaysOutline>("AlwaysOutline");
     registry.add<LevelManager>("LevelManager");

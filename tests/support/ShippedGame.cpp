@@ -1,16 +1,12 @@
 #include "support/ShippedGame.h"
 
-#include "engine/EngineComponents.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "app/AllComponents.h"
 #include "engine/scene/SceneCatalog.h"
-#include "game/GameComponents.h"
 
 #include <stdexcept>
 
 ShippedGame::ShippedGame(TestWorld& world) : world_(world) {
-    auto& registry = engine::ComponentRegistry::instance();
-    engine::registerEngineComponents(registry);
-    game::registerGameComponents(registry);
+    app::registerAllComponents();
     engine::Engine& engine = world_.engine();
     std::string reason =
         engine::SceneCatalog::install(engine, engine::SceneCatalog::defaultAssetsDir());

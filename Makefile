@@ -30,8 +30,10 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
+# Every benchmark runs; the target fails after them when any missed a goal.
 bench: build
-	for b in $(BUILD)/bench/*_bench; do $$b; done
+	@missed=; for b in $(BUILD)/bench/*_bench; do $$b || missed="$$missed $${b##*/}"; done; \
+	if [ -n "$$missed" ]; then echo "Goals missed by:$$missed"; exit 1; fi
 
 clean:
 	rm -rf build

@@ -49,12 +49,17 @@ Traces (--trace, repeatable) print after each traced frame:
   T <frame> <seconds> PATH#Component {fields...}   null while it is absent
   T <frame> <seconds> PATH#Transform {"active": b, "position": [...], "rotation": [...]}
 PATH is looked up in the running scene, then among the objects kept across
-scenes. Log lines print as "I text", "W text", "E text", all on stdout.
+scenes. Log lines print as "I text", "W text", "E text", all on stdout. The
+last line tells what happened:
+  I run ended in SCENE after SECONDS s: N catches, N keys found, escaped
+A catch counts once it has sent the boy to his punishment or ended the game.
 
 Exit status: 0 for a run that ended, 2 for bad arguments, input scripts or
-scene files (one line on stderr, nothing runs); settings commands exit 1 when
-the store cannot be read or saved (the store says why on stderr), and
-`settings get` exits 1 for an absent key.)";
+scene files (one line on stderr, nothing runs), 3 for a run that ended but
+could not save all it wrote to the store (one line on stderr naming the store
+and the keys not saved); settings commands exit 1 when the store cannot be
+read or saved (the store says why on stderr), and `settings get` exits 1 for
+an absent key.)";
 
 struct SettingsArgs {
     std::string key;

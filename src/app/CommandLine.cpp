@@ -104,6 +104,13 @@ CLI::App* addSceneCommand(CLI::App& app, std::string& scene) {
     return command;
 }
 
+CLI::App* addScenesCommand(CLI::App& app) {
+    auto* command =
+        app.add_subcommand("scenes", "Print the scenes of the build in --assets, in build order");
+    command->fallthrough();
+    return command;
+}
+
 CLI::App* addSettingsCommand(CLI::App& app, SettingsArgs& args) {
     auto* settings =
         app.add_subcommand("settings", "Read or edit the settings store of --data-dir");
@@ -154,6 +161,7 @@ int CommandLine::run(int argc, char** argv) {
     addRunOptions(app, run, seconds, frames);
     std::string listed;
     CLI::App* scene = addSceneCommand(app, listed);
+    CLI::App* scenes = addScenesCommand(app);
     SettingsArgs settingsArgs;
     CLI::App* settings = addSettingsCommand(app, settingsArgs);
     app.require_subcommand(0, 1);
@@ -168,6 +176,7 @@ int CommandLine::run(int argc, char** argv) {
 
     registerAllComponents();
     if (scene->parsed()) return SceneLister::run(listed, run.assetsDir, stdout, stderr);
+    if (scenes->parsed()) return SceneLister::listBuild(run.assetsDir, stdout, stderr);
     if (settings->parsed()) return runSettings(*settings, settingsArgs, run.dataDir);
     if (!headless) return refuse("this build has no window yet; run with --headless (see --help)");
     if (run.scene.empty()) return refuse("--headless needs --scene NAME (see --help)");

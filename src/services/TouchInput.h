@@ -1,10 +1,19 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace services {
 
 // The touch-input package's cursor state; its buttons are the engine's input.
 class TouchInput {
 public:
+    // The on-screen buttons the game answers, by the names input scripts and
+    // key bindings press: Crouch crouches and stands (a push-up in the
+    // father's exercise), Interact uses what the crosshair is on. The stick
+    // and the swipe are the move and look axes, which have no names.
+    static constexpr std::array<std::string_view, 2> kButtons{"Crouch", "Interact"};
+
     enum class CursorLock { Free, Locked };
 
     bool cursorVisible() const { return cursorVisible_; }

@@ -16,6 +16,10 @@ std::string SceneProbe::install() {
     return engine::SceneCatalog::install(engine_, assetsDir_);
 }
 
+std::vector<std::string> SceneProbe::names() {
+    return engine_.scenes().names();
+}
+
 std::string SceneProbe::notInBuild(std::string_view name) {
     engine::SceneManager& scenes = engine_.scenes();
     if (scenes.contains(name)) return {};

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -23,6 +24,8 @@ public:
 
     // "" once the build's catalog is read, else its reason.
     std::string install();
+    // The scenes the build lists, in build order.
+    std::vector<std::string> names();
     // "" when the build lists `name`, else "scene "NAME" is not in the
     // build (...)" with the names it lists.
     std::string notInBuild(std::string_view name);

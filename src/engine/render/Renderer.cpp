@@ -6,6 +6,8 @@ namespace engine {
 
 void Renderer::describe(Describer& d) {
     d.field("material", material);
+    d.field("size", size);
+    d.field("isStatic", isStatic);
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/math/Euler.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/TextFile.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/FieldReader.h"
 #include "engine/scene/Scene.h"
 
@@ -24,6 +25,8 @@ constexpr char kSpawn = 'S';
 constexpr char kMotherStart = 'M';
 // Floors are slabs under the floor level, thick enough that nothing falls through.
 constexpr float kFloorThickness = 0.2f;
+// The door panels of the scene files stand this high; the wall closes above them.
+constexpr float kDoorHeight = 2.0f;
 // A cell is a stretch of wall or floor: under 10 cm no one fits through a
 // door, over 10 m a wall is a tower block, and either way the navmesh has
 // nothing to walk on.
@@ -45,6 +48,19 @@ constexpr std::array<Furniture, 5> kFurniture{{
     {'B', "Bed", 0.55f},
     {'X', "Chest", 0.6f},
 }};
+
+// "Wall3" is drawn as "Wall", "Bed1" as "Bed".
+std::string materialOf(const std::string& name) {
+    return name.substr(0, name.find_first_of("0123456789"));
+}
+
+// Never moves: the drawing is built once a scene.
+void drawAs(SceneObject& object, std::string material, Vec3 size) {
+    auto& renderer = object.addComponent<Renderer>();
+    renderer.material = std::move(material);
+    renderer.size = size;
+    renderer.isStatic = true;
+}
 
 bool isWayPoint(char c) {
     return c >= '0' && c <= '9';
@@ -232,6 +248,7 @@ SceneObject& FloorPlan::build(Scene& scene, const Options& options) const {
     buildDoors(scene, group("Doors"), options);
     buildWayPoints(scene, group("WayPoints"), options);
     buildMarks(scene, group("Marks"), options);
+    buildCeiling(scene, root, options);
     return root;
 }
 
@@ -255,6 +272,7 @@ SceneObject& FloorPlan::createBox(Scene& scene, SceneObject& parent, std::string
     box.size = Vec3(static_cast<float>(rect.width) * options.cellSize, top - bottom,
                     static_cast<float>(rect.height) * options.cellSize);
     box.center = Vec3(0.0f, (bottom + top) * 0.5f, 0.0f);
+    drawAs(object, materialOf(object.name()), box.size);
     return object;
 }
 
@@ -281,6 +299,15 @@ void FloorPlan::buildFurniture(Scene& scene, SceneObject& parent, const Options&
     }
 }
 
+void FloorPlan::buildCeiling(Scene& scene, SceneObject& root, const Options& options) const {
+    SceneObject& ceiling = scene.createObject("Ceiling", &root);
+    const Vec2 extent =
+        Vec2(static_cast<float>(width_), static_cast<float>(rows_.size())) * options.cellSize;
+    ceiling.setLocalPosition(
+        Vec3(extent.x * 0.5f, options.wallHeight + kFloorThickness * 0.5f, extent.y * 0.5f));
+    drawAs(ceiling, "Ceiling", Vec3(extent.x, kFloorThickness, extent.y));
+}
+
 void FloorPlan::buildDoors(Scene& scene, SceneObject& parent, const Options& options) const {
     // A door looks along z through an opening in a wall that runs along x.
     const auto place = [&](const CellRect& rect, std::string name) {
@@ -288,8 +315,15 @@ void FloorPlan::buildDoors(Scene& scene, SceneObject& parent, const Options& opt
             rect.width > rect.height ||
             (rect.width == rect.height && (cell(rect.row, rect.column - 1) == kWall ||
                                            cell(rect.row, rect.column + rect.width) == kWall));
-        createAnchor(scene, parent, std::move(name), rect, options)
-            .setLocalRotation(fromEulerDegrees({0.0f, wallAlongX ? 0.0f : 90.0f, 0.0f}));
+        SceneObject& door = createAnchor(scene, parent, std::move(name), rect, options);
+        door.setLocalRotation(fromEulerDegrees({0.0f, wallAlongX ? 0.0f : 90.0f, 0.0f}));
+        const float across = static_cast<float>(wallAlongX ? rect.width : rect.height);
+        const float through = static_cast<float>(wallAlongX ? rect.height : rect.width);
+        SceneObject& lintel = scene.createObject("Lintel", &door);
+        lintel.setLocalPosition(Vec3(0.0f, (kDoorHeight + options.wallHeight) * 0.5f, 0.0f));
+        drawAs(lintel, "Wall",
+               Vec3(across, 0.0f, through) * options.cellSize +
+                   Vec3(0.0f, options.wallHeight - kDoorHeight, 0.0f));
     };
     int count = 0;
     for (const CellRect& rect : rects([](char c) { return c == kDoor; }))

@@ -29,8 +29,11 @@ class SceneObject;
 // under the root; way points are "WayPoints/WP0".."WP9", the spawn and the
 // mother's start "Marks/Spawn" and "Marks/MotherStart", the front door
 // "Doors/FrontDoor". Floors, walls and furniture carry static box colliders
-// with their top, bottom or foot at the floor level y = 0; doors, way points
-// and marks are bare anchors on the floor, a door facing through its opening.
+// with their top, bottom or foot at the floor level y = 0, and static
+// renderers of their kind's material ("Floor", "Wall", "Bed", ...); doors, way
+// points and marks are anchors on the floor, a door facing through its
+// opening with the wall above it drawn as its "Lintel". "Ceiling" covers the
+// drawing at the walls' height, drawn only.
 // A drawing has at most 1000 rows and 1000 columns.
 class FloorPlan {
 public:
@@ -89,6 +92,7 @@ private:
     void buildDoors(Scene& scene, SceneObject& parent, const Options& options) const;
     void buildWayPoints(Scene& scene, SceneObject& parent, const Options& options) const;
     void buildMarks(Scene& scene, SceneObject& parent, const Options& options) const;
+    void buildCeiling(Scene& scene, SceneObject& root, const Options& options) const;
 
     std::string name_;
     std::vector<std::string> rows_;

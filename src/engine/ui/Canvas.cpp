@@ -1,0 +1,11 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/scene/Describer.h"
+
+namespace engine {
+
+void Canvas::describe(Describer& d) {
+    d.field("referenceResolution", referenceResolution);
+}
+
+} // namespace engine

@@ -9,12 +9,15 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -28,6 +31,8 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<Text>("Text");
     registry.add<Slider>("Slider");
     registry.add<Button>("Button");
+    registry.add<RectTransform>("RectTransform");
+    registry.add<Canvas>("Canvas");
     registry.add<BoxCollider>("BoxCollider");
     registry.add<SphereCollider>("SphereCollider");
     registry.add<CapsuleCollider>("CapsuleCollider");
@@ -37,6 +42,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<Renderer>("Renderer");
     registry.add<SpriteRenderer>("SpriteRenderer");
     registry.add<ParticleEffect>("ParticleEffect");
+    registry.add<Camera>("Camera");
 }
 
 } // namespace engine

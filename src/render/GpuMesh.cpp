@@ -1,0 +1,49 @@
+#include "render/GpuMesh.h"
+
+#include "render/GlCheck.h"
+
+#include <epoxy/gl.h>
+
+namespace render {
+
+GpuMesh::GpuMesh(std::size_t stride, std::initializer_list<VertexAttribute> attributes)
+    : stride_(stride) {
+    glGenVertexArrays(1, &array_);
+    glGenBuffers(1, &buffer_);
+    glBindVertexArray(array_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    GLuint index = 0;
+    for (const VertexAttribute& attribute : attributes) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, attribute.components, GL_FLOAT, GL_FALSE,
+                              static_cast<GLsizei>(stride),
+                              reinterpret_cast<const void*>(attribute.offset));
+        ++index;
+    }
+    glBindVertexArray(0);
+    glCheck("GpuMesh");
+}
+
+GpuMesh::~GpuMesh() {
+    glDeleteBuffers(1, &buffer_);
+    glDeleteVertexArrays(1, &array_);
+}
+
+void GpuMesh::upload(const void* vertices, std::size_t count, bool stream) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * stride_), vertices,
+                 stream ? GL_STREAM_DRAW : GL_STATIC_DRAW);
+    count_ = count;
+    glCheck("GpuMesh::upload");
+}
+
+bool GpuMesh::draw() const {
+    if (count_ == 0) return false;
+    glBindVertexArray(array_);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count_));
+    glBindVertexArray(0);
+    glCheck("GpuMesh::draw");
+    return true;
+}
+
+} // namespace render

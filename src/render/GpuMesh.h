@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+
+namespace render {
+
+// One float attribute of a vertex: its component count and byte offset.
+struct VertexAttribute {
+    int components;
+    std::size_t offset;
+};
+
+// Triangles on the GPU: a vertex array and its buffer, filled whole at once.
+class GpuMesh {
+public:
+    GpuMesh(std::size_t stride, std::initializer_list<VertexAttribute> attributes);
+    ~GpuMesh();
+    GpuMesh(const GpuMesh&) = delete;
+    GpuMesh& operator=(const GpuMesh&) = delete;
+
+    // `count` vertices of the stride given; `stream` for data that changes every frame.
+    void upload(const void* vertices, std::size_t count, bool stream);
+    // One draw call; none when the mesh is empty. Whether it drew.
+    bool draw() const;
+    std::size_t vertexCount() const { return count_; }
+
+private:
+    unsigned array_ = 0;
+    unsigned buffer_ = 0;
+    std::size_t stride_;
+    std::size_t count_ = 0;
+};
+
+} // namespace render

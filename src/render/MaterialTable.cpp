@@ -1,0 +1,56 @@
+#include "render/MaterialTable.h"
+
+#include "engine/scene/JsonFile.h"
+
+#include <fmt/format.h>
+
+namespace render {
+
+namespace {
+
+using Json = engine::JsonFile::Json;
+
+std::string readMaterial(const Json& entry, Material& material) {
+    if (!entry.is_object()) return "expected a record";
+    for (const auto& [key, value] : entry.items()) {
+        if (key == "color") {
+            if (!value.is_array() || value.size() < 3 || value.size() > 4)
+                return "color: expected 3 or 4 numbers";
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                if (!value[i].is_number()) return "color: expected 3 or 4 numbers";
+                material.color[static_cast<int>(i)] = value[i].get<float>();
+            }
+        } else if (key == "emissive") {
+            if (!value.is_number()) return "emissive: expected a number";
+            material.emissive = value.get<float>();
+        } else {
+            return fmt::format("unknown field {}", engine::JsonFile::shownKey(key));
+        }
+    }
+    return "";
+}
+
+} // namespace
+
+std::string MaterialTable::load(const std::filesystem::path& file) {
+    Json document;
+    if (std::string reason = engine::JsonFile::read(file, document); !reason.empty()) return reason;
+    const std::string name = file.filename().string();
+    if (!document.is_object()) return fmt::format("{}: expected a record of materials", name);
+    for (const auto& [key, entry] : document.items()) {
+        Material material;
+        if (std::string reason = readMaterial(entry, material); !reason.empty())
+            return fmt::format("{}: {}: {}", name, engine::JsonFile::shownKey(key), reason);
+        materials_[key] = material;
+    }
+    if (auto found = materials_.find("Default"); found != materials_.end())
+        fallback_ = found->second;
+    return "";
+}
+
+const Material& MaterialTable::operator[](const std::string& name) const {
+    const auto found = materials_.find(name);
+    return found == materials_.end() ? fallback_ : found->second;
+}
+
+} // namespace render

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/math/Math.h"
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+namespace render {
+
+struct Material {
+    engine::Color color{0.7f, 0.7f, 0.7f, 1.0f};
+    // 0 lit by the scene's lights, 1 its own colour whatever the light.
+    float emissive = 0.0f;
+};
+
+// The look of each material name, from the assets' materials.json:
+// { "Wall": { "color": [0.8, 0.78, 0.72], "emissive": 0 }, ... }.
+// A name the table lacks is drawn as its "Default" entry.
+class MaterialTable {
+public:
+    // "" with the table filled, or one line naming the file and the entry.
+    std::string load(const std::filesystem::path& file);
+
+    const Material& operator[](const std::string& name) const;
+
+private:
+    std::unordered_map<std::string, Material> materials_;
+    Material fallback_;
+};
+
+} // namespace render

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/physics/ColliderShape.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace render {
+
+// One corner of a lit triangle, in world space.
+struct SceneVertex {
+    engine::Vec3 position;
+    engine::Vec3 normal;
+    engine::Color color;
+    float emissive;
+};
+
+// Where a shape stands and how it looks.
+struct Placement {
+    engine::Vec3 position{0.0f};
+    engine::Quat rotation = engine::kIdentity;
+    // The shape's centre in the object's own frame.
+    engine::Vec3 center{0.0f};
+    engine::Color color{1.0f};
+    float emissive = 0.0f;
+};
+
+// Appends boxes, spheres and capsules as triangles in world space, wound
+// counter-clockwise seen from outside.
+class MeshBuilder {
+public:
+    void add(const engine::ColliderShape& shape, const Placement& placement);
+    void addBox(const engine::Vec3& size, const Placement& placement);
+    void addSphere(float radius, const Placement& placement);
+    // Along local y; `height` from cap to cap.
+    void addCapsule(float radius, float height, const Placement& placement);
+
+    const std::vector<SceneVertex>& vertices() const { return vertices_; }
+    std::size_t triangles() const { return vertices_.size() / 3; }
+    void clear() { vertices_.clear(); }
+
+private:
+    // A ring-and-band surface of revolution around local y: `profile(t)` for t
+    // in 0..1 from the bottom to the top gives (radius, height, normal's y).
+    template <class Profile>
+    void addRevolved(int bands, Profile profile, const Placement& placement);
+    void emit(const engine::Vec3& local, const engine::Vec3& normal, const Placement& placement);
+
+    std::vector<SceneVertex> vertices_;
+};
+
+} // namespace render

@@ -1,0 +1,145 @@
+#include "render/SceneRenderer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "render/GlCheck.h"
+#include "render/SceneGeometry.h"
+#include "render/Shaders.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace render {
+
+namespace {
+
+// The first active, enabled camera in scene order.
+const engine::Camera* eyeOf(const engine::Scene& scene) {
+    for (const auto& object : scene.objects()) {
+        if (!object->activeInHierarchy()) continue;
+        if (const auto* camera = object->getComponent<engine::Camera>();
+            camera && camera->enabled())
+            return camera;
+    }
+    return nullptr;
+}
+
+GpuMesh sceneMesh() {
+    return GpuMesh(sizeof(SceneVertex), {{3, offsetof(SceneVertex, position)},
+                                         {3, offsetof(SceneVertex, normal)},
+                                         {4, offsetof(SceneVertex, color)},
+                                         {1, offsetof(SceneVertex, emissive)}});
+}
+
+} // namespace
+
+struct SceneRenderer::Meshes {
+    GpuMesh statics = sceneMesh();
+    GpuMesh dynamics = sceneMesh();
+    GpuMesh hud{sizeof(HudVertex),
+                {{2, offsetof(HudVertex, position)}, {4, offsetof(HudVertex, color)}}};
+};
+
+SceneRenderer::SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() = default;
+
+std::string SceneRenderer::init(const std::filesystem::path& assetsDir) {
+    enableGlDebugOutput();
+    if (std::string reason = materials_.load(assetsDir / "materials.json"); !reason.empty())
+        return reason;
+    if (std::string reason = sceneProgram_.build("scene", kSceneVertexShader, kSceneFragmentShader);
+        !reason.empty())
+        return reason;
+    if (std::string reason = hudProgram_.build("HUD", kHudVertexShader, kHudFragmentShader);
+        !reason.empty())
+        return reason;
+    meshes_ = std::make_unique<Meshes>();
+    return "";
+}
+
+FrameStats SceneRenderer::draw(engine::Engine& engine, int width, int height) {
+    glViewport(0, 0, width, height);
+    glClearColor(lighting.fogColor.x, lighting.fogColor.y, lighting.fogColor.z, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glCheck("SceneRenderer::draw");
+    const engine::Scene* scene = engine.scenes().active();
+    if (!scene) return {};
+    const engine::Camera* camera = eyeOf(*scene);
+    if (staticsOf_ != engine.scenes().startCount()) {
+        rebuildStatics(*scene, camera ? &camera->object() : nullptr);
+        staticsOf_ = engine.scenes().startCount();
+    }
+    FrameStats stats;
+    if (camera)
+        stats = drawView(*scene, *camera,
+                         static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
+    const FrameStats hud =
+        drawHud(*scene, engine::Vec2(static_cast<float>(width), static_cast<float>(height)));
+    return {stats.drawCalls + hud.drawCalls, stats.triangles + hud.triangles};
+}
+
+void SceneRenderer::rebuildStatics(const engine::Scene& scene, const engine::SceneObject* eye) {
+    builder_.clear();
+    SceneGeometry(materials_).collect(scene, true, eye, builder_);
+    meshes_->statics.upload(builder_.vertices().data(), builder_.vertices().size(), false);
+}
+
+FrameStats SceneRenderer::drawView(const engine::Scene& scene, const engine::Camera& camera,
+                                   float aspect) {
+    const engine::SceneObject& eye = camera.object();
+    builder_.clear();
+    SceneGeometry(materials_).collect(scene, false, &eye, builder_);
+    meshes_->dynamics.upload(builder_.vertices().data(), builder_.vertices().size(), true);
+
+    // The scene's axes are left-handed (x right, y up, z ahead), as its rotations assume.
+    const engine::Vec3 position = eye.position();
+    const engine::Quat rotation = eye.rotation();
+    const glm::mat4 view = glm::lookAtLH(position, position + rotation * engine::Vec3(0, 0, 1),
+                                         rotation * engine::Vec3(0, 1, 0));
+    const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect,
+                                                       camera.nearClip, camera.farClip);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    // Counter-clockwise seen from outside in the scene's axes is clockwise on screen.
+    glFrontFace(GL_CW);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    sceneProgram_.use();
+    sceneProgram_.set("viewProjection", projection * view);
+    sceneProgram_.set("eye", position);
+    sceneProgram_.set("lightDirection", lighting.direction);
+    sceneProgram_.set("lightColor", lighting.color);
+    sceneProgram_.set("ambient", lighting.ambient);
+    sceneProgram_.set("fogColor", lighting.fogColor);
+    sceneProgram_.set("fogRange", engine::Vec2(lighting.fogStart, lighting.fogEnd));
+    FrameStats stats;
+    for (const GpuMesh* mesh : {&meshes_->statics, &meshes_->dynamics})
+        if (mesh->draw()) {
+            ++stats.drawCalls;
+            stats.triangles += mesh->vertexCount() / 3;
+        }
+    glCheck("SceneRenderer::drawView");
+    return stats;
+}
+
+FrameStats SceneRenderer::drawHud(const engine::Scene& scene, engine::Vec2 frame) {
+    hud_.clear();
+    HudGeometry::collect(scene, frame, hud_);
+    meshes_->hud.upload(hud_.data(), hud_.size(), true);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    hudProgram_.use();
+    hudProgram_.set("frame", frame);
+    const bool drew = meshes_->hud.draw();
+    glCheck("SceneRenderer::drawHud");
+    return {drew ? 1 : 0, hud_.size() / 3};
+}
+
+} // namespace render

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "render/FrameStats.h"
+#include "render/GpuMesh.h"
+#include "render/HudGeometry.h"
+#include "render/Lighting.h"
+#include "render/MaterialTable.h"
+#include "render/MeshBuilder.h"
+#include "render/ShaderProgram.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Camera;
+class Engine;
+class Scene;
+class SceneObject;
+} // namespace engine
+
+namespace render {
+
+// Draws the running scene into the bound framebuffer: the first-person view
+// from its first active Camera, then its HUD. The static renderers are built
+// into one batch when a scene starts; everything else is drawn from one batch
+// made each frame. Needs a current OpenGL 3.3 core context.
+class SceneRenderer {
+public:
+    SceneRenderer();
+    ~SceneRenderer();
+
+    // "" when the shaders built and the assets' materials.json was read, else one line.
+    std::string init(const std::filesystem::path& assetsDir);
+
+    FrameStats draw(engine::Engine& engine, int width, int height);
+
+    Lighting lighting;
+
+private:
+    struct Meshes;
+
+    void rebuildStatics(const engine::Scene& scene, const engine::SceneObject* eye);
+    FrameStats drawView(const engine::Scene& scene, const engine::Camera& camera, float aspect);
+    FrameStats drawHud(const engine::Scene& scene, engine::Vec2 frame);
+
+    MaterialTable materials_;
+    ShaderProgram sceneProgram_;
+    ShaderProgram hudProgram_;
+    std::unique_ptr<Meshes> meshes_;
+    MeshBuilder builder_;
+    std::vector<HudVertex> hud_;
+    std::uint64_t staticsOf_ = 0;
+};
+
+} // namespace render

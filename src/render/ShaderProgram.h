@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/math/Math.h"
+
+#include <string>
+
+namespace render {
+
+// One linked GL program from a vertex and a fragment shader.
+class ShaderProgram {
+public:
+    ShaderProgram() = default;
+    ~ShaderProgram();
+    ShaderProgram(const ShaderProgram&) = delete;
+    ShaderProgram& operator=(const ShaderProgram&) = delete;
+
+    // "" once linked, or the compiler's or linker's first line, naming `name`.
+    std::string build(const std::string& name, const char* vertex, const char* fragment);
+    void use() const;
+
+    void set(const char* uniform, const engine::Vec2& value) const;
+    void set(const char* uniform, const engine::Vec3& value) const;
+    void set(const char* uniform, const glm::mat4& value) const;
+
+private:
+    unsigned program_ = 0;
+};
+
+} // namespace render

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace render {
+
+// The scene's lit, fogged triangles, in world space already.
+extern const char* const kSceneVertexShader;
+extern const char* const kSceneFragmentShader;
+// The HUD's coloured quads, in frame pixels from the top left.
+extern const char* const kHudVertexShader;
+extern const char* const kHudFragmentShader;
+
+} // namespace render

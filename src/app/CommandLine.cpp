@@ -65,7 +65,8 @@ A catch counts once it has sent the boy to his punishment or ended the game.
 Exit status: 0 for a run that ended, 2 for bad arguments, input scripts or
 scene files (one line on stderr, nothing runs), 3 for a run that ended but
 could not save all it wrote to the store (one line on stderr naming the store
-and the keys not saved); settings commands exit 1 when the store cannot be
+and the keys not saved) or its screenshot; a screenshot with no OpenGL 3.3
+context on the machine exits 2 with one line before anything runs; settings commands exit 1 when the store cannot be
 read or saved (the store says why on stderr), and `settings get` exits 1 for
 an absent key.)";
 
@@ -98,6 +99,36 @@ const CLI::Validator kFolder(
         return text.empty() ? std::string("expected a folder, got an empty path") : std::string();
     },
     "DIR");
+
+// "1280x720": a frame's size in pixels, each side 16 to 8192.
+bool parseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    const auto side = [](const std::string& digits, int& out) {
+        if (digits.empty() || digits.size() > 4 ||
+            !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+        out = std::stoi(digits);
+        return out >= 16 && out <= 8192;
+    };
+    return side(text.substr(0, x), width) && side(text.substr(x + 1), height);
+}
+
+void addScreenshotOptions(CLI::App& app, RunOptions& run) {
+    app.add_option("--screenshot", run.screenshot,
+                   "Run headless and draw the last frame into this PNG, with no display");
+    app.add_option_function<std::string>(
+           "--size",
+           [&run](const std::string& text) {
+               if (!parseSize(text, run.width, run.height))
+                   throw CLI::ValidationError(
+                       "--size",
+                       fmt::format("expected WIDTHxHEIGHT, 16 to 8192 each, got {}", text));
+           },
+           "The screenshot's size in pixels")
+        ->type_name("WxH")
+        ->default_str("1280x720");
+}
 
 void addRunOptions(CLI::App& app, RunOptions& run, double& seconds, CLI::Option*& frames) {
     app.add_option("--scene", run.scene, "The scene of the build to play after Boot");
@@ -199,6 +230,7 @@ int CommandLine::run(int argc, char** argv) {
     double seconds = 10.0;
     CLI::Option* frames = nullptr;
     addRunOptions(app, run, seconds, frames);
+    addScreenshotOptions(app, run);
     std::string listed;
     CLI::App* scene = addSceneCommand(app, listed);
     CLI::App* scenes = addScenesCommand(app);
@@ -218,7 +250,8 @@ int CommandLine::run(int argc, char** argv) {
     if (scene->parsed()) return SceneLister::run(listed, run.assetsDir, stdout, stderr);
     if (scenes->parsed()) return SceneLister::listBuild(run.assetsDir, stdout, stderr);
     if (settings->parsed()) return runSettings(*settings, settingsArgs, run.dataDir);
-    if (!headless) return refuse("this build has no window yet; run with --headless (see --help)");
+    if (!headless && run.screenshot.empty())
+        return refuse("this build has no window yet; run with --headless (see --help)");
     if (run.scene.empty()) return refuse("--headless needs --scene NAME (see --help)");
     if (!frames->count()) run.frames = std::llround(seconds * run.fps);
     return HeadlessRunner(std::move(run), stdout, stderr).run();

@@ -9,7 +9,7 @@ enum ExitStatus : int {
     kExitFailed = 1,
     // Bad arguments, input scripts or scene files: nothing ran.
     kExitRefused = 2,
-    // A run that ended, but could not save all it wrote to its store.
+    // A run that ended, but could not save all it wrote to its store, or its screenshot.
     kExitNotSaved = 3,
 };
 

@@ -5,6 +5,7 @@
 #include "app/SceneProbe.h"
 #include "app/ScriptPlayer.h"
 #include "app/StreamLog.h"
+#include "desktop/OffscreenView.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
@@ -115,6 +116,13 @@ int HeadlessRunner::play() {
         fmt::print(err_, "{}\n", reason);
         return kExitRefused;
     }
+    desktop::OffscreenView view;
+    if (!options_.screenshot.empty())
+        reason = view.open(options_.width, options_.height, options_.assetsDir);
+    if (!reason.empty()) {
+        fmt::print(err_, "sneakout: {}\n", reason);
+        return kExitRefused;
+    }
     if (options_.scene != kBootScene) engine.scenes().load(options_.scene);
 
     RunSummary summary;
@@ -129,13 +137,25 @@ int HeadlessRunner::play() {
         tracer_.afterFrame(frame, time, engine, out_);
         if (engine.quitRequested()) break;
     }
+    const std::string notShot = screenshot(view, engine);
     // The last save comes after the scenes are gone, so the closing lines follow it.
     engine.shutDown();
     fmt::print(out_, "I {}\n", summary.line(played));
     const std::string notSaved = unsaved(engine.settings());
-    if (notSaved.empty()) return kExitOk;
-    fmt::print(err_, "{}\n", notSaved);
-    return kExitNotSaved;
+    for (const std::string& failure : {notShot, notSaved})
+        if (!failure.empty()) fmt::print(err_, "{}\n", failure);
+    return notShot.empty() && notSaved.empty() ? kExitOk : kExitNotSaved;
+}
+
+std::string HeadlessRunner::screenshot(desktop::OffscreenView& view, engine::Engine& engine) {
+    if (options_.screenshot.empty()) return "";
+    const render::FrameStats stats = view.render(engine);
+    if (std::string reason = view.save(options_.screenshot); !reason.empty())
+        return "sneakout: " + reason;
+    fmt::print(out_, "I screenshot {} ({}x{}, {} draw calls, {} triangles)\n",
+               options_.screenshot.string(), options_.width, options_.height, stats.drawCalls,
+               stats.triangles);
+    return "";
 }
 
 } // namespace app

@@ -9,6 +9,13 @@
 #include <string>
 #include <vector>
 
+namespace desktop {
+class OffscreenView;
+}
+namespace engine {
+class Engine;
+}
+
 namespace app {
 
 struct RunOptions {
@@ -22,11 +29,16 @@ struct RunOptions {
     std::uint32_t seed = 0;
     std::vector<std::string> traces;
     int traceEvery = 1;
+    // The PNG the last frame is drawn into, with no display; empty draws nothing.
+    std::filesystem::path screenshot;
+    int width = 1280;
+    int height = 720;
 };
 
 // Plays a scene without a window: Boot first, then the chosen scene from the
 // end of the first frame, for a fixed number of frames of one fixed delta,
-// fed by an input script, with the log and the traces on `out`.
+// fed by an input script, with the log and the traces on `out`; with a
+// screenshot asked for, the last frame drawn into it.
 class HeadlessRunner {
 public:
     HeadlessRunner(RunOptions options, std::FILE* out, std::FILE* err)
@@ -42,6 +54,8 @@ private:
     std::string checkScriptNames() const;
     std::string checkScenes() const;
     int play();
+    // "" once the last frame is in the screenshot asked for, or none was; else one line.
+    std::string screenshot(desktop::OffscreenView& view, engine::Engine& engine);
 
     RunOptions options_;
     std::FILE* out_;

@@ -1,0 +1,109 @@
+#include "desktop/OffscreenContext.h"
+
+#include "render/GlCheck.h"
+
+#include <cstring>
+#include <epoxy/egl.h>
+#include <epoxy/gl.h>
+
+namespace desktop {
+
+namespace {
+
+constexpr const char* kNoContext = "no OpenGL 3.3 context without a display: ";
+
+} // namespace
+
+OffscreenContext::~OffscreenContext() {
+    if (!display_) return;
+    if (context_) {
+        if (framebuffer_) {
+            glDeleteFramebuffers(1, &framebuffer_);
+            glDeleteRenderbuffers(1, &color_);
+            glDeleteRenderbuffers(1, &depth_);
+        }
+        eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        eglDestroyContext(display_, context_);
+    }
+    eglTerminate(display_);
+}
+
+std::string OffscreenContext::open(int width, int height) {
+    if (std::string reason = createContext(); !reason.empty()) return kNoContext + reason;
+    if (epoxy_gl_version() < 33) return std::string(kNoContext) + "the driver's OpenGL is older";
+    width_ = width;
+    height_ = height;
+    createFramebuffer();
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        return "the offscreen framebuffer is incomplete";
+    return "";
+}
+
+std::string OffscreenContext::createContext() {
+    if (!epoxy_has_egl_extension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless"))
+        return "EGL lacks the surfaceless platform (Mesa's libegl-mesa0)";
+    display_ =
+        eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (display_ == EGL_NO_DISPLAY || !eglInitialize(display_, nullptr, nullptr)) {
+        display_ = nullptr;
+        return "EGL's surfaceless display did not initialise";
+    }
+    if (!epoxy_has_egl_extension(display_, "EGL_KHR_surfaceless_context"))
+        return "EGL cannot make a context current without a surface";
+    if (!eglBindAPI(EGL_OPENGL_API)) return "EGL offers no desktop OpenGL";
+    // The surfaceless platform offers pbuffer configurations only; none is made.
+    const EGLint configAttributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE,
+                                       EGL_OPENGL_BIT, EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint configs = 0;
+    if (!eglChooseConfig(display_, configAttributes, &config, 1, &configs) || configs < 1)
+        return "EGL has no configuration for desktop OpenGL";
+    const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION,
+                                        3,
+                                        EGL_CONTEXT_MINOR_VERSION,
+                                        3,
+                                        EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                                        EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
+#ifndef NDEBUG
+                                        EGL_CONTEXT_OPENGL_DEBUG,
+                                        EGL_TRUE,
+#endif
+                                        EGL_NONE};
+    context_ = eglCreateContext(display_, config, EGL_NO_CONTEXT, contextAttributes);
+    if (context_ == EGL_NO_CONTEXT) {
+        context_ = nullptr;
+        return "EGL refused a 3.3 core context";
+    }
+    if (!eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_))
+        return "EGL could not make the context current";
+    return "";
+}
+
+void OffscreenContext::createFramebuffer() {
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glGenRenderbuffers(1, &color_);
+    glBindRenderbuffer(GL_RENDERBUFFER, color_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    render::glCheck("OffscreenContext::createFramebuffer");
+}
+
+std::vector<std::uint8_t> OffscreenContext::readPixels() const {
+    const auto row = static_cast<std::size_t>(width_) * 4;
+    std::vector<std::uint8_t> bottomUp(row * static_cast<std::size_t>(height_));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    render::glCheck("OffscreenContext::readPixels");
+    std::vector<std::uint8_t> topDown(bottomUp.size());
+    for (std::size_t y = 0; y < static_cast<std::size_t>(height_); ++y)
+        std::memcpy(topDown.data() + y * row,
+                    bottomUp.data() + (static_cast<std::size_t>(height_) - 1 - y) * row, row);
+    return topDown;
+}
+
+} // namespace desktop

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "desktop/OffscreenContext.h"
+#include "render/SceneRenderer.h"
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace desktop {
+
+// The game's view drawn with no display: screenshots, render tests, the bench.
+class OffscreenView {
+public:
+    // "" when a context of `width` by `height` pixels and the renderer are ready, else one line.
+    std::string open(int width, int height, const std::filesystem::path& assetsDir);
+
+    render::FrameStats render(engine::Engine& engine);
+    // The last frame drawn, RGBA, the top row first.
+    std::vector<std::uint8_t> pixels() const { return context_.readPixels(); }
+    // The last frame drawn as a PNG: "" or one line.
+    std::string save(const std::filesystem::path& file) const;
+
+    int width() const { return context_.width(); }
+    int height() const { return context_.height(); }
+    render::SceneRenderer& renderer() { return renderer_; }
+
+private:
+    OffscreenContext context_;
+    render::SceneRenderer renderer_;
+};
+
+} // namespace desktop

@@ -34,7 +34,7 @@ void frames(benchmark::State& state, const std::function<void(engine::SceneObjec
     engine.scenes().add("Bench", [&](engine::Scene& scene) {
         for (int i = 0; i < kObjects; ++i)
             add(scene.createObject("Body" + std::to_string(i)));
-        return std::string();
+        return engine::Refusal::none();
     });
     engine.scenes().startNow("Bench");
     for (auto _ : state)

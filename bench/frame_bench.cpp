@@ -57,7 +57,7 @@ void engineFrame(benchmark::State& state) {
     engine.scenes().add("Bench", [](engine::Scene& scene) {
         for (int i = 0; i < kObjects; ++i)
             scene.createObject("Ticker" + std::to_string(i)).addComponent<Ticker>();
-        return std::string();
+        return engine::Refusal::none();
     });
     engine.scenes().startNow("Bench");
     for (auto _ : state)
@@ -79,7 +79,7 @@ void sequenceResume(benchmark::State& state) {
     engine.scenes().add("Bench", [&](engine::Scene& scene) {
         for (int i = 0; i < kObjects; ++i)
             waiters.push_back(&scene.createObject("W" + std::to_string(i)).addComponent<Waiter>());
-        return std::string();
+        return engine::Refusal::none();
     });
     engine.scenes().startNow("Bench");
     for (Waiter* waiter : waiters)

@@ -49,7 +49,7 @@ public:
                 object.addComponent<engine::BoxCollider>().size = box.size;
             }
             surface_ = &scene.createObject("Surface").addComponent<engine::NavMeshSurface>();
-            return std::string();
+            return engine::Refusal::none();
         });
         engine_.scenes().startNow("House");
     }
@@ -64,10 +64,10 @@ private:
 void navMeshBuild(benchmark::State& state) {
     const engine::NavMeshGeometry geometry = planGeometry();
     const engine::NavMeshSettings settings;
-    std::string error;
+    engine::Refusal refusal = engine::Refusal::none();
     int polygons = 0;
     for (auto _ : state) {
-        auto mesh = engine::NavMeshBuilder::build(geometry, settings, error);
+        auto mesh = engine::NavMeshBuilder::build(geometry, settings, refusal);
         polygons = mesh ? mesh->polygonCount() : 0;
         benchmark::DoNotOptimize(mesh);
     }

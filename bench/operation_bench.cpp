@@ -62,7 +62,7 @@ template <class Body> void withController(Body body) {
     Controller* controller = nullptr;
     engine.scenes().add("Bench", [&](engine::Scene& scene) {
         controller = &scene.createObject("Controller").addComponent<Controller>();
-        return std::string();
+        return engine::Refusal::none();
     });
     engine.scenes().startNow("Bench");
     body(*controller);

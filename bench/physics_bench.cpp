@@ -91,7 +91,7 @@ void raycast(benchmark::State& state) {
             object.setPosition(box.centre);
             object.addComponent<engine::BoxCollider>().size = box.size;
         }
-        return std::string();
+        return engine::Refusal::none();
     });
     engine.scenes().startNow("House");
     const std::vector<Ray> all = rays();

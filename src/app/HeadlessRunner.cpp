@@ -95,10 +95,10 @@ int HeadlessRunner::play() {
     engine::Engine engine(engine::EngineConfig{options_.dataDir, options_.seed});
     // Made before Boot starts, so a script can count from Boot's start too.
     ScriptPlayer player(script_, engine);
-    std::string reason = engine::SceneCatalog::install(engine, options_.assetsDir);
-    if (reason.empty()) reason = engine.scenes().startNow(kBootScene);
-    if (!reason.empty()) {
-        fmt::print(err_, "{}\n", reason);
+    engine::Refusal refusal = engine::SceneCatalog::install(engine, options_.assetsDir);
+    if (!refusal) refusal = engine.scenes().startNow(kBootScene);
+    if (refusal) {
+        fmt::print(err_, "{}\n", refusal.reason());
         return kExitRefused;
     }
     if (options_.scene != kBootScene) engine.scenes().load(options_.scene);

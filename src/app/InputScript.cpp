@@ -128,10 +128,10 @@ std::string InputScript::load(const std::filesystem::path& file) {
     std::string text;
     if (file == "-") {
         constexpr std::string_view kStdin = "stdin";
-        std::string reason = engine::TextFile::read(stdin, kStdin, kMaxBytes, text);
+        std::string reason = engine::TextFile::read(stdin, kStdin, kMaxBytes, text).reason();
         return reason.empty() ? parse(text, std::string(kStdin)) : reason;
     }
-    std::string reason = engine::TextFile::read(file, kMaxBytes, text);
+    std::string reason = engine::TextFile::read(file, kMaxBytes, text).reason();
     return reason.empty() ? parse(text, file.string()) : reason;
 }
 

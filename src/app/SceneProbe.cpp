@@ -13,7 +13,7 @@ SceneProbe::SceneProbe(std::filesystem::path assetsDir) : assetsDir_(std::move(a
 }
 
 std::string SceneProbe::install() {
-    return engine::SceneCatalog::install(engine_, assetsDir_);
+    return engine::SceneCatalog::install(engine_, assetsDir_).reason();
 }
 
 std::string SceneProbe::notInBuild(std::string_view name) {
@@ -31,7 +31,8 @@ std::unique_ptr<engine::Scene> SceneProbe::build(std::string_view name, std::str
     }
     auto scene =
         std::make_unique<engine::Scene>(engine_, std::string(name), scenes.buildIndexOf(name));
-    reason = engine::SceneFile::build(engine::SceneCatalog::sceneFile(assetsDir_, name), *scene);
+    reason = engine::SceneFile::build(engine::SceneCatalog::sceneFile(assetsDir_, name), *scene)
+                 .reason();
     return reason.empty() ? std::move(scene) : nullptr;
 }
 

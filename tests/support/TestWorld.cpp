@@ -19,7 +19,7 @@ TestWorld::TestWorld(std::uint32_t seed)
       engine_(std::make_unique<engine::Engine>(engine::EngineConfig{dataDir_, seed})) {
     engine_->scenes().add("Test", [this](engine::Scene& scene) {
         if (testBuild_) testBuild_(scene);
-        return std::string();
+        return engine::Refusal::none();
     });
 }
 
@@ -36,7 +36,7 @@ void TestWorld::start(const std::function<void(engine::Scene&)>& build) {
 void TestWorld::addScene(const std::string& name, std::function<void(engine::Scene&)> build) {
     engine_->scenes().add(name, [build = std::move(build)](engine::Scene& scene) {
         build(scene);
-        return std::string();
+        return engine::Refusal::none();
     });
 }
 

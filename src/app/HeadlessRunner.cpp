@@ -18,29 +18,30 @@ namespace app {
 
 namespace {
 
+using engine::Refusal;
+
 constexpr const char* kBootScene = "Boot";
 
-// "" or why the command names what this build does not have.
-std::string unknownName(const ScriptCommand& command) {
+// None or why the command names what this build does not have.
+Refusal unknownName(const ScriptCommand& command) {
     const auto& registry = engine::ComponentRegistry::instance();
     if (command.target && !registry.contains(command.target->type()))
-        return fmt::format("no component type \"{}\"", command.target->type());
+        return Refusal(fmt::format("no component type \"{}\"", command.target->type()));
     using Kind = ScriptCommand::Kind;
     const auto& buttons = services::TouchInput::kButtons;
     if ((command.kind == Kind::Press || command.kind == Kind::Release) &&
         std::ranges::find(buttons, command.button) == buttons.end())
-        return fmt::format("no button \"{}\" (press and release take {}; an on-screen button "
-                           "is clicked with call PATH#Button.Click)",
-                           command.button, fmt::join(buttons, " or "));
-    return {};
+        return Refusal(fmt::format("no button \"{}\" (press and release take {}; an on-screen "
+                                   "button is clicked with call PATH#Button.Click)",
+                                   command.button, fmt::join(buttons, " or ")));
+    return Refusal::none();
 }
 
 } // namespace
 
 int HeadlessRunner::run() {
-    const std::string reason = prepare();
-    if (!reason.empty()) {
-        fmt::print(err_, "{}\n", reason);
+    if (const Refusal refusal = prepare()) {
+        fmt::print(err_, "{}\n", refusal.reason());
         return kExitRefused;
     }
     const int status = play();
@@ -48,13 +49,13 @@ int HeadlessRunner::run() {
     return status;
 }
 
-std::string HeadlessRunner::prepare() {
+Refusal HeadlessRunner::prepare() {
     for (const std::string& what : options_.traces)
-        if (std::string reason = tracer_.add(what); !reason.empty()) return reason;
+        if (Refusal refusal = tracer_.add(what)) return refusal;
     tracer_.setEvery(options_.traceEvery);
     if (!options_.inputFile.empty()) {
-        if (std::string reason = script_.load(options_.inputFile); !reason.empty()) return reason;
-        if (std::string reason = checkScriptNames(); !reason.empty()) return reason;
+        if (Refusal refusal = script_.load(options_.inputFile)) return refusal;
+        if (Refusal refusal = checkScriptNames()) return refusal;
     }
     return checkScenes();
 }
@@ -62,30 +63,32 @@ std::string HeadlessRunner::prepare() {
 // The objects of a call may come later, but a type no scene can hold, or a
 // button nothing reads, is a typo worth refusing at once: the first such
 // line in the file.
-std::string HeadlessRunner::checkScriptNames() const {
+Refusal HeadlessRunner::checkScriptNames() const {
     int line = 0;
-    std::string reason;
+    Refusal first = Refusal::none();
     for (const ScriptCommand& command : script_.commands()) {
-        if (!reason.empty() && command.line >= line) continue;
-        if (std::string wrong = unknownName(command); !wrong.empty()) {
+        if (first && command.line >= line) continue;
+        if (Refusal wrong = unknownName(command)) {
             line = command.line;
-            reason = std::move(wrong);
+            first = std::move(wrong);
         }
     }
-    return reason.empty() ? reason : fmt::format("{}:{}: {}", script_.name(), line, reason);
+    if (!first) return Refusal::none();
+    return Refusal(fmt::format("{}:{}: {}", script_.name(), line, first.reason()));
 }
 
-std::string HeadlessRunner::checkScenes() const {
+Refusal HeadlessRunner::checkScenes() const {
     SceneProbe probe(options_.assetsDir);
-    if (std::string reason = probe.install(); !reason.empty()) return reason;
+    if (Refusal refusal = probe.install()) return refusal;
     // The first section counts from the run's start, not from a scene.
     const auto& sections = script_.sections();
     for (std::size_t i = 1; i < sections.size(); ++i)
-        if (std::string missing = probe.notInBuild(sections[i].scene); !missing.empty())
-            return fmt::format("{}:{}: {}", script_.name(), sections[i].line, missing);
+        if (Refusal missing = probe.notInBuild(sections[i].scene))
+            return Refusal(
+                fmt::format("{}:{}: {}", script_.name(), sections[i].line, missing.reason()));
     for (const std::string& name : {std::string(kBootScene), options_.scene})
-        if (std::string missing = probe.notInBuild(name); !missing.empty())
-            return "sneakout: " + missing;
+        if (Refusal missing = probe.notInBuild(name))
+            return Refusal("sneakout: " + missing.reason());
     // Play may reach any of them: a broken punishment level must not wait for the first catch.
     return probe.buildAll();
 }
@@ -95,7 +98,7 @@ int HeadlessRunner::play() {
     engine::Engine engine(engine::EngineConfig{options_.dataDir, options_.seed});
     // Made before Boot starts, so a script can count from Boot's start too.
     ScriptPlayer player(script_, engine);
-    engine::Refusal refusal = engine::SceneCatalog::install(engine, options_.assetsDir);
+    Refusal refusal = engine::SceneCatalog::install(engine, options_.assetsDir);
     if (!refusal) refusal = engine.scenes().startNow(kBootScene);
     if (refusal) {
         fmt::print(err_, "{}\n", refusal.reason());

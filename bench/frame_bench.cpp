@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/sequence/SequenceScheduler.h"
 #include "support/RatioReporter.h"
+#include "support/StartScene.h"
 
 #include <cstdlib>
 #include <memory>
@@ -59,7 +60,7 @@ void engineFrame(benchmark::State& state) {
             scene.createObject("Ticker" + std::to_string(i)).addComponent<Ticker>();
         return engine::Refusal::none();
     });
-    engine.scenes().startNow("Bench");
+    startScene(engine, "Bench");
     for (auto _ : state)
         engine.frame(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * kObjects);
@@ -81,7 +82,7 @@ void sequenceResume(benchmark::State& state) {
             waiters.push_back(&scene.createObject("W" + std::to_string(i)).addComponent<Waiter>());
         return engine::Refusal::none();
     });
-    engine.scenes().startNow("Bench");
+    startScene(engine, "Bench");
     for (Waiter* waiter : waiters)
         waiter->startSequence(waiter->everyFrame());
     engine::Time& time = engine.time();

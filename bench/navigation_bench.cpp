@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "support/HousePlan.h"
 #include "support/RatioReporter.h"
+#include "support/StartScene.h"
 
 #include <random>
 #include <string>
@@ -51,7 +52,7 @@ public:
             surface_ = &scene.createObject("Surface").addComponent<engine::NavMeshSurface>();
             return engine::Refusal::none();
         });
-        engine_.scenes().startNow("House");
+        startScene(engine_, "House");
     }
     engine::NavMesh& navMesh() { return engine_.navMesh(); }
     const engine::DetourMesh& mesh() const { return *surface_->mesh(); }
@@ -71,6 +72,7 @@ void navMeshBuild(benchmark::State& state) {
         polygons = mesh ? mesh->polygonCount() : 0;
         benchmark::DoNotOptimize(mesh);
     }
+    if (refusal) state.SkipWithError(refusal.reason().c_str());
     state.counters["polygons"] = polygons;
     state.counters["boxes"] = static_cast<double>(geometry.boxes.size());
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "support/RatioReporter.h"
+#include "support/StartScene.h"
 
 #include <string>
 #include <vector>
@@ -64,7 +65,7 @@ template <class Body> void withController(Body body) {
         controller = &scene.createObject("Controller").addComponent<Controller>();
         return engine::Refusal::none();
     });
-    engine.scenes().startNow("Bench");
+    startScene(engine, "Bench");
     body(*controller);
 }
 

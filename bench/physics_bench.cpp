@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "support/HousePlan.h"
 #include "support/RatioReporter.h"
+#include "support/StartScene.h"
 
 #include <btBulletCollisionCommon.h>
 #include <cmath>
@@ -93,7 +94,7 @@ void raycast(benchmark::State& state) {
         }
         return engine::Refusal::none();
     });
-    engine.scenes().startNow("House");
+    startScene(engine, "House");
     const std::vector<Ray> all = rays();
     for (auto _ : state) {
         for (const Ray& ray : all) {

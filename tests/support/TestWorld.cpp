@@ -1,6 +1,7 @@
 #include "support/TestWorld.h"
 
 #include <atomic>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace {
@@ -30,7 +31,8 @@ TestWorld::~TestWorld() {
 
 void TestWorld::start(const std::function<void(engine::Scene&)>& build) {
     testBuild_ = build;
-    engine_->scenes().startNow("Test");
+    if (const engine::Refusal refusal = engine_->scenes().startNow("Test"))
+        throw std::runtime_error(refusal.reason());
 }
 
 void TestWorld::addScene(const std::string& name, std::function<void(engine::Scene&)> build) {

@@ -1,6 +1,7 @@
 #include "app/HeadlessRunner.h"
 
 #include "app/ExitStatus.h"
+#include "app/RunSummary.h"
 #include "app/SceneProbe.h"
 #include "app/ScriptPlayer.h"
 #include "app/StreamLog.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/settings/Settings.h"
 #include "services/TouchInput.h"
 
 #include <algorithm>
@@ -35,6 +37,18 @@ Refusal unknownName(const ScriptCommand& command) {
                                    "button is clicked with call PATH#Button.Click)",
                                    command.button, fmt::join(buttons, " or ")));
     return Refusal::none();
+}
+
+// What the store of a folder could not commit, or none when it has it all.
+// A store kept in memory was asked to save nothing.
+Refusal unsaved(const engine::Settings& settings) {
+    if (settings.file().empty()) return Refusal::none();
+    const auto& keys = settings.unsavedKeys();
+    if (keys.empty() && !settings.unsavedDeleteAll()) return Refusal::none();
+    std::string what = fmt::format("{}", fmt::join(keys, ", "));
+    if (settings.unsavedDeleteAll())
+        what = keys.empty() ? "every key deleted" : "every key deleted, then " + what;
+    return Refusal(fmt::format("sneakout: {}: not saved: {}", settings.file().string(), what));
 }
 
 } // namespace
@@ -106,15 +120,25 @@ int HeadlessRunner::play() {
     }
     if (options_.scene != kBootScene) engine.scenes().load(options_.scene);
 
+    RunSummary summary;
     const float delta = 1.0f / options_.fps;
+    double played = 0.0;
     for (std::int64_t frame = 1; frame <= options_.frames; ++frame) {
         const double time = static_cast<double>(frame) / options_.fps;
         if (!player.runDue(time)) break;
         engine.frame(delta);
+        played = time;
+        summary.afterFrame(engine);
         tracer_.afterFrame(frame, time, engine, out_);
         if (engine.quitRequested()) break;
     }
-    return kExitOk;
+    // The last save comes after the scenes are gone, so the closing lines follow it.
+    engine.shutDown();
+    fmt::print(out_, "I {}\n", summary.line(played));
+    const Refusal notSaved = unsaved(engine.settings());
+    if (!notSaved) return kExitOk;
+    fmt::print(err_, "{}\n", notSaved.reason());
+    return kExitNotSaved;
 }
 
 } // namespace app

@@ -32,4 +32,16 @@ int SceneLister::run(std::string_view scene, const std::filesystem::path& assets
     return kExitOk;
 }
 
+int SceneLister::listBuild(const std::filesystem::path& assetsDir, std::FILE* out, std::FILE* err) {
+    SceneProbe probe(assetsDir);
+    if (const engine::Refusal refusal = probe.install()) {
+        fmt::print(err, "{}\n", refusal.reason());
+        return kExitRefused;
+    }
+    for (const std::string& name : probe.names())
+        fmt::print(out, "{}\n", name);
+    std::fflush(out);
+    return kExitOk;
+}
+
 } // namespace app

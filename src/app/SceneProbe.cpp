@@ -16,6 +16,10 @@ engine::Refusal SceneProbe::install() {
     return engine::SceneCatalog::install(engine_, assetsDir_);
 }
 
+std::vector<std::string> SceneProbe::names() {
+    return engine_.scenes().names();
+}
+
 engine::Refusal SceneProbe::notInBuild(std::string_view name) {
     engine::SceneManager& scenes = engine_.scenes();
     if (scenes.contains(name)) return engine::Refusal::none();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -24,6 +25,8 @@ public:
 
     // None once the build's catalog is read, else its refusal.
     engine::Refusal install();
+    // The scenes the build lists, in build order.
+    std::vector<std::string> names();
     // None when the build lists `name`, else "scene "NAME" is not in the
     // build (...)" with the names it lists.
     engine::Refusal notInBuild(std::string_view name);

@@ -64,7 +64,8 @@ engine::Refusal Tracer::add(std::string_view what) {
 
 void Tracer::afterFrame(std::int64_t frame, double time, engine::Engine& engine,
                         std::FILE* out) const {
-    if (frame % every_ != 0) return;
+    // A run with nothing traced formats nothing.
+    if (targets_.empty() || frame % every_ != 0) return;
     const std::string seconds = formatSeconds(time);
     for (const Target& target : targets_)
         fmt::print(out, "T {} {} {} {}\n", frame, seconds, target.what, valueOf(target, engine));

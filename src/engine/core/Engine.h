@@ -58,6 +58,10 @@ public:
     void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // Ends the game as quitting does: the scenes go, every sequence stops and
+    // the store saves once more. Only the settings may be read afterwards; the
+    // destructor does it when nobody did.
+    void shutDown();
 
 private:
     Time time_;
@@ -75,6 +79,7 @@ private:
     double fixedAccumulator_ = 0.0;
     int targetFrameRate_ = -1;
     bool quitRequested_ = false;
+    bool shutDown_ = false;
 };
 
 } // namespace engine

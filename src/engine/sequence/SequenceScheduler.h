@@ -56,7 +56,6 @@ private:
         std::string operation;
     };
 
-    void step(std::size_t slot);
     std::uint16_t intern(std::string_view name);
     void markStopped(Entry& entry);
     void collect();

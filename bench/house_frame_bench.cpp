@@ -26,9 +26,10 @@ class HouseLevel {
 public:
     HouseLevel() : engine_(engine::EngineConfig{{}, 3}) {
         app::registerAllComponents();
-        const std::string refused =
+        engine::Refusal refusal =
             engine::SceneCatalog::install(engine_, engine::SceneCatalog::defaultAssetsDir());
-        if (!refused.empty() || !engine_.scenes().startNow("Boot").empty()) fail(refused);
+        if (!refusal) refusal = engine_.scenes().startNow("Boot");
+        if (refusal) fail(refusal.reason());
         engine_.frame(kFrame);
         engine_.settings().setInt("play", 1);
         if (!engine_.scenes().load("GamePlay")) fail("GamePlay is not in the build");

@@ -50,12 +50,12 @@ public:
     int run();
 
 private:
-    std::string prepare();
-    std::string checkScriptNames() const;
-    std::string checkScenes() const;
+    engine::Refusal prepare();
+    engine::Refusal checkScriptNames() const;
+    engine::Refusal checkScenes() const;
     int play();
-    // "" once the last frame is in the screenshot asked for, or none was; else one line.
-    std::string screenshot(desktop::OffscreenView& view, engine::Engine& engine);
+    // None once the last frame is in the screenshot asked for, or none was asked for.
+    engine::Refusal screenshot(desktop::OffscreenView& view, engine::Engine& engine);
 
     RunOptions options_;
     std::FILE* out_;

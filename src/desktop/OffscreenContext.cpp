@@ -28,15 +28,17 @@ OffscreenContext::~OffscreenContext() {
     eglTerminate(display_);
 }
 
-std::string OffscreenContext::open(int width, int height) {
-    if (std::string reason = createContext(); !reason.empty()) return kNoContext + reason;
-    if (epoxy_gl_version() < 33) return std::string(kNoContext) + "the driver's OpenGL is older";
+engine::Refusal OffscreenContext::open(int width, int height) {
+    if (std::string reason = createContext(); !reason.empty())
+        return engine::Refusal(kNoContext + reason);
+    if (epoxy_gl_version() < 33)
+        return engine::Refusal(std::string(kNoContext) + "the driver's OpenGL is older");
     width_ = width;
     height_ = height;
     createFramebuffer();
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        return "the offscreen framebuffer is incomplete";
-    return "";
+        return engine::Refusal("the offscreen framebuffer is incomplete");
+    return engine::Refusal::none();
 }
 
 std::string OffscreenContext::createContext() {

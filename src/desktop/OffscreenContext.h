@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/refusal/Refusal.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,9 +17,9 @@ public:
     OffscreenContext(const OffscreenContext&) = delete;
     OffscreenContext& operator=(const OffscreenContext&) = delete;
 
-    // "" with the context current and its framebuffer bound, or one line
+    // Makes the context current with its framebuffer bound, or refuses
     // saying what the machine lacks.
-    std::string open(int width, int height);
+    engine::Refusal open(int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -6,8 +6,8 @@
 
 namespace desktop {
 
-std::string OffscreenView::open(int width, int height, const std::filesystem::path& assetsDir) {
-    if (std::string reason = context_.open(width, height); !reason.empty()) return reason;
+engine::Refusal OffscreenView::open(int width, int height, const std::filesystem::path& assetsDir) {
+    if (engine::Refusal refusal = context_.open(width, height)) return refusal;
     return renderer_.init(assetsDir);
 }
 
@@ -17,7 +17,7 @@ render::FrameStats OffscreenView::render(engine::Engine& engine) {
     return stats;
 }
 
-std::string OffscreenView::save(const std::filesystem::path& file) const {
+engine::Refusal OffscreenView::save(const std::filesystem::path& file) const {
     return writePng(file, width(), height(), pixels());
 }
 

@@ -15,14 +15,14 @@ namespace desktop {
 // The game's view drawn with no display: screenshots, render tests, the bench.
 class OffscreenView {
 public:
-    // "" when a context of `width` by `height` pixels and the renderer are ready, else one line.
-    std::string open(int width, int height, const std::filesystem::path& assetsDir);
+    // Readies a context of `width` by `height` pixels and the renderer, or refuses.
+    engine::Refusal open(int width, int height, const std::filesystem::path& assetsDir);
 
     render::FrameStats render(engine::Engine& engine);
     // The last frame drawn, RGBA, the top row first.
     std::vector<std::uint8_t> pixels() const { return context_.readPixels(); }
-    // The last frame drawn as a PNG: "" or one line.
-    std::string save(const std::filesystem::path& file) const;
+    // Writes the last frame drawn as a PNG, or refuses naming the file.
+    engine::Refusal save(const std::filesystem::path& file) const;
 
     int width() const { return context_.width(); }
     int height() const { return context_.height(); }

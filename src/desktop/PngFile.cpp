@@ -7,11 +7,11 @@
 
 namespace desktop {
 
-std::string writePng(const std::filesystem::path& file, int width, int height,
-                     const std::vector<std::uint8_t>& pixels) {
+engine::Refusal writePng(const std::filesystem::path& file, int width, int height,
+                         const std::vector<std::uint8_t>& pixels) {
     if (!stbi_write_png(file.c_str(), width, height, 4, pixels.data(), width * 4))
-        return fmt::format("cannot write the screenshot {}", file.string());
-    return "";
+        return engine::Refusal(fmt::format("cannot write the screenshot {}", file.string()));
+    return engine::Refusal::none();
 }
 
 } // namespace desktop

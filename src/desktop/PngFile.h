@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/refusal/Refusal.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -7,8 +9,8 @@
 
 namespace desktop {
 
-// Writes RGBA pixels, the top row first, as a PNG: "" or one line naming the file.
-std::string writePng(const std::filesystem::path& file, int width, int height,
-                     const std::vector<std::uint8_t>& pixels);
+// Writes RGBA pixels, the top row first, as a PNG, or refuses naming the file.
+engine::Refusal writePng(const std::filesystem::path& file, int width, int height,
+                         const std::vector<std::uint8_t>& pixels);
 
 } // namespace desktop

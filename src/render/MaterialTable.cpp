@@ -32,20 +32,22 @@ std::string readMaterial(const Json& entry, Material& material) {
 
 } // namespace
 
-std::string MaterialTable::load(const std::filesystem::path& file) {
+engine::Refusal MaterialTable::load(const std::filesystem::path& file) {
     Json document;
-    if (std::string reason = engine::JsonFile::read(file, document); !reason.empty()) return reason;
+    if (engine::Refusal refusal = engine::JsonFile::read(file, document)) return refusal;
     const std::string name = file.filename().string();
-    if (!document.is_object()) return fmt::format("{}: expected a record of materials", name);
+    if (!document.is_object())
+        return engine::Refusal(fmt::format("{}: expected a record of materials", name));
     for (const auto& [key, entry] : document.items()) {
         Material material;
         if (std::string reason = readMaterial(entry, material); !reason.empty())
-            return fmt::format("{}: {}: {}", name, engine::JsonFile::shownKey(key), reason);
+            return engine::Refusal(
+                fmt::format("{}: {}: {}", name, engine::JsonFile::shownKey(key), reason));
         materials_[key] = material;
     }
     if (auto found = materials_.find("Default"); found != materials_.end())
         fallback_ = found->second;
-    return "";
+    return engine::Refusal::none();
 }
 
 const Material& MaterialTable::operator[](const std::string& name) const {

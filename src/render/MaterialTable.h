@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Math.h"
+#include "engine/refusal/Refusal.h"
 
 #include <filesystem>
 #include <string>
@@ -19,8 +20,8 @@ struct Material {
 // A name the table lacks is drawn as its "Default" entry.
 class MaterialTable {
 public:
-    // "" with the table filled, or one line naming the file and the entry.
-    std::string load(const std::filesystem::path& file);
+    // Fills the table, or refuses naming the file and the entry.
+    engine::Refusal load(const std::filesystem::path& file);
 
     const Material& operator[](const std::string& name) const;
 

@@ -48,18 +48,16 @@ struct SceneRenderer::Meshes {
 SceneRenderer::SceneRenderer() = default;
 SceneRenderer::~SceneRenderer() = default;
 
-std::string SceneRenderer::init(const std::filesystem::path& assetsDir) {
+engine::Refusal SceneRenderer::init(const std::filesystem::path& assetsDir) {
     enableGlDebugOutput();
-    if (std::string reason = materials_.load(assetsDir / "materials.json"); !reason.empty())
-        return reason;
-    if (std::string reason = sceneProgram_.build("scene", kSceneVertexShader, kSceneFragmentShader);
-        !reason.empty())
-        return reason;
-    if (std::string reason = hudProgram_.build("HUD", kHudVertexShader, kHudFragmentShader);
-        !reason.empty())
-        return reason;
+    if (engine::Refusal refusal = materials_.load(assetsDir / "materials.json")) return refusal;
+    if (engine::Refusal refusal =
+            sceneProgram_.build("scene", kSceneVertexShader, kSceneFragmentShader))
+        return refusal;
+    if (engine::Refusal refusal = hudProgram_.build("HUD", kHudVertexShader, kHudFragmentShader))
+        return refusal;
     meshes_ = std::make_unique<Meshes>();
-    return "";
+    return engine::Refusal::none();
 }
 
 FrameStats SceneRenderer::draw(engine::Engine& engine, int width, int height) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/refusal/Refusal.h"
 #include "render/FrameStats.h"
 #include "render/GpuMesh.h"
 #include "render/HudGeometry.h"
@@ -31,8 +32,8 @@ public:
     SceneRenderer();
     ~SceneRenderer();
 
-    // "" when the shaders built and the assets' materials.json was read, else one line.
-    std::string init(const std::filesystem::path& assetsDir);
+    // Builds the shaders and reads the assets' materials.json, or refuses.
+    engine::Refusal init(const std::filesystem::path& assetsDir);
 
     FrameStats draw(engine::Engine& engine, int width, int height);
 

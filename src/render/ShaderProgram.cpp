@@ -35,8 +35,8 @@ ShaderProgram::~ShaderProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-std::string ShaderProgram::build(const std::string& name, const char* vertex,
-                                 const char* fragment) {
+engine::Refusal ShaderProgram::build(const std::string& name, const char* vertex,
+                                     const char* fragment) {
     const unsigned vertexShader = glCreateShader(GL_VERTEX_SHADER);
     const unsigned fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
     std::string reason = compile(vertexShader, vertex);
@@ -53,7 +53,8 @@ std::string ShaderProgram::build(const std::string& name, const char* vertex,
     glDeleteShader(vertexShader);
     glDeleteShader(fragmentShader);
     glCheck("ShaderProgram::build");
-    return reason.empty() ? "" : fmt::format("the {} shader: {}", name, reason);
+    if (reason.empty()) return engine::Refusal::none();
+    return engine::Refusal(fmt::format("the {} shader: {}", name, reason));
 }
 
 void ShaderProgram::use() const {

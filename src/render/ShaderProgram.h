@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Math.h"
+#include "engine/refusal/Refusal.h"
 
 #include <string>
 
@@ -14,8 +15,8 @@ public:
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
-    // "" once linked, or the compiler's or linker's first line, naming `name`.
-    std::string build(const std::string& name, const char* vertex, const char* fragment);
+    // Links the program, or refuses with the compiler's or linker's first line, naming `name`.
+    engine::Refusal build(const std::string& name, const char* vertex, const char* fragment);
     void use() const;
 
     void set(const char* uniform, const engine::Vec2& value) const;

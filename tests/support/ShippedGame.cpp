@@ -8,10 +8,10 @@
 ShippedGame::ShippedGame(TestWorld& world) : world_(world) {
     app::registerAllComponents();
     engine::Engine& engine = world_.engine();
-    std::string reason =
+    engine::Refusal refusal =
         engine::SceneCatalog::install(engine, engine::SceneCatalog::defaultAssetsDir());
-    if (reason.empty()) reason = engine.scenes().startNow("Boot");
-    if (!reason.empty()) throw std::runtime_error(reason);
+    if (!refusal) refusal = engine.scenes().startNow("Boot");
+    if (refusal) throw std::runtime_error(refusal.reason());
     world_.frames(1);
 }
 

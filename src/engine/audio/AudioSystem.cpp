@@ -33,20 +33,20 @@ const AudioClip* AudioSystem::findClip(std::string_view name) const {
     return entry == clips_.end() ? nullptr : &entry->second;
 }
 
-std::string AudioSystem::loadClips(const std::filesystem::path& file) {
+Refusal AudioSystem::loadClips(const std::filesystem::path& file) {
     JsonFile::Json clips;
-    if (std::string reason = JsonFile::read(file, clips); !reason.empty()) return reason;
+    if (Refusal refusal = JsonFile::read(file, clips)) return refusal;
     const std::string name = file.filename().string();
     if (!clips.is_object())
-        return name + ": expected an object of clip names and their lengths in seconds";
+        return Refusal(name + ": expected an object of clip names and their lengths in seconds");
     // The whole file or nothing: a refused file leaves the library as it was.
     for (const auto& [clip, length] : clips.items())
         if (!isLength(length))
-            return fmt::format("{}: {}: expected a length in seconds, got {}", name, clip,
-                               JsonFile::shown(length));
+            return Refusal(fmt::format("{}: {}: expected a length in seconds, got {}", name, clip,
+                                       JsonFile::shown(length)));
     for (const auto& [clip, length] : clips.items())
         addClip(clip, length.get<float>());
-    return {};
+    return Refusal::none();
 }
 
 void AudioSystem::playClipAtPoint(const AudioClip& clip, const Vec3& position, float volume) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/BlockPool.h"
 #include "engine/core/Handle.h"
+#include "engine/refusal/Refusal.h"
 #include "engine/sequence/Sequence.h"
 
 #include <cstdint>
@@ -44,10 +45,10 @@ public:
 
     // Fields, operations and named sequences, by the names a designer uses.
     virtual void describe(Describer&) {}
-    // "" when the fields a scene file filled make sense together and with the
-    // rest of the scene, else "<field>: <reason>". Asked once the whole file
-    // is filled, before anything of it runs: a refused file never starts.
-    virtual std::string checkFields() const { return {}; }
+    // None when the fields a scene file filled make sense together and with
+    // the rest of the scene, else "<field>: <reason>". Asked once the whole
+    // file is filled, before anything of it runs: a refused file never starts.
+    virtual Refusal checkFields() const { return Refusal::none(); }
 
     // Sequences owned by this component; they stop when its object becomes
     // inactive or is destroyed, not when the component is disabled.

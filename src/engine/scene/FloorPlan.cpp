@@ -90,24 +90,26 @@ bool isPlainName(const std::string& name) {
     });
 }
 
-std::string checkOptions(const FloorPlan::Options& options) {
+Refusal checkOptions(const FloorPlan::Options& options) {
     if (!isPlainName(options.map))
-        return fmt::format("map: {} is not a plain file name in the maps folder",
-                           JsonFile::shown(options.map));
+        return Refusal(fmt::format("map: {} is not a plain file name in the maps folder",
+                                   JsonFile::shown(options.map)));
     if (!isPlainName(options.root))
-        return fmt::format("root: {} may not be empty or hold '/', '#' or control characters",
-                           JsonFile::shown(options.root));
+        return Refusal(
+            fmt::format("root: {} may not be empty or hold '/', '#' or control characters",
+                        JsonFile::shown(options.root)));
     if (!(options.cellSize >= kMinCellSize && options.cellSize <= kMaxCellSize))
-        return fmt::format("cellSize: expected {} to {}, got {}", kMinCellSize, kMaxCellSize,
-                           options.cellSize);
+        return Refusal(fmt::format("cellSize: expected {} to {}, got {}", kMinCellSize,
+                                   kMaxCellSize, options.cellSize));
     if (!(options.wallHeight > 0.0f))
-        return fmt::format("wallHeight: expected more than 0, got {}", options.wallHeight);
+        return Refusal(fmt::format("wallHeight: expected more than 0, got {}", options.wallHeight));
     const std::pair<const char*, int> layers[] = {{"floorLayer", options.floorLayer},
                                                   {"wallLayer", options.wallLayer},
                                                   {"furnitureLayer", options.furnitureLayer}};
     for (const auto& [key, layer] : layers)
-        if (layer < 0 || layer > 31) return fmt::format("{}: expected 0 to 31, got {}", key, layer);
-    return {};
+        if (layer < 0 || layer > 31)
+            return Refusal(fmt::format("{}: expected 0 to 31, got {}", key, layer));
+    return Refusal::none();
 }
 
 } // namespace
@@ -122,31 +124,30 @@ void FloorPlan::Options::describe(Describer& d) {
     d.field("furnitureLayer", furnitureLayer);
 }
 
-std::string FloorPlan::expand(const JsonFile::Json& entry, const std::filesystem::path& mapsDir,
-                              Scene& scene) {
-    if (!entry.is_object()) return "expected an object, got " + JsonFile::shown(entry);
+Refusal FloorPlan::expand(const JsonFile::Json& entry, const std::filesystem::path& mapsDir,
+                          Scene& scene) {
+    if (!entry.is_object()) return Refusal("expected an object, got " + JsonFile::shown(entry));
     Options options;
-    if (!entry.contains("map")) return "no \"map\" named";
-    if (std::string reason = FieldReader(scene, entry, {}).fill(options); !reason.empty())
-        return reason;
-    if (std::string reason = checkOptions(options); !reason.empty()) return reason;
+    if (!entry.contains("map")) return Refusal("no \"map\" named");
+    if (Refusal refusal = FieldReader(scene, entry, {}).fill(options)) return refusal;
+    if (Refusal refusal = checkOptions(options)) return refusal;
     FloorPlan plan;
-    if (std::string reason = plan.load(mapsDir / options.map); !reason.empty()) return reason;
+    if (Refusal refusal = plan.load(mapsDir / options.map)) return refusal;
     plan.build(scene, options);
-    return {};
+    return Refusal::none();
 }
 
-std::string FloorPlan::load(const std::filesystem::path& file) {
+Refusal FloorPlan::load(const std::filesystem::path& file) {
     // A drawing of the largest map with Windows line ends fits twice over.
     constexpr std::size_t kMaxBytes = 2 * 1024 * 1024;
     const std::string name = file.filename().string();
     std::string text;
-    if (std::string reason = TextFile::read(file, kMaxBytes, text); !reason.empty())
-        return fmt::format("{}: {}", name, reason);
+    if (Refusal refusal = TextFile::read(file, kMaxBytes, text))
+        return Refusal(fmt::format("{}: {}", name, refusal.reason()));
     return parse(text, name);
 }
 
-std::string FloorPlan::parse(std::string_view text, std::string name) {
+Refusal FloorPlan::parse(std::string_view text, std::string name) {
     name_ = std::move(name);
     rows_.clear();
     width_ = 0;
@@ -167,7 +168,7 @@ std::string FloorPlan::parse(std::string_view text, std::string name) {
     }
     for (std::string& row : rows_)
         row.resize(static_cast<std::size_t>(width_), kOutside);
-    if (std::string reason = checkCells(); !reason.empty()) return reason;
+    if (Refusal refusal = checkCells()) return refusal;
     return checkFrontDoor();
 }
 
@@ -177,11 +178,11 @@ char FloorPlan::cell(int row, int column) const {
     return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
-std::string FloorPlan::refuse(int row, int column, std::string_view reason) const {
-    return fmt::format("{}: row {}, column {}: {}", name_, row + 1, column + 1, reason);
+Refusal FloorPlan::refuse(int row, int column, std::string_view reason) const {
+    return Refusal(fmt::format("{}: row {}, column {}: {}", name_, row + 1, column + 1, reason));
 }
 
-std::string FloorPlan::checkCells() const {
+Refusal FloorPlan::checkCells() const {
     std::map<char, std::pair<int, int>> seen;
     bool anyFloor = false;
     for (int row = 0; row < static_cast<int>(rows_.size()); ++row)
@@ -197,13 +198,13 @@ std::string FloorPlan::checkCells() const {
                                           shownCell(c), first->second.first + 1,
                                           first->second.second + 1));
         }
-    if (!anyFloor) return fmt::format("{}: the map has no floor", name_);
-    return {};
+    if (!anyFloor) return Refusal(fmt::format("{}: the map has no floor", name_));
+    return Refusal::none();
 }
 
-std::string FloorPlan::checkFrontDoor() const {
+Refusal FloorPlan::checkFrontDoor() const {
     const auto doors = rects([](char c) { return c == kFrontDoor; });
-    if (doors.size() < 2) return {};
+    if (doors.size() < 2) return Refusal::none();
     return refuse(doors[1].row, doors[1].column, "a second front door");
 }
 

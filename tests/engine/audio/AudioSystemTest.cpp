@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(ClipLibrary, loadsClipLengthsAndALaterFileUpdatesTheSameClips) {
-    EXPECT_EQ(audio().loadClips(write("clips.json", R"({"BG": 120.5, "CutSfx": 1})")), "");
+    EXPECT_EQ(audio().loadClips(write("clips.json", R"({"BG": 120.5, "CutSfx": 1})")).reason(), "");
     const AudioClip* music = audio().findClip("BG");
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->name, "BG");
@@ -32,7 +32,7 @@ TEST_F(ClipLibrary, loadsClipLengthsAndALaterFileUpdatesTheSameClips) {
     EXPECT_FLOAT_EQ(audio().findClip("CutSfx")->length, 1.0f);
     EXPECT_EQ(audio().findClip("Door"), nullptr);
 
-    EXPECT_EQ(audio().loadClips(write("more.json", R"({"BG": 90})")), "");
+    EXPECT_EQ(audio().loadClips(write("more.json", R"({"BG": 90})")).reason(), "");
     EXPECT_EQ(audio().findClip("BG"), music) << "sources holding the clip keep it";
     EXPECT_FLOAT_EQ(music->length, 90.0f);
 }
@@ -50,7 +50,7 @@ class RefusedClipFile : public ClipLibrary, public ::testing::WithParamInterface
 
 TEST_P(RefusedClipFile, isRefusedWithOneLineNamingTheFileAndLoadsNothing) {
     const auto file = write("clips.json", GetParam().text);
-    const std::string reason = audio().loadClips(file);
+    const std::string reason = audio().loadClips(file).reason();
     const std::string expected = std::string("clips.json") + GetParam().reason;
     EXPECT_EQ(reason.substr(0, expected.size()), expected) << reason;
     EXPECT_EQ(reason.find('\n'), std::string::npos);
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ClipLibrary, missingFileIsRefused) {
     const auto file = world.dataDir() / "absent.json";
-    EXPECT_EQ(audio().loadClips(file), "absent.json: cannot open " + file.string());
+    EXPECT_EQ(audio().loadClips(file).reason(), "absent.json: cannot open " + file.string());
 }
 
 TEST_F(ClipLibrary, pointSoundsAreRecordedUntilTheirClipEnds) {

@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(IntroFromTheLevelFile, playsOnAFirstRunAndGoesStraightIntoPlayAfterwards) {
-    ASSERT_EQ(world.engine().scenes().startNow("Intro"), "");
+    ASSERT_EQ(world.engine().scenes().startNow("Intro").reason(), "");
     world.advance(2.5);
     EXPECT_TRUE(find("Cutscene").activeSelf());
     EXPECT_FALSE(find("Player").activeSelf());

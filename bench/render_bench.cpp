@@ -1,0 +1,85 @@
+#include "app/AllComponents.h"
+#include "desktop/OffscreenView.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneCatalog.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/settings/Settings.h"
+#include "support/RatioReporter.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+// A frame at 60 frames a second.
+constexpr std::chrono::nanoseconds kBudget{16'666'667};
+// The goals: half the budget, and a bounded number of draw calls.
+constexpr double kShareGoal = 0.5;
+constexpr int kDrawCallGoal = 300;
+
+int drawCalls = 0;
+
+[[noreturn]] void fail(const std::string& why) {
+    std::fprintf(stderr, "render_bench: %s\n", why.c_str());
+    std::exit(1);
+}
+
+// The house as a returning player sees it on entering, drawn offscreen at 1280x720.
+class HouseView {
+public:
+    HouseView() : engine_(engine::EngineConfig{{}, 3}) {
+        app::registerAllComponents();
+        const auto assets = engine::SceneCatalog::defaultAssetsDir();
+        engine::Refusal refusal = engine::SceneCatalog::install(engine_, assets);
+        if (!refusal) refusal = engine_.scenes().startNow("Boot");
+        if (!refusal) refusal = view_.open(1280, 720, assets);
+        if (refusal) fail(refusal.reason());
+        engine_.frame(kFrame);
+        engine_.settings().setInt("play", 1);
+        if (!engine_.scenes().load("GamePlay")) fail("GamePlay is not in the build");
+        for (int i = 0; i < 30; ++i)
+            engine_.frame(kFrame);
+    }
+    render::FrameStats draw() { return view_.render(engine_); }
+
+private:
+    engine::Engine engine_;
+    desktop::OffscreenView view_;
+};
+
+void houseFrame(benchmark::State& state) {
+    HouseView house;
+    render::FrameStats stats;
+    for (auto _ : state)
+        stats = house.draw();
+    drawCalls = stats.drawCalls;
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["triangles"] = static_cast<double>(stats.triangles);
+}
+BENCHMARK(houseFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The budget itself, spun out on the clock.
+void frameBudget(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto end = std::chrono::steady_clock::now() + kBudget;
+        while (std::chrono::steady_clock::now() < end) {
+        }
+    }
+}
+BENCHMARK(frameBudget)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int status =
+        runWithRatios(argc, argv, {{"houseFrame/real_time", "frameBudget/real_time", kShareGoal}});
+    if (drawCalls > kDrawCallGoal) {
+        std::printf("houseFrame: %d draw calls (goal <= %d) MISSED\n", drawCalls, kDrawCallGoal);
+        return 1;
+    }
+    std::printf("houseFrame: %d draw calls (goal <= %d) met\n", drawCalls, kDrawCallGoal);
+    return status;
+}

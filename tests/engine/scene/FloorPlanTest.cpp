@@ -4,6 +4,7 @@
 #include "engine/math/Euler.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
 #include "support/CaseName.h"
 
 #include <glm/gtc/epsilon.hpp>
@@ -68,6 +69,30 @@ TEST_F(FloorPlanTest, drawsMergedFloorWallsAndFurnitureWithCollidersOnTheirLayer
     EXPECT_TRUE(near(table.position(), Vec3(9, 0, 5)));
     EXPECT_TRUE(near(box("House/Furniture/Table1").size, Vec3(2, 0.8f, 2)));
     EXPECT_EQ(table.layer(), 6);
+}
+
+// What the renderer batches once: each piece in its kind's material, the wall
+// over the door opening and the ceiling over the whole drawing.
+TEST_F(FloorPlanTest, drawsEveryPieceAsStaticWithTheWallOverEachDoorAndACeiling) {
+    writeMap(kTinyMap);
+    ASSERT_EQ(buildLevel(kTinyPlan), "");
+    for (const auto& [path, material] : {std::pair{"House/Floor/Floor1", "Floor"},
+                                         {"House/Walls/Wall3", "Wall"},
+                                         {"House/Furniture/Table1", "Table"},
+                                         {"House/Doors/Door1/Lintel", "Wall"},
+                                         {"House/Ceiling", "Ceiling"}}) {
+        const auto* renderer = find(path).getComponent<engine::Renderer>();
+        ASSERT_NE(renderer, nullptr) << path;
+        EXPECT_EQ(renderer->material, material) << path;
+        EXPECT_TRUE(renderer->isStatic) << path;
+    }
+    // The door panels stand 2 m high; the wall is 3 m and a cell 2 m.
+    const SceneObject& lintel = find("House/Doors/Door1/Lintel");
+    EXPECT_TRUE(near(lintel.position(), Vec3(11, 2.5f, 3)));
+    EXPECT_TRUE(near(lintel.getComponent<engine::Renderer>()->size, Vec3(2, 1, 2)));
+    EXPECT_TRUE(near(find("House/Ceiling").position(), Vec3(6, 3.1f, 4)));
+    EXPECT_TRUE(
+        near(find("House/Ceiling").getComponent<engine::Renderer>()->size, Vec3(12, 0.2f, 8)));
 }
 
 TEST_F(FloorPlanTest, placesWayPointsMarksAndDoorsFacingThroughTheirOpenings) {

@@ -5,6 +5,7 @@
 #include "render/RenderedGame.h"
 #include "support/CaseName.h"
 
+#include <glm/gtc/constants.hpp>
 #include <set>
 
 namespace {
@@ -64,6 +65,21 @@ TEST(HouseView, TheGameOverPanelCoversTheFrame) {
         EXPECT_NEAR(seen.y, panel.y * 255.0f, 255.0f * (1.0f - panel.w) + 2.0f) << x << "," << y;
         EXPECT_NEAR(seen.z, panel.z * 255.0f, 255.0f * (1.0f - panel.w) + 2.0f) << x << "," << y;
     }
+}
+
+TEST(HouseView, TheMotherAheadOfTheCameraIsDrawnInHerColours) {
+    RenderedGame game;
+    game.open();
+    game.play("GamePlay", kSkipIntro, 1.0);
+    engine::SceneObject& mother = game.game.find("Mother");
+    mother.setActive(true);
+    // Between the spawn and the kitchen door, facing the boy.
+    mother.setPosition({14.5f, 0.0f, 10.8f});
+    mother.setRotation(glm::angleAxis(glm::pi<float>(), engine::Vec3(0, 1, 0)));
+    const Frame frame = game.draw();
+    const std::vector<std::string> kinds{"Mother", "Skin", "Wall", "Floor", "Door"};
+    EXPECT_EQ(game.nearestOf(frame.mean(0.47f, 0.75f, 0.53f, 0.9f), kinds), "Mother");
+    EXPECT_EQ(game.nearestOf(frame.mean(0.48f, 0.42f, 0.52f, 0.48f), kinds), "Skin");
 }
 
 struct Aspect {

@@ -26,6 +26,8 @@ OffscreenContext::~OffscreenContext() {
         eglDestroyContext(display_, context_);
     }
     eglTerminate(display_);
+    // EGL keeps the thread's state until it is released.
+    eglReleaseThread();
 }
 
 engine::Refusal OffscreenContext::open(int width, int height) {

@@ -82,6 +82,20 @@ TEST(HouseView, TheMotherAheadOfTheCameraIsDrawnInHerColours) {
     EXPECT_EQ(game.nearestOf(frame.mean(0.48f, 0.42f, 0.52f, 0.48f), kinds), "Skin");
 }
 
+// The house's walls are batched once, when it starts, and go with it.
+TEST(HouseView, TheStaticBatchFollowsTheSceneThatStarted) {
+    RenderedGame game;
+    game.open();
+    game.play("GamePlay", kSkipIntro, 0.5);
+    const render::FrameStats house = game.view.render(game.world.engine());
+    EXPECT_EQ(house.triangles, game.view.render(game.world.engine()).triangles);
+    game.game.enter("PunishmentLevel", 2);
+    const render::FrameStats punishment = game.view.render(game.world.engine());
+    EXPECT_LT(punishment.triangles, house.triangles / 2);
+    game.game.enter("GamePlay", 2);
+    EXPECT_EQ(game.view.render(game.world.engine()).triangles, house.triangles);
+}
+
 struct Aspect {
     const char* name;
     int width;

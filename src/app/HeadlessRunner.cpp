@@ -109,6 +109,14 @@ Refusal HeadlessRunner::checkScenes() const {
 }
 
 int HeadlessRunner::play() {
+    // Before the store opens: a machine that cannot draw leaves it untouched.
+    desktop::OffscreenView view;
+    if (!options_.screenshot.empty())
+        if (const Refusal refusal =
+                view.open(options_.width, options_.height, options_.assetsDir)) {
+            fmt::print(err_, "sneakout: {}\n", refusal.reason());
+            return kExitRefused;
+        }
     StreamLog log(out_);
     engine::Engine engine(engine::EngineConfig{options_.dataDir, options_.seed});
     // Made before Boot starts, so a script can count from Boot's start too.
@@ -117,13 +125,6 @@ int HeadlessRunner::play() {
     if (!refusal) refusal = engine.scenes().startNow(kBootScene);
     if (refusal) {
         fmt::print(err_, "{}\n", refusal.reason());
-        return kExitRefused;
-    }
-    desktop::OffscreenView view;
-    if (!options_.screenshot.empty())
-        refusal = view.open(options_.width, options_.height, options_.assetsDir);
-    if (refusal) {
-        fmt::print(err_, "sneakout: {}\n", refusal.reason());
         return kExitRefused;
     }
     if (options_.scene != kBootScene) engine.scenes().load(options_.scene);

@@ -431,7 +431,7 @@ TEST(CommandLine, helpDescribesEveryCommandAndExitsZero) {
     const Sneakout result = Sneakout::run({"--help"});
     EXPECT_EQ(result.status, 0);
     for (const char* topic : {"--headless", "--trace-every", "at SECONDS call", "after SCENE",
-                              "scene", "settings", "Exit status"})
+                              "scene", "settings", "Exit status", "--screenshot", "--size"})
         EXPECT_NE(result.out.find(topic), std::string::npos) << topic;
 }
 
@@ -439,6 +439,16 @@ TEST(CommandLine, withoutAWindowAPlainStartAsksForHeadless) {
     const Sneakout result = Sneakout::run({});
     EXPECT_EQ(result.status, 2);
     EXPECT_NE(result.err.find("--headless"), std::string::npos);
+}
+
+// The view is made before anything runs, so what it lacks leaves the store alone.
+TEST_F(HeadlessRun, aScreenshotWithoutItsMaterialTableIsRefusedBeforeTheStoreOpens) {
+    const Sneakout result = run({"--scene", "Level", "--frames", "1", "--screenshot",
+                                 (folder.path() / "shot.png").string()});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err.rfind("sneakout: materials.json: cannot open ", 0), 0u) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "shot.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "data")) << "the store was touched";
 }
 
 } // namespace

@@ -13,7 +13,8 @@ class Renderer : public Component {
 public:
     std::string material;
     Vec3 size{1.0f};
-    // Never moves once its scene is loaded, so it is drawn from one batch.
+    // Stands from its scene's start to its end, never moving, shown or hidden,
+    // so it is drawn from the one batch made when the scene starts.
     bool isStatic = false;
 
     void describe(Describer& d) override;

@@ -59,7 +59,9 @@ void SceneGeometry::collectObject(const engine::SceneObject& object, bool static
         const Material& material = materials_[renderer->material];
         placement.color = material.color;
         placement.emissive = material.emissive;
-        if (!addColliders(object, placement, any, mesh)) mesh.addBox(renderer->size, placement);
+        if (addColliders(object, placement, any, mesh)) return;
+        placement.center = renderer->center;
+        mesh.addBox(renderer->size, placement);
         return;
     }
     if (statics) return;

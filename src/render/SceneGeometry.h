@@ -11,8 +11,8 @@ class MaterialTable;
 class MeshBuilder;
 
 // Which objects of a scene are drawn, and how: an object with a Renderer in
-// its material, over each of its colliders (or a box of the renderer's size
-// when it has none); a world sprite in its sprite's material tinted by its
+// its material, over each of its colliders (or the renderer's own box when it
+// has none); a world sprite in its sprite's material tinted by its
 // colour; any other solid collider in the "Default" material. The object
 // holding the eye and those above it (the player's own body) are left out.
 class SceneGeometry {

@@ -7,6 +7,7 @@ namespace engine {
 void Renderer::describe(Describer& d) {
     d.field("material", material);
     d.field("size", size);
+    d.field("center", center);
     d.field("isStatic", isStatic);
 }
 

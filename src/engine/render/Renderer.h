@@ -8,11 +8,13 @@
 namespace engine {
 
 // What an object is drawn with: the name of its material, over the shape of
-// its collider, or a box of `size` when it has none.
+// its collider, or a box of `size` around `center` (in its own frame) when it
+// has none.
 class Renderer : public Component {
 public:
     std::string material;
     Vec3 size{1.0f};
+    Vec3 center{0.0f};
     // Stands from its scene's start to its end, never moving, shown or hidden,
     // so it is drawn from the one batch made when the scene starts.
     bool isStatic = false;

@@ -1,5 +1,6 @@
 #include "engine/scene/Describer.h"
 #include "engine/sequence/SequenceScheduler.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +20,14 @@ public:
 
     void describe(engine::Describer& d) override {
         d.operation("Ping", &Timeline::Ping);
+        d.operation("PingTimes", &Timeline::PingTimes);
         d.sequence("TwoSteps", &Timeline::TwoSteps);
         d.sequence("StopsItself", &Timeline::StopsItself);
         d.sequence("StopsEveryone", &Timeline::StopsEveryone);
     }
 
     void Ping() { ++pings; }
+    void PingTimes(int times) { pings += times; }
 
     Sequence TwoSteps() {
         marks.push_back("begin");
@@ -155,5 +158,30 @@ TEST_F(Sequences, delayedCallsDieWithTheirObject) {
     EXPECT_FALSE(ref);
     EXPECT_FALSE(world.log.contains("Component has no operation Ping"));
 }
+
+struct UncallableDelay {
+    const char* name;
+    const char* operation;
+    const char* warning;
+};
+
+class UncallableDelayedCall : public Sequences,
+                              public ::testing::WithParamInterface<UncallableDelay> {};
+
+TEST_P(UncallableDelayedCall, warnsOnceWhenItIsDueAndCallsNothing) {
+    timeline->invoke(GetParam().operation, 1.0f);
+    world.advance(0.99);
+    EXPECT_EQ(world.log.count(GetParam().warning), 0u);
+    world.advance(1.0);
+    EXPECT_EQ(world.log.count(GetParam().warning), 1u);
+    EXPECT_EQ(timeline->pings, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, UncallableDelayedCall,
+    ::testing::Values(UncallableDelay{"unknown", "Pong", "Component has no operation Pong"},
+                      UncallableDelay{"wanting an argument", "PingTimes",
+                                      "Component.PingTimes takes another argument"}),
+    CaseName());
 
 } // namespace

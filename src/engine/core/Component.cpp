@@ -73,7 +73,16 @@ void Component::stopAllSequences() {
 }
 
 void Component::invoke(std::string_view operation, float delay) {
-    engine().sequences().invoke(*this, operation, delay);
+    // A type's table never changes, so the call is found now; a name it
+    // cannot call without an argument warns when the call is due, as a call
+    // by name does.
+    std::function<void(Component&)> call;
+    const BoundOperation* bound = Operations::find(*this, operation);
+    if (bound && bound->kind == ArgKind::None)
+        call = [bound](Component& self) { bound->call(self, {}); };
+    else
+        call = [name = std::string(operation)](Component& self) { Operations::call(self, name); };
+    engine().sequences().invoke(*this, std::move(call), delay);
 }
 
 } // namespace engine

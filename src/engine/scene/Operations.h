@@ -22,7 +22,8 @@ public:
     // Calls `name` with `arg`; false (and a warning in the log) when the
     // component has no such operation or it takes another argument kind.
     static bool call(Component& component, std::string_view name, const OperationArg& arg = {});
-    // Null when the component has no operation of that name.
+    // Null when the component has no operation of that name; what it finds
+    // stays valid, so a caller may keep it.
     static const BoundOperation* find(Component& component, std::string_view name);
     static std::optional<ArgKind> argKind(Component& component, std::string_view name);
     // The body of the named sequence, not yet started; empty when unknown.

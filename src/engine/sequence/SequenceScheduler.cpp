@@ -1,7 +1,6 @@
 #include "engine/sequence/SequenceScheduler.h"
 
 #include "engine/core/Component.h"
-#include "engine/scene/Operations.h"
 #include "engine/time/Duration.h"
 #include "engine/time/Time.h"
 
@@ -106,8 +105,9 @@ std::size_t SequenceScheduler::count() const {
         std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
 }
 
-void SequenceScheduler::invoke(Component& owner, std::string_view operation, float delay) {
-    delayedCalls_.push_back({time_.time() + delay, &owner, owner.handle(), std::string(operation)});
+void SequenceScheduler::invoke(Component& owner, std::function<void(Component&)> call,
+                               float delay) {
+    delayedCalls_.push_back({time_.time() + delay, &owner, owner.handle(), std::move(call)});
 }
 
 void SequenceScheduler::resume() {
@@ -132,8 +132,8 @@ void SequenceScheduler::runDelayedCalls() {
             continue;
         }
         if (!durationElapsed(now, delayedCalls_[i].dueAt)) continue;
-        DelayedCall call = std::exchange(delayedCalls_[i], DelayedCall{0.0, nullptr, {}, {}});
-        Operations::call(*call.owner, call.operation);
+        DelayedCall due = std::exchange(delayedCalls_[i], DelayedCall{0.0, nullptr, {}, {}});
+        due.call(*due.owner);
     }
     std::erase_if(delayedCalls_, [](const DelayedCall& c) { return c.owner == nullptr; });
 }

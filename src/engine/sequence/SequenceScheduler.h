@@ -4,6 +4,7 @@
 #include "engine/sequence/Sequence.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -33,7 +34,9 @@ public:
     bool running(SequenceHandle sequence) const;
     std::size_t count() const;
 
-    void invoke(Component& owner, std::string_view operation, float delay);
+    // Runs `call` on `owner` after `delay` scaled seconds, unless the owner is
+    // gone by then.
+    void invoke(Component& owner, std::function<void(Component&)> call, float delay);
 
     // Resumes every sequence and delayed call that is due now.
     void resume();
@@ -53,7 +56,7 @@ private:
         double dueAt;
         Component* owner;
         Handle ownerHandle;
-        std::string operation;
+        std::function<void(Component&)> call;
     };
 
     void step(std::size_t slot);

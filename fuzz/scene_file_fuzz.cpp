@@ -23,6 +23,7 @@
 #include "app/AllComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/ClipList.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
@@ -51,7 +52,8 @@ struct FuzzBuild {
         std::filesystem::copy(assets / "maps", folder / "maps",
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
-        if (!engine.audio().loadClips(assets / "audio" / "clips.json").empty()) std::abort();
+        if (!engine::ClipList::load(assets / "audio" / "clips.json", engine.audio()).empty())
+            std::abort();
         app::registerAllComponents();
         engine.scenes().add(
             "Fuzz", [this](engine::Scene& scene) { return engine::SceneFile::build(file, scene); });

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/scene/ClipList.h"
 #include "engine/scene/JsonFile.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
@@ -53,7 +54,7 @@ std::string SceneCatalog::install(Engine& engine, const std::filesystem::path& a
     const std::filesystem::path clips = assetsDir / "audio" / "clips.json";
     if (!std::filesystem::exists(clips))
         engine.audio().setMissingClipList(clips);
-    else if (std::string reason = engine.audio().loadClips(clips); !reason.empty())
+    else if (std::string reason = ClipList::load(clips, engine.audio()); !reason.empty())
         return reason;
 
     std::vector<std::string> names;

@@ -8,7 +8,6 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
-#include <array>
 #include <fmt/format.h>
 #include <map>
 
@@ -20,8 +19,8 @@ constexpr char kOutside = ' ';
 constexpr char kWall = '#';
 constexpr char kDoor = 'D';
 constexpr char kFrontDoor = 'F';
-constexpr char kSpawn = 'S';
-constexpr char kMotherStart = 'M';
+// The cells every drawing knows, way points aside.
+constexpr std::string_view kPlainCells = " .#DF";
 // Floors are slabs under the floor level, thick enough that nothing falls through.
 constexpr float kFloorThickness = 0.2f;
 // A cell is a stretch of wall or floor: under 10 cm no one fits through a
@@ -32,33 +31,33 @@ constexpr float kMaxCellSize = 10.0f;
 // A kilometre of house at 1 m cells; the house itself is 25 by 19.
 constexpr int kMaxSide = 1000;
 
-struct Furniture {
-    char cell;
-    const char* name;
-    float height;
-};
-
-constexpr std::array<Furniture, 5> kFurniture{{
-    {'=', "Table", 0.8f},
-    {'H', "Cupboard", 2.0f},
-    {'V', "Television", 1.2f},
-    {'B', "Bed", 0.55f},
-    {'X', "Chest", 0.6f},
-}};
-
 bool isWayPoint(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Cells of which a drawing may hold one only.
-bool isSingle(char c) {
-    return isWayPoint(c) || c == kSpawn || c == kMotherStart;
+bool isPlainCell(char c) {
+    return kPlainCells.find(c) != std::string_view::npos || isWayPoint(c);
 }
 
-bool isKnown(char c) {
-    constexpr std::string_view plain = " .#DFSM";
-    return plain.find(c) != std::string_view::npos || isWayPoint(c) ||
-           std::ranges::any_of(kFurniture, [c](const Furniture& f) { return f.cell == c; });
+// A legend's cells are one character each.
+char cellOf(const std::string& cell) {
+    return cell.front();
+}
+
+bool isMark(char c, const FloorPlan::Options& options) {
+    return std::ranges::any_of(options.marks,
+                               [c](const FloorPlan::Mark& m) { return cellOf(m.cell) == c; });
+}
+
+// Cells of which a drawing may hold one only.
+bool isSingle(char c, const FloorPlan::Options& options) {
+    return isWayPoint(c) || isMark(c, options);
+}
+
+bool isKnown(char c, const FloorPlan::Options& options) {
+    return isPlainCell(c) || isMark(c, options) ||
+           std::ranges::any_of(options.furniture,
+                               [c](const FloorPlan::Furniture& f) { return cellOf(f.cell) == c; });
 }
 
 std::string shownCell(char c) {
@@ -72,6 +71,45 @@ bool isPlainName(const std::string& name) {
         return c == '/' || c == '\\' || c == '#' || static_cast<unsigned char>(c) < 0x20 ||
                c == 0x7f;
     });
+}
+
+// "" or "<list>[<index>].<field>: <reason>" for the first entry that cannot
+// stand for its cell.
+std::string checkLegendEntry(std::string_view at, const std::string& cell, const std::string& name,
+                             std::string& taken) {
+    if (cell.size() != 1)
+        return fmt::format("{}.cell: expected one character, got {}", at, JsonFile::shown(cell));
+    const char c = cellOf(cell);
+    if (isPlainCell(c))
+        return fmt::format("{}.cell: {} is a cell of every drawing", at, shownCell(c));
+    if (taken.find(c) != std::string::npos)
+        return fmt::format("{}.cell: {} is named twice", at, shownCell(c));
+    taken.push_back(c);
+    if (!isPlainName(name))
+        return fmt::format("{}.name: {} may not be empty or hold '/', '#' or control characters",
+                           at, JsonFile::shown(name));
+    return {};
+}
+
+std::string checkLegend(const FloorPlan::Options& options) {
+    std::string taken;
+    for (std::size_t i = 0; i < options.furniture.size(); ++i) {
+        const FloorPlan::Furniture& piece = options.furniture[i];
+        const std::string at = fmt::format("furniture[{}]", i);
+        if (std::string reason = checkLegendEntry(at, piece.cell, piece.name, taken);
+            !reason.empty())
+            return reason;
+        if (!(piece.height > 0.0f))
+            return fmt::format("{}.height: expected more than 0, got {}", at, piece.height);
+    }
+    for (std::size_t i = 0; i < options.marks.size(); ++i) {
+        const FloorPlan::Mark& mark = options.marks[i];
+        if (std::string reason =
+                checkLegendEntry(fmt::format("marks[{}]", i), mark.cell, mark.name, taken);
+            !reason.empty())
+            return reason;
+    }
+    return {};
 }
 
 std::string checkOptions(const FloorPlan::Options& options) {
@@ -91,7 +129,7 @@ std::string checkOptions(const FloorPlan::Options& options) {
                                                   {"furnitureLayer", options.furnitureLayer}};
     for (const auto& [key, layer] : layers)
         if (layer < 0 || layer > 31) return fmt::format("{}: expected 0 to 31, got {}", key, layer);
-    return {};
+    return checkLegend(options);
 }
 
 } // namespace
@@ -104,6 +142,19 @@ void FloorPlan::Options::describe(Describer& d) {
     d.field("floorLayer", floorLayer);
     d.field("wallLayer", wallLayer);
     d.field("furnitureLayer", furnitureLayer);
+    d.field("furniture", furniture);
+    d.field("marks", marks);
+}
+
+void FloorPlan::Furniture::describe(Describer& d) {
+    d.field("cell", cell);
+    d.field("name", name);
+    d.field("height", height);
+}
+
+void FloorPlan::Mark::describe(Describer& d) {
+    d.field("cell", cell);
+    d.field("name", name);
 }
 
 std::string FloorPlan::expand(const JsonFile::Json& entry, const std::filesystem::path& mapsDir,
@@ -115,22 +166,23 @@ std::string FloorPlan::expand(const JsonFile::Json& entry, const std::filesystem
         return reason;
     if (std::string reason = checkOptions(options); !reason.empty()) return reason;
     FloorPlan plan;
-    if (std::string reason = plan.load(mapsDir / options.map); !reason.empty()) return reason;
+    if (std::string reason = plan.load(mapsDir / options.map, options); !reason.empty())
+        return reason;
     plan.build(scene, options);
     return {};
 }
 
-std::string FloorPlan::load(const std::filesystem::path& file) {
+std::string FloorPlan::load(const std::filesystem::path& file, const Options& options) {
     // A drawing of the largest map with Windows line ends fits twice over.
     constexpr std::size_t kMaxBytes = 2 * 1024 * 1024;
     const std::string name = file.filename().string();
     std::string text;
     if (std::string reason = TextFile::read(file, kMaxBytes, text); !reason.empty())
         return fmt::format("{}: {}", name, reason);
-    return parse(text, name);
+    return parse(text, name, options);
 }
 
-std::string FloorPlan::parse(std::string_view text, std::string name) {
+std::string FloorPlan::parse(std::string_view text, std::string name, const Options& options) {
     name_ = std::move(name);
     rows_.clear();
     width_ = 0;
@@ -151,7 +203,7 @@ std::string FloorPlan::parse(std::string_view text, std::string name) {
     }
     for (std::string& row : rows_)
         row.resize(static_cast<std::size_t>(width_), kOutside);
-    if (std::string reason = checkCells(); !reason.empty()) return reason;
+    if (std::string reason = checkCells(options); !reason.empty()) return reason;
     return checkFrontDoor();
 }
 
@@ -165,15 +217,15 @@ std::string FloorPlan::refuse(int row, int column, std::string_view reason) cons
     return fmt::format("{}: row {}, column {}: {}", name_, row + 1, column + 1, reason);
 }
 
-std::string FloorPlan::checkCells() const {
+std::string FloorPlan::checkCells(const Options& options) const {
     std::map<char, std::pair<int, int>> seen;
     bool anyFloor = false;
     for (int row = 0; row < static_cast<int>(rows_.size()); ++row)
         for (int column = 0; column < width_; ++column) {
             const char c = cell(row, column);
-            if (!isKnown(c)) return refuse(row, column, "unknown cell " + shownCell(c));
+            if (!isKnown(c, options)) return refuse(row, column, "unknown cell " + shownCell(c));
             anyFloor = anyFloor || c != kOutside;
-            if (!isSingle(c)) continue;
+            if (!isSingle(c, options)) continue;
             const auto [first, fresh] = seen.try_emplace(c, row, column);
             if (!fresh)
                 return refuse(row, column,
@@ -273,9 +325,9 @@ void FloorPlan::buildWalls(Scene& scene, SceneObject& parent, const Options& opt
 }
 
 void FloorPlan::buildFurniture(Scene& scene, SceneObject& parent, const Options& options) const {
-    for (const Furniture& piece : kFurniture) {
+    for (const Furniture& piece : options.furniture) {
         int count = 0;
-        for (const CellRect& rect : rects([&](char c) { return c == piece.cell; }))
+        for (const CellRect& rect : rects([&](char c) { return c == cellOf(piece.cell); }))
             createBox(scene, parent, fmt::format("{}{}", piece.name, ++count), rect, options, 0.0f,
                       piece.height, options.furnitureLayer);
     }
@@ -305,10 +357,9 @@ void FloorPlan::buildWayPoints(Scene& scene, SceneObject& parent, const Options&
 }
 
 void FloorPlan::buildMarks(Scene& scene, SceneObject& parent, const Options& options) const {
-    for (const CellRect& rect : rects([](char c) { return c == kSpawn; }))
-        createAnchor(scene, parent, "Spawn", rect, options);
-    for (const CellRect& rect : rects([](char c) { return c == kMotherStart; }))
-        createAnchor(scene, parent, "MotherStart", rect, options);
+    for (const Mark& mark : options.marks)
+        for (const CellRect& rect : rects([&](char c) { return c == cellOf(mark.cell); }))
+            createAnchor(scene, parent, mark.name, rect, options);
 }
 
 } // namespace engine

@@ -16,24 +16,43 @@ class SceneObject;
 
 // A house drawn in text, one character a cell, seen from above: columns run
 // towards +x, rows down the page towards -z, and the lower left corner of the
-// drawing sits at the root's origin. The legend:
+// drawing sits at the root's origin. Every drawing knows these cells:
 //
 //   ' ' outside (nothing)  '.' floor          '#' wall
 //   'D' door opening       'F' the front door opening
-//   '=' table or counter   'H' cupboard       'V' television
-//   'B' bed                'X' chest
-//   '0'..'9' way point     'S' player spawn   'M' mother's start
+//   '0'..'9' way point
+//
+// and the scene file names the rest: its kinds of furniture ("furniture":
+// [{"cell": "B", "name": "Bed", "height": 0.55}, ...]) and its marks, cells
+// a drawing holds once ("marks": [{"cell": "S", "name": "Spawn"}, ...]).
 //
 // Every cell but outside gets floor. Neighbouring cells of one kind become
 // one box: "Floor/Floor1", "Walls/Wall3", "Furniture/Bed1", "Doors/Door2"
-// under the root; way points are "WayPoints/WP0".."WP9", the spawn and the
-// mother's start "Marks/Spawn" and "Marks/MotherStart", the front door
-// "Doors/FrontDoor". Floors, walls and furniture carry static box colliders
-// with their top, bottom or foot at the floor level y = 0; doors, way points
-// and marks are bare anchors on the floor, a door facing through its opening.
-// A drawing has at most 1000 rows and 1000 columns.
+// under the root; way points are "WayPoints/WP0".."WP9", a mark the anchor
+// "Marks/<name>", the front door "Doors/FrontDoor". Floors, walls and
+// furniture carry static box colliders with their top, bottom or foot at the
+// floor level y = 0; doors, way points and marks are bare anchors on the
+// floor, a door facing through its opening. A drawing has at most 1000 rows
+// and 1000 columns.
 class FloorPlan {
 public:
+    // A kind of furniture: its cell, the name its boxes are numbered after and
+    // their height in metres.
+    struct Furniture {
+        std::string cell;
+        std::string name;
+        float height = 1.0f;
+
+        void describe(Describer& d);
+    };
+    // A cell the drawing holds once, and the name of its anchor.
+    struct Mark {
+        std::string cell;
+        std::string name;
+
+        void describe(Describer& d);
+    };
+
     // What a scene file's "floorPlan" entry gives.
     struct Options final : RecordSlot {
         // A plain file name in the maps folder.
@@ -45,6 +64,9 @@ public:
         int floorLayer = 0;
         int wallLayer = 0;
         int furnitureLayer = 0;
+        // Built in this order, each kind numbered on its own.
+        std::vector<Furniture> furniture;
+        std::vector<Mark> marks;
 
         void describe(Describer& d) override;
     };
@@ -56,9 +78,10 @@ public:
                               Scene& scene);
 
     // "" with the drawing taken, or "<name>: row R, column C: <reason>"
-    // (counted from 1) for the first bad cell.
-    std::string parse(std::string_view text, std::string name);
-    std::string load(const std::filesystem::path& file);
+    // (counted from 1) for the first cell that is bad or that `options` do
+    // not name.
+    std::string parse(std::string_view text, std::string name, const Options& options);
+    std::string load(const std::filesystem::path& file, const Options& options);
 
     // The root object with everything the drawing holds beneath it.
     SceneObject& build(Scene& scene, const Options& options) const;
@@ -73,7 +96,7 @@ private:
 
     char cell(int row, int column) const;
     std::string refuse(int row, int column, std::string_view reason) const;
-    std::string checkCells() const;
+    std::string checkCells(const Options& options) const;
     std::string checkFrontDoor() const;
     // The drawing's cells that `fits` takes, merged into rectangles row by row.
     std::vector<CellRect> rects(const std::function<bool(char)>& fits) const;

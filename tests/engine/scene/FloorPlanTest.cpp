@@ -21,7 +21,9 @@ const char* const kTinyMap = "######\r\n"
                              "######\r\n";
 
 const char* const kTinyPlan = R"("floorPlan": {"map": "tiny.txt", "cellSize": 2.0,
-    "wallHeight": 3.0, "floorLayer": 2, "wallLayer": 5, "furnitureLayer": 6})";
+    "wallHeight": 3.0, "floorLayer": 2, "wallLayer": 5, "furnitureLayer": 6,
+    "furniture": [{"cell": "=", "name": "Table", "height": 0.8}],
+    "marks": [{"cell": "S", "name": "Spawn"}]})";
 
 bool near(const Vec3& a, const Vec3& b) {
     return glm::all(glm::epsilonEqual(a, b, 1e-5f));
@@ -111,7 +113,12 @@ struct RefusedPlan {
     std::string line;
 };
 
-const std::string kPlanned = R"("floorPlan": {"map": "tiny.txt"})";
+const std::string kPlanned =
+    R"("floorPlan": {"map": "tiny.txt", "marks": [{"cell": "S", "name": "Spawn"}]})";
+
+std::string withLegend(const std::string& legend) {
+    return R"("floorPlan": {"map": "tiny.txt", )" + legend + "}";
+}
 
 std::string repeated(std::string_view text, int times) {
     std::string out;
@@ -171,6 +178,28 @@ INSTANTIATE_TEST_SUITE_P(
                     "tiny.txt: row 1001, column 1: a map has at most 1000 rows"},
         RefusedPlan{"layer out of range", R"("floorPlan": {"map": "tiny.txt", "wallLayer": 32})",
                     "#", "wallLayer: expected 0 to 31, got 32"},
+        RefusedPlan{"furniture the legend does not name", kPlanned, "#.B#\n",
+                    "tiny.txt: row 1, column 3: unknown cell 'B'"},
+        RefusedPlan{"legend cell of two characters",
+                    withLegend(R"("furniture": [{"cell": "BB", "name": "Bed"}])"), "#",
+                    "furniture[0].cell: expected one character, got \"BB\""},
+        RefusedPlan{"legend cell every drawing knows",
+                    withLegend(R"("marks": [{"cell": "S", "name": "Spawn"},
+                                            {"cell": "D", "name": "Den"}])"),
+                    "#", "marks[1].cell: 'D' is a cell of every drawing"},
+        RefusedPlan{"legend way point", withLegend(R"("marks": [{"cell": "7", "name": "Seven"}])"),
+                    "#", "marks[0].cell: '7' is a cell of every drawing"},
+        RefusedPlan{"legend cell named twice",
+                    withLegend(R"("furniture": [{"cell": "B", "name": "Bed"}],
+                                  "marks": [{"cell": "B", "name": "Boss"}])"),
+                    "#", "marks[0].cell: 'B' is named twice"},
+        RefusedPlan{"legend name with a slash",
+                    withLegend(R"("furniture": [{"cell": "B", "name": "Bed/Frame"}])"), "#",
+                    "furniture[0].name: \"Bed/Frame\" may not be empty or hold '/', '#' or "
+                    "control characters"},
+        RefusedPlan{"flat furniture",
+                    withLegend(R"("furniture": [{"cell": "B", "name": "Bed", "height": 0}])"), "#",
+                    "furniture[0].height: expected more than 0, got 0"},
         RefusedPlan{"root with a slash", R"("floorPlan": {"map": "tiny.txt", "root": "A/B"})", "#",
                     "root: \"A/B\" may not be empty or hold '/', '#' or control characters"}),
     CaseName());

@@ -1,6 +1,7 @@
 #include "app/ScriptPlayer.h"
 
 #include "app/StrictParse.h"
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Input.h"

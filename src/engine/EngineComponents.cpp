@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/LegacyAnimation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/SceneObject.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"

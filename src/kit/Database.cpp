@@ -1,5 +1,6 @@
 #include "kit/Database.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/scene/Describer.h"
 
 namespace kit {

@@ -1,6 +1,7 @@
 #include "kit/HidingPlace.h"
 
 #include "engine/animation/LegacyAnimation.h"
+#include "engine/core/SceneObject.h"
 #include "engine/scene/Describer.h"
 
 namespace kit {

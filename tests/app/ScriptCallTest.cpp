@@ -3,6 +3,7 @@
 #include "app/HeadlessRunner.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Describer.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/BlockPool.h"
 #include "engine/core/Handle.h"
+#include "engine/scene/Describable.h"
 #include "engine/sequence/Sequence.h"
 
 #include <cstdint>
@@ -11,7 +12,6 @@
 namespace engine {
 
 class Collider;
-class Describer;
 class Engine;
 class SceneObject;
 class Settings;
@@ -20,7 +20,7 @@ struct Collision;
 
 // Behaviour attached to a SceneObject. The engine drives the lifecycle:
 // awake, onEnable, start, update, lateUpdate, onGui, onDisable, onDestroy.
-class Component {
+class Component : public Describable {
 public:
     Component();
     virtual ~Component();
@@ -42,8 +42,6 @@ public:
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
-    // Fields, operations and named sequences, by the names a designer uses.
-    virtual void describe(Describer&) {}
     // "" when the fields a scene file filled make sense together and with the
     // rest of the scene, else "<field>: <reason>". Asked once the whole file
     // is filled, before anything of it runs: a refused file never starts.

@@ -1,6 +1,6 @@
 #include "engine/scene/ComponentRegistry.h"
 
-#include "engine/core/Component.h"
+#include "engine/scene/Describable.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ bool ComponentRegistry::contains(std::string_view name) const {
     return factories_.find(name) != factories_.end();
 }
 
-std::string ComponentRegistry::nameOf(const Component& component) const {
+std::string ComponentRegistry::nameOf(const Describable& component) const {
     auto it = names_.find(std::type_index(typeid(component)));
     return it == names_.end() ? "Component" : it->second;
 }

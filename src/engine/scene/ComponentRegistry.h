@@ -10,6 +10,7 @@
 namespace engine {
 
 class Component;
+class Describable;
 class SceneObject;
 
 // Component types by the names scene files and traces use for them.
@@ -24,23 +25,19 @@ public:
     Component* create(std::string_view name, SceneObject& object) const;
     bool contains(std::string_view name) const;
     // The registered name of `component`'s type, "Component" for others.
-    std::string nameOf(const Component& component) const;
+    std::string nameOf(const Describable& component) const;
 
 private:
     std::map<std::string, Factory, std::less<>> factories_;
     std::unordered_map<std::type_index, std::string> names_;
 };
 
-} // namespace engine
-
-#include "engine/core/SceneObject.h"
-
-namespace engine {
-
 template <class T> void ComponentRegistry::add(std::string name) {
     names_[std::type_index(typeid(T))] = name;
-    factories_[std::move(name)] = [](SceneObject& object) -> Component& {
-        return object.addComponent<T>();
+    // Generic, so that only the file that registers a type needs the object
+    // model whole.
+    factories_[std::move(name)] = [](auto& object) -> Component& {
+        return object.template addComponent<T>();
     };
 }
 

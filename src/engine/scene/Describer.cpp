@@ -1,11 +1,9 @@
 #include "engine/scene/Describer.h"
 
-#include "engine/core/Component.h"
-
 namespace engine {
 
-void Describer::describe(Component& component) {
-    component.describe(*this);
+void Describer::describe(Describable& described) {
+    described.describe(*this);
 }
 
 } // namespace engine

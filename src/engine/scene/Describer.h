@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "engine/scene/Describable.h"
 #include "engine/sequence/Sequence.h"
 
 #include <functional>
@@ -24,15 +25,15 @@ enum class ArgKind { None, Int, Float, Bool, String };
 
 // An operation or a named sequence as its type describes it: it runs on whichever
 // component of that type it is handed, so one table per type serves every instance.
-using OperationThunk = std::function<void(Component&, const OperationArg&)>;
-using SequenceThunk = std::function<Sequence(Component&)>;
+using OperationThunk = std::function<void(Describable&, const OperationArg&)>;
+using SequenceThunk = std::function<Sequence(Describable&)>;
 
 // A reference field as the describers see it, whatever its target type.
 class RefSlot {
 public:
     virtual ~RefSlot() = default;
-    // Binds to `component`, or to the first fitting component of `object`
-    // when `component` is null; false when nothing there fits.
+    // Binds to `object` when the field wants an object, else to `component`;
+    // false when that is null or does not fit.
     virtual bool bind(SceneObject* object, Component* component) = 0;
     virtual bool wantsObject() const = 0;
     virtual SceneObject* targetObject() const = 0;
@@ -67,7 +68,7 @@ class Describer {
 public:
     virtual ~Describer() = default;
 
-    void describe(Component& component);
+    void describe(Describable& described);
 
     template <class T> void field(std::string_view name, T& value) {
         visitField(name, slot(value));
@@ -82,18 +83,18 @@ public:
     }
 
     template <class C> void operation(std::string_view name, void (C::*method)()) {
-        visitOperation(name, ArgKind::None, [method](Component& self, const OperationArg&) {
+        visitOperation(name, ArgKind::None, [method](Describable& self, const OperationArg&) {
             (static_cast<C&>(self).*method)();
         });
     }
     template <class C, class A> void operation(std::string_view name, void (C::*method)(A)) {
         using Arg = std::remove_cvref_t<A>;
-        visitOperation(name, argKind<Arg>(), [method](Component& self, const OperationArg& arg) {
+        visitOperation(name, argKind<Arg>(), [method](Describable& self, const OperationArg& arg) {
             (static_cast<C&>(self).*method)(std::get<Arg>(arg));
         });
     }
     template <class C> void sequence(std::string_view name, Sequence (C::*body)()) {
-        visitSequence(name, [body](Component& self) { return (static_cast<C&>(self).*body)(); });
+        visitSequence(name, [body](Describable& self) { return (static_cast<C&>(self).*body)(); });
     }
 
 protected:

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/SceneObject.h"
 #include "engine/scene/Describer.h"
 
 namespace engine {
@@ -11,8 +9,7 @@ template <class T> bool Describer::TypedRef<T>::bind(SceneObject* object, Compon
         ref_ = object;
         return object != nullptr;
     } else {
-        T* target = component ? dynamic_cast<T*>(component)
-                              : (object ? object->getComponent<T>() : nullptr);
+        T* target = dynamic_cast<T*>(component);
         ref_ = target;
         return target != nullptr;
     }

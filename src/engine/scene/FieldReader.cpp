@@ -1,7 +1,9 @@
 #include "engine/scene/FieldReader.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/math/Euler.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
@@ -109,6 +111,14 @@ Component* firstOfType(const SceneObject& object, std::string_view type) {
     return nullptr;
 }
 
+// The object itself when the field wants one, else its first component that fits.
+bool bindFirstFitting(RefSlot& out, SceneObject& object) {
+    if (out.wantsObject()) return out.bind(&object, nullptr);
+    for (const auto& component : object.components())
+        if (out.bind(&object, component.get())) return true;
+    return false;
+}
+
 // "House/Doors/Door3" binds the object, or its first component that fits the
 // field; "House/Doors/Door3#Door" binds the first Door of that object.
 std::string readValue(Scene& scene, const Json& value, RefSlot& out) {
@@ -122,7 +132,7 @@ std::string readValue(Scene& scene, const Json& value, RefSlot& out) {
     SceneObject* object = scene.find(text.substr(0, hash));
     if (hash == std::string_view::npos) {
         if (!object) return fmt::format("{} resolves to nothing", JsonFile::shown(value));
-        if (!out.bind(object, nullptr))
+        if (!bindFirstFitting(out, *object))
             return fmt::format("{} has no component that fits", JsonFile::shown(value));
         return {};
     }

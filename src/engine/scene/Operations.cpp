@@ -46,7 +46,7 @@ private:
 
 // Keyed by the type's own record: one program holds one per type, and comparing
 // addresses spares hashing the type's name on every call.
-const OperationTable& tableOf(Component& component) {
+const OperationTable& tableOf(Describable& component) {
     static std::unordered_map<const std::type_info*, OperationTable> tables;
     auto [entry, isNew] = tables.try_emplace(&typeid(component));
     if (isNew) TableBuilder(entry->second).describe(component);
@@ -59,13 +59,13 @@ ArgKind kindOf(const OperationArg& arg) {
 
 } // namespace
 
-const BoundOperation* Operations::find(Component& component, std::string_view name) {
+const BoundOperation* Operations::find(Describable& component, std::string_view name) {
     const auto& operations = tableOf(component).operations;
     auto found = operations.find(name);
     return found == operations.end() ? nullptr : &found->second;
 }
 
-bool Operations::call(Component& component, std::string_view name, const OperationArg& arg) {
+bool Operations::call(Describable& component, std::string_view name, const OperationArg& arg) {
     const BoundOperation* operation = find(component, name);
     if (!operation) {
         Log::warning("{} has no operation {}", ComponentRegistry::instance().nameOf(component),
@@ -81,13 +81,13 @@ bool Operations::call(Component& component, std::string_view name, const Operati
     return true;
 }
 
-std::optional<ArgKind> Operations::argKind(Component& component, std::string_view name) {
+std::optional<ArgKind> Operations::argKind(Describable& component, std::string_view name) {
     const BoundOperation* operation = find(component, name);
     if (!operation) return std::nullopt;
     return operation->kind;
 }
 
-Sequence Operations::makeSequence(Component& component, std::string_view name) {
+Sequence Operations::makeSequence(Describable& component, std::string_view name) {
     const auto& sequences = tableOf(component).sequences;
     auto found = sequences.find(name);
     return found == sequences.end() ? Sequence{} : found->second(component);

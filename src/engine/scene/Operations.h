@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Component;
+class Describable;
 
 // An operation as its type binds it: the argument kind it takes and the call.
 struct BoundOperation {
@@ -21,13 +21,13 @@ class Operations {
 public:
     // Calls `name` with `arg`; false (and a warning in the log) when the
     // component has no such operation or it takes another argument kind.
-    static bool call(Component& component, std::string_view name, const OperationArg& arg = {});
+    static bool call(Describable& component, std::string_view name, const OperationArg& arg = {});
     // Null when the component has no operation of that name; what it finds
     // stays valid, so a caller may keep it.
-    static const BoundOperation* find(Component& component, std::string_view name);
-    static std::optional<ArgKind> argKind(Component& component, std::string_view name);
+    static const BoundOperation* find(Describable& component, std::string_view name);
+    static std::optional<ArgKind> argKind(Describable& component, std::string_view name);
     // The body of the named sequence, not yet started; empty when unknown.
-    static Sequence makeSequence(Component& component, std::string_view name);
+    static Sequence makeSequence(Describable& component, std::string_view name);
 };
 
 } // namespace engine

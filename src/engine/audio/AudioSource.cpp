@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Systems.h"
 #include "engine/scene/Describer.h"
 #include "engine/time/Duration.h"
 

@@ -1,7 +1,7 @@
 #include "engine/core/Component.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Systems.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Operations.h"
@@ -17,7 +17,7 @@ Component::~Component() {
     handle_.release();
 }
 
-Engine& Component::engine() const {
+Systems& Component::engine() const {
     return object_->engine();
 }
 

@@ -12,9 +12,9 @@
 namespace engine {
 
 class Collider;
-class Engine;
 class SceneObject;
 class Settings;
+class Systems;
 class Time;
 struct Collision;
 
@@ -34,7 +34,7 @@ public:
 
     const Handle& handle() const { return handle_; }
     SceneObject& object() const { return *object_; }
-    Engine& engine() const;
+    Systems& engine() const;
     Time& time() const;
     Settings& settings() const;
 

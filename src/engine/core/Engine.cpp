@@ -12,15 +12,18 @@
 
 namespace engine {
 
-Engine::Engine(EngineConfig config)
-    : sequences_(std::make_unique<SequenceScheduler>(time_)),
-      settings_(config.dataDir.empty()
+Engine::Engine(EngineConfig config) {
+    sequences_ = std::make_unique<SequenceScheduler>(time_);
+    settings_ = config.dataDir.empty()
                     ? std::make_unique<Settings>()
-                    : std::make_unique<Settings>(config.dataDir / Settings::kFileName)),
-      input_(std::make_unique<Input>()), audio_(std::make_unique<AudioSystem>()),
-      gui_(std::make_unique<Gui>()), physics_(std::make_unique<PhysicsWorld>()),
-      navMesh_(std::make_unique<NavMesh>()), scenes_(std::make_unique<SceneManager>(*this)),
-      random_(config.seed) {
+                    : std::make_unique<Settings>(config.dataDir / Settings::kFileName);
+    input_ = std::make_unique<Input>();
+    audio_ = std::make_unique<AudioSystem>();
+    gui_ = std::make_unique<Gui>();
+    physics_ = std::make_unique<PhysicsWorld>();
+    navMesh_ = std::make_unique<NavMesh>();
+    scenes_ = std::make_unique<SceneManager>(*this);
+    random_.seed(config.seed);
     // Objects destroyed by a contact callback are gone before the next step.
     addFixedStep([this](float step) {
         physics_->step(step);

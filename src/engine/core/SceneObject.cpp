@@ -1,7 +1,6 @@
 #include "engine/core/SceneObject.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -25,7 +24,7 @@ SceneObject::~SceneObject() {
     handle_.release();
 }
 
-Engine& SceneObject::engine() const {
+Systems& SceneObject::engine() const {
     return scene_->engine();
 }
 

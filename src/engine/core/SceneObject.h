@@ -13,8 +13,8 @@
 namespace engine {
 
 class Component;
-class Engine;
 class Scene;
+class Systems;
 
 // An object of a scene: name, tag, layer, active flag, a transform in a
 // parent/child hierarchy, and the components that give it behaviour.
@@ -28,7 +28,7 @@ public:
     const Handle& handle() const { return handle_; }
     std::uint32_t instanceId() const { return instanceId_; }
     Scene& scene() const { return *scene_; }
-    Engine& engine() const;
+    Systems& engine() const;
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }

@@ -1,7 +1,7 @@
 #include "engine/navigation/NavMeshSurface.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Systems.h"
 #include "engine/log/Log.h"
 #include "engine/navigation/DetourMesh.h"
 #include "engine/navigation/NavMesh.h"

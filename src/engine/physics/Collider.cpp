@@ -1,6 +1,6 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Systems.h"
 #include "engine/physics/ColliderBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Describer.h"

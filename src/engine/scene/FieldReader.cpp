@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Systems.h"
 #include "engine/math/Euler.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"

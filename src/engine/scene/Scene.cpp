@@ -1,8 +1,8 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Systems.h"
 #include "engine/sequence/SequenceScheduler.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@
 
 namespace engine {
 
-Scene::Scene(Engine& engine, std::string name, int buildIndex)
+Scene::Scene(Systems& engine, std::string name, int buildIndex)
     : engine_(engine), name_(std::move(name)), buildIndex_(buildIndex) {
 }
 

@@ -9,19 +9,19 @@
 namespace engine {
 
 class Component;
-class Engine;
 class SceneObject;
+class Systems;
 
 // The objects of one loaded scene, in scene-file order, and the lifecycle
 // that drives their components.
 class Scene {
 public:
-    Scene(Engine& engine, std::string name, int buildIndex);
+    Scene(Systems& engine, std::string name, int buildIndex);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    Engine& engine() const { return engine_; }
+    Systems& engine() const { return engine_; }
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
     bool started() const { return started_; }
@@ -58,7 +58,7 @@ private:
     template <void (Component::*Hook)()>
     void runHook(std::vector<Component*>& hooked, std::uint8_t idleBit);
 
-    Engine& engine_;
+    Systems& engine_;
     std::string name_;
     int buildIndex_;
     bool started_ = false;

@@ -1,7 +1,7 @@
 #include "engine/scene/SceneCatalog.h"
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Systems.h"
 #include "engine/scene/ClipList.h"
 #include "engine/scene/JsonFile.h"
 #include "engine/scene/SceneFile.h"
@@ -50,7 +50,7 @@ std::string readBuildList(const std::filesystem::path& assetsDir, std::vector<st
 
 } // namespace
 
-std::string SceneCatalog::install(Engine& engine, const std::filesystem::path& assetsDir) {
+std::string SceneCatalog::install(Systems& engine, const std::filesystem::path& assetsDir) {
     const std::filesystem::path clips = assetsDir / "audio" / "clips.json";
     if (!std::filesystem::exists(clips))
         engine.audio().setMissingClipList(clips);

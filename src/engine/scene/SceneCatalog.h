@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class Engine;
+class Systems;
 
 // The game's scenes and sounds as the assets folder lists them:
 // "audio/clips.json" (optional: a scene that names a clip without it is
@@ -17,7 +17,7 @@ class SceneCatalog {
 public:
     // "" or the one line that says why the catalog was refused; a refused
     // build list registers no scene.
-    static std::string install(Engine& engine, const std::filesystem::path& assetsDir);
+    static std::string install(Systems& engine, const std::filesystem::path& assetsDir);
     // The file a scene of the build is read from.
     static std::filesystem::path sceneFile(const std::filesystem::path& assetsDir,
                                            std::string_view name);

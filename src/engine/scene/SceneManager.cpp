@@ -1,7 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Systems.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/settings/Settings.h"
@@ -11,7 +11,7 @@
 
 namespace engine {
 
-SceneManager::SceneManager(Engine& engine)
+SceneManager::SceneManager(Systems& engine)
     : engine_(engine), kept_(std::make_unique<Scene>(engine, "KeptAcrossScenes", -1)) {
     kept_->start();
 }

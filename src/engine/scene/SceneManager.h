@@ -9,9 +9,9 @@
 
 namespace engine {
 
-class Engine;
 class Scene;
 class SceneObject;
+class Systems;
 
 // A scene being loaded in the background; it takes over only once
 // `allowActivation` is set.
@@ -36,7 +36,7 @@ public:
     // Fills a new scene; returns the reason when the scene is refused.
     using Builder = std::function<std::string(Scene&)>;
 
-    explicit SceneManager(Engine& engine);
+    explicit SceneManager(Systems& engine);
     ~SceneManager();
 
     // Registers a scene; its build index is the order of registration.
@@ -76,7 +76,7 @@ private:
     std::unique_ptr<Scene> build(const Entry& entry, std::string& reason);
     void activate(std::unique_ptr<Scene> scene);
 
-    Engine& engine_;
+    Systems& engine_;
     std::vector<Entry> entries_;
     std::unique_ptr<Scene> kept_;
     std::unique_ptr<Scene> active_;

@@ -30,8 +30,14 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
+# Every benchmark runs; the target fails after them when any missed a goal.
+# The median of interleaved repetitions stands for each benchmark, so one slow
+# moment of a busy machine does not fail a goal.
+BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 bench: build
-	for b in $(BUILD)/bench/*_bench; do $$b; done
+	@missed=; for b in $(BUILD)/bench/*_bench; do \
+	    $$b $(BENCH_ARGS) || missed="$$missed $${b##*/}"; done; \
+	if [ -n "$$missed" ]; then echo "Goals missed by:$$missed"; exit 1; fi
 
 clean:
 	rm -rf build

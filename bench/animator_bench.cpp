@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "support/RatioReporter.h"
+#include "support/StartScene.h"
 
 #include <cstdlib>
 #include <functional>
@@ -34,9 +35,9 @@ void frames(benchmark::State& state, const std::function<void(engine::SceneObjec
     engine.scenes().add("Bench", [&](engine::Scene& scene) {
         for (int i = 0; i < kObjects; ++i)
             add(scene.createObject("Body" + std::to_string(i)));
-        return std::string();
+        return engine::Refusal::none();
     });
-    engine.scenes().startNow("Bench");
+    startScene(engine, "Bench");
     for (auto _ : state)
         engine.frame(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * kObjects);

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/sequence/SequenceScheduler.h"
 #include "support/RatioReporter.h"
+#include "support/StartScene.h"
 
 #include <cstdlib>
 #include <memory>
@@ -57,9 +58,9 @@ void engineFrame(benchmark::State& state) {
     engine.scenes().add("Bench", [](engine::Scene& scene) {
         for (int i = 0; i < kObjects; ++i)
             scene.createObject("Ticker" + std::to_string(i)).addComponent<Ticker>();
-        return std::string();
+        return engine::Refusal::none();
     });
-    engine.scenes().startNow("Bench");
+    startScene(engine, "Bench");
     for (auto _ : state)
         engine.frame(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * kObjects);
@@ -79,9 +80,9 @@ void sequenceResume(benchmark::State& state) {
     engine.scenes().add("Bench", [&](engine::Scene& scene) {
         for (int i = 0; i < kObjects; ++i)
             waiters.push_back(&scene.createObject("W" + std::to_string(i)).addComponent<Waiter>());
-        return std::string();
+        return engine::Refusal::none();
     });
-    engine.scenes().startNow("Bench");
+    startScene(engine, "Bench");
     for (Waiter* waiter : waiters)
         waiter->startSequence(waiter->everyFrame());
     engine::Time& time = engine.time();

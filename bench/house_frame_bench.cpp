@@ -1,12 +1,10 @@
-#include "engine/EngineComponents.h"
+#include "app/AllComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/Settings.h"
-#include "game/GameComponents.h"
 #include "kit/PlayerController.h"
 #include "support/RatioReporter.h"
 
@@ -27,12 +25,11 @@ constexpr double kSpeedGoal = 1000.0;
 class HouseLevel {
 public:
     HouseLevel() : engine_(engine::EngineConfig{{}, 3}) {
-        auto& registry = engine::ComponentRegistry::instance();
-        engine::registerEngineComponents(registry);
-        game::registerGameComponents(registry);
-        const std::string refused =
+        app::registerAllComponents();
+        engine::Refusal refusal =
             engine::SceneCatalog::install(engine_, engine::SceneCatalog::defaultAssetsDir());
-        if (!refused.empty() || !engine_.scenes().startNow("Boot").empty()) fail(refused);
+        if (!refusal) refusal = engine_.scenes().startNow("Boot");
+        if (refusal) fail(refusal.reason());
         engine_.frame(kFrame);
         engine_.settings().setInt("play", 1);
         if (!engine_.scenes().load("GamePlay")) fail("GamePlay is not in the build");

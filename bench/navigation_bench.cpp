@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "support/HousePlan.h"
 #include "support/RatioReporter.h"
+#include "support/StartScene.h"
 
 #include <random>
 #include <string>
@@ -49,9 +50,9 @@ public:
                 object.addComponent<engine::BoxCollider>().size = box.size;
             }
             surface_ = &scene.createObject("Surface").addComponent<engine::NavMeshSurface>();
-            return std::string();
+            return engine::Refusal::none();
         });
-        engine_.scenes().startNow("House");
+        startScene(engine_, "House");
     }
     engine::NavMesh& navMesh() { return engine_.navMesh(); }
     const engine::DetourMesh& mesh() const { return *surface_->mesh(); }
@@ -64,13 +65,14 @@ private:
 void navMeshBuild(benchmark::State& state) {
     const engine::NavMeshGeometry geometry = planGeometry();
     const engine::NavMeshSettings settings;
-    std::string error;
+    engine::Refusal refusal = engine::Refusal::none();
     int polygons = 0;
     for (auto _ : state) {
-        auto mesh = engine::NavMeshBuilder::build(geometry, settings, error);
+        auto mesh = engine::NavMeshBuilder::build(geometry, settings, refusal);
         polygons = mesh ? mesh->polygonCount() : 0;
         benchmark::DoNotOptimize(mesh);
     }
+    if (refusal) state.SkipWithError(refusal.reason().c_str());
     state.counters["polygons"] = polygons;
     state.counters["boxes"] = static_cast<double>(geometry.boxes.size());
 }

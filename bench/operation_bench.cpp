@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "support/RatioReporter.h"
+#include "support/StartScene.h"
 
 #include <string>
 #include <vector>
@@ -62,9 +63,9 @@ template <class Body> void withController(Body body) {
     Controller* controller = nullptr;
     engine.scenes().add("Bench", [&](engine::Scene& scene) {
         controller = &scene.createObject("Controller").addComponent<Controller>();
-        return std::string();
+        return engine::Refusal::none();
     });
-    engine.scenes().startNow("Bench");
+    startScene(engine, "Bench");
     body(*controller);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "support/HousePlan.h"
 #include "support/RatioReporter.h"
+#include "support/StartScene.h"
 
 #include <btBulletCollisionCommon.h>
 #include <cmath>
@@ -91,9 +92,9 @@ void raycast(benchmark::State& state) {
             object.setPosition(box.centre);
             object.addComponent<engine::BoxCollider>().size = box.size;
         }
-        return std::string();
+        return engine::Refusal::none();
     });
-    engine.scenes().startNow("House");
+    startScene(engine, "House");
     const std::vector<Ray> all = rays();
     for (auto _ : state) {
         for (const Ray& ray : all) {

@@ -20,9 +20,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     app::InputScript script;
-    const std::string reason =
+    const engine::Refusal refusal =
         script.parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.txt");
-    if (!reason.empty() &&
+    const std::string& reason = refusal.reason();
+    if (refusal &&
         (reason.find('\n') != std::string::npos || reason.rfind("fuzz.txt:", 0) != 0))
         std::abort();
     const auto& commands = script.commands();

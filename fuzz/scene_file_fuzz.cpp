@@ -52,8 +52,7 @@ struct FuzzBuild {
         std::filesystem::copy(assets / "maps", folder / "maps",
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
-        if (!engine::ClipList::load(assets / "audio" / "clips.json", engine.audio()).empty())
-            std::abort();
+        if (engine::ClipList::load(assets / "audio" / "clips.json", engine.audio())) std::abort();
         app::registerAllComponents();
         engine.scenes().add(
             "Fuzz", [this](engine::Scene& scene) { return engine::SceneFile::build(file, scene); });
@@ -67,8 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static FuzzBuild build;
     std::ofstream(build.file, std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    const std::string reason = build.engine.scenes().startNow("Fuzz");
-    if (reason.find('\n') != std::string::npos) __builtin_trap();
-    if (reason.empty()) build.engine.frame(1.0f / 60.0f);
+    const engine::Refusal refusal = build.engine.scenes().startNow("Fuzz");
+    if (refusal.reason().find('\n') != std::string::npos) __builtin_trap();
+    if (!refusal) build.engine.frame(1.0f / 60.0f);
     return 0;
 }

@@ -8,6 +8,7 @@
 
 // Prints, after the usual table, each measured benchmark's time as a ratio
 // of its baseline from the same run, against the goal it should meet.
+// A goal whose two benchmarks did not both run (a filter) is left out.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     struct Goal {
@@ -39,23 +40,28 @@ public:
             auto baseline = times_.find(goal.baseline);
             if (measured == times_.end() || baseline == times_.end()) continue;
             const double ratio = measured->second / baseline->second;
+            if (ratio > goal.atMost) ++missed_;
             std::printf("ratio %s / %s = %.2f (goal <= %.2f) %s\n", goal.measured.c_str(),
                         goal.baseline.c_str(), ratio, goal.atMost,
                         ratio <= goal.atMost ? "met" : "MISSED");
         }
     }
 
+    int missed() const { return missed_; }
+
 private:
     std::vector<Goal> goals_;
+    int missed_ = 0;
     std::map<std::string, double> times_;
     std::map<std::string, double> medians_;
 };
 
-// The main of a ratio benchmark: runs every registered benchmark, then the ratios.
+// The main of a ratio benchmark: runs every registered benchmark, then the
+// ratios; the exit status is 1 when a goal was missed, so a build can fail on it.
 inline int runWithRatios(int argc, char** argv, std::vector<RatioReporter::Goal> goals) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter(std::move(goals));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.missed() == 0 ? 0 : 1;
 }

@@ -2,8 +2,8 @@
 
 namespace app {
 
-// Registers every component type a scene file may name: the engine's, the
-// kit's and the game's. Registering twice is harmless.
+// Registers every component type a scene file may name: each layer's own,
+// from the engine up. Registering twice is harmless.
 void registerAllComponents();
 
 } // namespace app

@@ -57,12 +57,17 @@ Traces (--trace, repeatable) print after each traced frame:
   T <frame> <seconds> PATH#Component {fields...}   null while it is absent
   T <frame> <seconds> PATH#Transform {"active": b, "position": [...], "rotation": [...]}
 PATH is looked up in the running scene, then among the objects kept across
-scenes. Log lines print as "I text", "W text", "E text", all on stdout.
+scenes. Log lines print as "I text", "W text", "E text", all on stdout. The
+last line tells what happened:
+  I run ended in SCENE after SECONDS s: N catches, N keys found, escaped
+A catch counts once it has sent the boy to his punishment or ended the game.
 
 Exit status: 0 for a run that ended, 2 for bad arguments, input scripts or
-scene files (one line on stderr, nothing runs); settings commands exit 1 when
-the store cannot be read or saved (the store says why on stderr), and
-`settings get` exits 1 for an absent key.)";
+scene files (one line on stderr, nothing runs), 3 for a run that ended but
+could not save all it wrote to the store (one line on stderr naming the store
+and the keys not saved); settings commands exit 1 when the store cannot be
+read or saved (the store says why on stderr), and `settings get` exits 1 for
+an absent key.)";
 
 struct SettingsArgs {
     std::string key;
@@ -139,6 +144,13 @@ CLI::App* addSceneCommand(CLI::App& app, std::string& scene) {
     return command;
 }
 
+CLI::App* addScenesCommand(CLI::App& app) {
+    auto* command =
+        app.add_subcommand("scenes", "Print the scenes of the build in --assets, in build order");
+    command->fallthrough();
+    return command;
+}
+
 CLI::App* addSettingsCommand(CLI::App& app, SettingsArgs& args) {
     auto* settings =
         app.add_subcommand("settings", "Read or edit the settings store of --data-dir");
@@ -189,6 +201,7 @@ int CommandLine::run(int argc, char** argv) {
     addRunOptions(app, run, seconds, frames);
     std::string listed;
     CLI::App* scene = addSceneCommand(app, listed);
+    CLI::App* scenes = addScenesCommand(app);
     SettingsArgs settingsArgs;
     CLI::App* settings = addSettingsCommand(app, settingsArgs);
     app.require_subcommand(0, 1);
@@ -203,6 +216,7 @@ int CommandLine::run(int argc, char** argv) {
 
     registerAllComponents();
     if (scene->parsed()) return SceneLister::run(listed, run.assetsDir, stdout, stderr);
+    if (scenes->parsed()) return SceneLister::listBuild(run.assetsDir, stdout, stderr);
     if (settings->parsed()) return runSettings(*settings, settingsArgs, run.dataDir);
     if (!headless) return refuse("this build has no window yet; run with --headless (see --help)");
     if (run.scene.empty()) return refuse("--headless needs --scene NAME (see --help)");

@@ -2,7 +2,7 @@
 
 namespace app {
 
-// The `sneakout` command line: a headless run, `scene` and `settings`.
+// The `sneakout` command line: a headless run, `scenes`, `scene` and `settings`.
 class CommandLine {
 public:
     // Parses the arguments and does what they ask; the process's exit status.

@@ -1,6 +1,7 @@
 #include "app/HeadlessRunner.h"
 
 #include "app/ExitStatus.h"
+#include "app/RunSummary.h"
 #include "app/SceneProbe.h"
 #include "app/ScriptPlayer.h"
 #include "app/StreamLog.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/settings/Settings.h"
 #include "services/TouchInput.h"
 
 #include <algorithm>
@@ -18,29 +20,42 @@ namespace app {
 
 namespace {
 
+using engine::Refusal;
+
 constexpr const char* kBootScene = "Boot";
 
-// "" or why the command names what this build does not have.
-std::string unknownName(const ScriptCommand& command) {
+// None or why the command names what this build does not have.
+Refusal unknownName(const ScriptCommand& command) {
     const auto& registry = engine::ComponentRegistry::instance();
     if (command.target && !registry.contains(command.target->type()))
-        return fmt::format("no component type \"{}\"", command.target->type());
+        return Refusal(fmt::format("no component type \"{}\"", command.target->type()));
     using Kind = ScriptCommand::Kind;
     const auto& buttons = services::TouchInput::kButtons;
     if ((command.kind == Kind::Press || command.kind == Kind::Release) &&
         std::ranges::find(buttons, command.button) == buttons.end())
-        return fmt::format("no button \"{}\" (press and release take {}; an on-screen button "
-                           "is clicked with call PATH#Button.Click)",
-                           command.button, fmt::join(buttons, " or "));
-    return {};
+        return Refusal(fmt::format("no button \"{}\" (press and release take {}; an on-screen "
+                                   "button is clicked with call PATH#Button.Click)",
+                                   command.button, fmt::join(buttons, " or ")));
+    return Refusal::none();
+}
+
+// What the store of a folder could not commit, or none when it has it all.
+// A store kept in memory was asked to save nothing.
+Refusal unsaved(const engine::Settings& settings) {
+    if (settings.file().empty()) return Refusal::none();
+    const auto& keys = settings.unsavedKeys();
+    if (keys.empty() && !settings.unsavedDeleteAll()) return Refusal::none();
+    std::string what = fmt::format("{}", fmt::join(keys, ", "));
+    if (settings.unsavedDeleteAll())
+        what = keys.empty() ? "every key deleted" : "every key deleted, then " + what;
+    return Refusal(fmt::format("sneakout: {}: not saved: {}", settings.file().string(), what));
 }
 
 } // namespace
 
 int HeadlessRunner::run() {
-    const std::string reason = prepare();
-    if (!reason.empty()) {
-        fmt::print(err_, "{}\n", reason);
+    if (const Refusal refusal = prepare()) {
+        fmt::print(err_, "{}\n", refusal.reason());
         return kExitRefused;
     }
     const int status = play();
@@ -48,13 +63,13 @@ int HeadlessRunner::run() {
     return status;
 }
 
-std::string HeadlessRunner::prepare() {
+Refusal HeadlessRunner::prepare() {
     for (const std::string& what : options_.traces)
-        if (std::string reason = tracer_.add(what); !reason.empty()) return reason;
+        if (Refusal refusal = tracer_.add(what)) return refusal;
     tracer_.setEvery(options_.traceEvery);
     if (!options_.inputFile.empty()) {
-        if (std::string reason = script_.load(options_.inputFile); !reason.empty()) return reason;
-        if (std::string reason = checkScriptNames(); !reason.empty()) return reason;
+        if (Refusal refusal = script_.load(options_.inputFile)) return refusal;
+        if (Refusal refusal = checkScriptNames()) return refusal;
     }
     return checkScenes();
 }
@@ -62,30 +77,32 @@ std::string HeadlessRunner::prepare() {
 // The objects of a call may come later, but a type no scene can hold, or a
 // button nothing reads, is a typo worth refusing at once: the first such
 // line in the file.
-std::string HeadlessRunner::checkScriptNames() const {
+Refusal HeadlessRunner::checkScriptNames() const {
     int line = 0;
-    std::string reason;
+    Refusal first = Refusal::none();
     for (const ScriptCommand& command : script_.commands()) {
-        if (!reason.empty() && command.line >= line) continue;
-        if (std::string wrong = unknownName(command); !wrong.empty()) {
+        if (first && command.line >= line) continue;
+        if (Refusal wrong = unknownName(command)) {
             line = command.line;
-            reason = std::move(wrong);
+            first = std::move(wrong);
         }
     }
-    return reason.empty() ? reason : fmt::format("{}:{}: {}", script_.name(), line, reason);
+    if (!first) return Refusal::none();
+    return Refusal(fmt::format("{}:{}: {}", script_.name(), line, first.reason()));
 }
 
-std::string HeadlessRunner::checkScenes() const {
+Refusal HeadlessRunner::checkScenes() const {
     SceneProbe probe(options_.assetsDir);
-    if (std::string reason = probe.install(); !reason.empty()) return reason;
+    if (Refusal refusal = probe.install()) return refusal;
     // The first section counts from the run's start, not from a scene.
     const auto& sections = script_.sections();
     for (std::size_t i = 1; i < sections.size(); ++i)
-        if (std::string missing = probe.notInBuild(sections[i].scene); !missing.empty())
-            return fmt::format("{}:{}: {}", script_.name(), sections[i].line, missing);
+        if (Refusal missing = probe.notInBuild(sections[i].scene))
+            return Refusal(
+                fmt::format("{}:{}: {}", script_.name(), sections[i].line, missing.reason()));
     for (const std::string& name : {std::string(kBootScene), options_.scene})
-        if (std::string missing = probe.notInBuild(name); !missing.empty())
-            return "sneakout: " + missing;
+        if (Refusal missing = probe.notInBuild(name))
+            return Refusal("sneakout: " + missing.reason());
     // Play may reach any of them: a broken punishment level must not wait for the first catch.
     return probe.buildAll();
 }
@@ -95,23 +112,33 @@ int HeadlessRunner::play() {
     engine::Engine engine(engine::EngineConfig{options_.dataDir, options_.seed});
     // Made before Boot starts, so a script can count from Boot's start too.
     ScriptPlayer player(script_, engine);
-    std::string reason = engine::SceneCatalog::install(engine, options_.assetsDir);
-    if (reason.empty()) reason = engine.scenes().startNow(kBootScene);
-    if (!reason.empty()) {
-        fmt::print(err_, "{}\n", reason);
+    Refusal refusal = engine::SceneCatalog::install(engine, options_.assetsDir);
+    if (!refusal) refusal = engine.scenes().startNow(kBootScene);
+    if (refusal) {
+        fmt::print(err_, "{}\n", refusal.reason());
         return kExitRefused;
     }
     if (options_.scene != kBootScene) engine.scenes().load(options_.scene);
 
+    RunSummary summary;
     const float delta = 1.0f / options_.fps;
+    double played = 0.0;
     for (std::int64_t frame = 1; frame <= options_.frames; ++frame) {
         const double time = static_cast<double>(frame) / options_.fps;
         if (!player.runDue(time)) break;
         engine.frame(delta);
+        played = time;
+        summary.afterFrame(engine);
         tracer_.afterFrame(frame, time, engine, out_);
         if (engine.quitRequested()) break;
     }
-    return kExitOk;
+    // The last save comes after the scenes are gone, so the closing lines follow it.
+    engine.shutDown();
+    fmt::print(out_, "I {}\n", summary.line(played));
+    const Refusal notSaved = unsaved(engine.settings());
+    if (!notSaved) return kExitOk;
+    fmt::print(err_, "{}\n", notSaved.reason());
+    return kExitNotSaved;
 }
 
 } // namespace app

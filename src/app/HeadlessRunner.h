@@ -38,9 +38,9 @@ public:
     int run();
 
 private:
-    std::string prepare();
-    std::string checkScriptNames() const;
-    std::string checkScenes() const;
+    engine::Refusal prepare();
+    engine::Refusal checkScriptNames() const;
+    engine::Refusal checkScenes() const;
     int play();
 
     RunOptions options_;

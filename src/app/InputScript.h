@@ -2,6 +2,7 @@
 
 #include "app/ComponentPath.h"
 #include "engine/math/Math.h"
+#include "engine/refusal/Refusal.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -68,12 +69,12 @@ public:
     // Far beyond any script written by hand or recorded from a run.
     static constexpr std::size_t kMaxBytes = 1024 * 1024;
 
-    // "" or "<file>:<line>: <reason>" for the first bad line; `file` "-" reads
+    // None or "<file>:<line>: <reason>" for the first bad line; `file` "-" reads
     // standard input, named "stdin" in the reasons. Only a regular file (or
     // standard input) of at most kMaxBytes is read.
-    std::string load(const std::filesystem::path& file);
+    engine::Refusal load(const std::filesystem::path& file);
     // Same for text already read; `name` starts the error lines.
-    std::string parse(std::string_view text, std::string name);
+    engine::Refusal parse(std::string_view text, std::string name);
 
     const std::string& name() const { return name_; }
     const std::vector<ScriptCommand>& commands() const { return commands_; }
@@ -81,8 +82,8 @@ public:
     const std::vector<ScriptSection>& sections() const { return sections_; }
 
 private:
-    // "" or why the line is refused.
-    std::string readLine(std::vector<std::string> words, int line);
+    // None or why the line is refused.
+    engine::Refusal readLine(std::vector<std::string> words, int line);
 
     std::string name_;
     std::vector<ScriptCommand> commands_;

@@ -14,11 +14,11 @@ namespace app {
 int SceneLister::run(std::string_view scene, const std::filesystem::path& assetsDir, std::FILE* out,
                      std::FILE* err) {
     SceneProbe probe(assetsDir);
-    std::string reason = probe.install();
+    engine::Refusal refusal = probe.install();
     std::unique_ptr<engine::Scene> built;
-    if (reason.empty()) built = probe.build(scene, reason);
+    if (!refusal) built = probe.build(scene, refusal);
     if (!built) {
-        fmt::print(err, "{}\n", reason);
+        fmt::print(err, "{}\n", refusal.reason());
         return kExitRefused;
     }
     const auto& registry = engine::ComponentRegistry::instance();
@@ -28,6 +28,18 @@ int SceneLister::run(std::string_view scene, const std::filesystem::path& assets
         for (const auto& component : object->components())
             fmt::print(out, "{}#{}\n", path, registry.nameOf(*component));
     }
+    std::fflush(out);
+    return kExitOk;
+}
+
+int SceneLister::listBuild(const std::filesystem::path& assetsDir, std::FILE* out, std::FILE* err) {
+    SceneProbe probe(assetsDir);
+    if (const engine::Refusal refusal = probe.install()) {
+        fmt::print(err, "{}\n", refusal.reason());
+        return kExitRefused;
+    }
+    for (const std::string& name : probe.names())
+        fmt::print(out, "{}\n", name);
     std::fflush(out);
     return kExitOk;
 }

@@ -12,34 +12,38 @@ namespace app {
 SceneProbe::SceneProbe(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {
 }
 
-std::string SceneProbe::install() {
+engine::Refusal SceneProbe::install() {
     return engine::SceneCatalog::install(engine_, assetsDir_);
 }
 
-std::string SceneProbe::notInBuild(std::string_view name) {
-    engine::SceneManager& scenes = engine_.scenes();
-    if (scenes.contains(name)) return {};
-    return fmt::format("scene \"{}\" is not in the build ({})", name,
-                       fmt::join(scenes.names(), ", "));
+std::vector<std::string> SceneProbe::names() {
+    return engine_.scenes().names();
 }
 
-std::unique_ptr<engine::Scene> SceneProbe::build(std::string_view name, std::string& reason) {
+engine::Refusal SceneProbe::notInBuild(std::string_view name) {
     engine::SceneManager& scenes = engine_.scenes();
-    if (std::string missing = notInBuild(name); !missing.empty()) {
-        reason = "sneakout: " + missing;
+    if (scenes.contains(name)) return engine::Refusal::none();
+    return engine::Refusal(fmt::format("scene \"{}\" is not in the build ({})", name,
+                                       fmt::join(scenes.names(), ", ")));
+}
+
+std::unique_ptr<engine::Scene> SceneProbe::build(std::string_view name, engine::Refusal& refusal) {
+    engine::SceneManager& scenes = engine_.scenes();
+    if (engine::Refusal missing = notInBuild(name)) {
+        refusal = engine::Refusal("sneakout: " + missing.reason());
         return nullptr;
     }
     auto scene =
         std::make_unique<engine::Scene>(engine_, std::string(name), scenes.buildIndexOf(name));
-    reason = engine::SceneFile::build(engine::SceneCatalog::sceneFile(assetsDir_, name), *scene);
-    return reason.empty() ? std::move(scene) : nullptr;
+    refusal = engine::SceneFile::build(engine::SceneCatalog::sceneFile(assetsDir_, name), *scene);
+    return refusal ? nullptr : std::move(scene);
 }
 
-std::string SceneProbe::buildAll() {
-    std::string reason;
+engine::Refusal SceneProbe::buildAll() {
+    engine::Refusal refusal = engine::Refusal::none();
     for (const std::string& name : engine_.scenes().names())
-        if (!build(name, reason)) return reason;
-    return {};
+        if (!build(name, refusal)) return refusal;
+    return engine::Refusal::none();
 }
 
 } // namespace app

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/core/Engine.h"
+#include "engine/refusal/Refusal.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -21,16 +23,18 @@ class SceneProbe {
 public:
     explicit SceneProbe(std::filesystem::path assetsDir);
 
-    // "" once the build's catalog is read, else its reason.
-    std::string install();
-    // "" when the build lists `name`, else "scene "NAME" is not in the
+    // None once the build's catalog is read, else its refusal.
+    engine::Refusal install();
+    // The scenes the build lists, in build order.
+    std::vector<std::string> names();
+    // None when the build lists `name`, else "scene "NAME" is not in the
     // build (...)" with the names it lists.
-    std::string notInBuild(std::string_view name);
+    engine::Refusal notInBuild(std::string_view name);
     // The named scene of the build, built but not started; null with
-    // `reason` set when the name is not in the build or its file is refused.
-    std::unique_ptr<engine::Scene> build(std::string_view name, std::string& reason);
-    // "" when every scene of the build reads, else the first refusal in build order.
-    std::string buildAll();
+    // `refusal` set when the name is not in the build or its file is refused.
+    std::unique_ptr<engine::Scene> build(std::string_view name, engine::Refusal& refusal);
+    // None when every scene of the build reads, else the first refusal in build order.
+    engine::Refusal buildAll();
 
 private:
     std::filesystem::path assetsDir_;

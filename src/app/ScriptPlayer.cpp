@@ -13,6 +13,8 @@ namespace app {
 
 namespace {
 
+using engine::Refusal;
+
 // A frame's time is a rounded quotient; a command written at exactly that
 // time must still be due on that frame.
 constexpr double kTimeTolerance = 1e-9;
@@ -109,31 +111,33 @@ void ScriptPlayer::run(const ScriptCommand& command) {
 }
 
 void ScriptPlayer::call(const ScriptCommand& command) {
-    const std::string reason = tryCall(command);
-    if (reason.empty()) return;
+    const Refusal refusal = tryCall(command);
+    if (!refusal) return;
     engine::Log::error("{}:{}: call {}.{}: {}", script_.name(), command.line,
-                       command.target->text(), command.operation, reason);
+                       command.target->text(), command.operation, refusal.reason());
 }
 
-std::string ScriptPlayer::tryCall(const ScriptCommand& command) {
+Refusal ScriptPlayer::tryCall(const ScriptCommand& command) {
     const ComponentPath& target = *command.target;
     engine::SceneObject* object = target.findObject(engine_.scenes());
-    if (!object) return fmt::format("no object {}", target.objectPath());
+    if (!object) return Refusal(fmt::format("no object {}", target.objectPath()));
     engine::Component* component = target.findComponent(*object);
-    if (!component) return fmt::format("{} has no {}", target.objectPath(), target.type());
+    if (!component) return Refusal(fmt::format("{} has no {}", target.objectPath(), target.type()));
     auto kind = engine::Operations::argKind(*component, command.operation);
-    if (!kind) return fmt::format("{} has no operation {}", target.type(), command.operation);
+    if (!kind)
+        return Refusal(fmt::format("{} has no operation {}", target.type(), command.operation));
     if (*kind == engine::ArgKind::None) {
-        if (command.argument) return "takes no argument";
+        if (command.argument) return Refusal("takes no argument");
         engine::Operations::call(*component, command.operation);
-        return {};
+        return Refusal::none();
     }
-    if (!command.argument) return fmt::format("needs {} argument", kindName(*kind));
+    if (!command.argument) return Refusal(fmt::format("needs {} argument", kindName(*kind)));
     auto arg = convert(*kind, *command.argument);
     if (!arg)
-        return fmt::format("needs {} argument, got \"{}\"", kindName(*kind), *command.argument);
+        return Refusal(
+            fmt::format("needs {} argument, got \"{}\"", kindName(*kind), *command.argument));
     engine::Operations::call(*component, command.operation, *arg);
-    return {};
+    return Refusal::none();
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/InputScript.h"
+#include "engine/refusal/Refusal.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,8 +33,8 @@ private:
     bool due(const ScriptCommand& command, double time) const;
     void run(const ScriptCommand& command);
     void call(const ScriptCommand& command);
-    // "" when the call was made, else why not.
-    std::string tryCall(const ScriptCommand& command);
+    // None when the call was made, else why not.
+    engine::Refusal tryCall(const ScriptCommand& command);
 
     const InputScript& script_;
     engine::Engine& engine_;

@@ -45,26 +45,27 @@ std::string poseOf(const engine::SceneObject& object) {
 
 } // namespace
 
-std::string Tracer::add(std::string_view what) {
+engine::Refusal Tracer::add(std::string_view what) {
     Target target{std::string(what), std::nullopt};
     if (what != "time" && what != "scene") {
         target.component = ComponentPath::parse(what);
         if (!target.component)
-            return fmt::format(
+            return engine::Refusal(fmt::format(
                 "sneakout: --trace {}: expected time, scene, PATH#Component or PATH#Transform",
-                what);
+                what));
         if (target.component->type() != kTransform &&
             !engine::ComponentRegistry::instance().contains(target.component->type()))
-            return fmt::format("sneakout: --trace {}: no component type \"{}\"", what,
-                               target.component->type());
+            return engine::Refusal(fmt::format("sneakout: --trace {}: no component type \"{}\"",
+                                               what, target.component->type()));
     }
     targets_.push_back(std::move(target));
-    return {};
+    return engine::Refusal::none();
 }
 
 void Tracer::afterFrame(std::int64_t frame, double time, engine::Engine& engine,
                         std::FILE* out) const {
-    if (frame % every_ != 0) return;
+    // A run with nothing traced formats nothing.
+    if (targets_.empty() || frame % every_ != 0) return;
     const std::string seconds = formatSeconds(time);
     for (const Target& target : targets_)
         fmt::print(out, "T {} {} {} {}\n", frame, seconds, target.what, valueOf(target, engine));

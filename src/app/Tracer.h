@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ComponentPath.h"
+#include "engine/refusal/Refusal.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -21,8 +22,8 @@ namespace app {
 // world pose and whether it is shown, or null while it is absent.
 class Tracer {
 public:
-    // "" or why `what` cannot be traced.
-    std::string add(std::string_view what);
+    // None or why `what` cannot be traced.
+    engine::Refusal add(std::string_view what);
     void setEvery(int frames) { every_ = frames; }
     bool empty() const { return targets_.empty(); }
 

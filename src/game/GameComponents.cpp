@@ -22,28 +22,17 @@
 #include "game/mother/MotherAIPatroling.h"
 #include "game/punishment/Broom_Cleaner.h"
 #include "game/punishment/CleaningRaycast.h"
-#include "game/punishment/FatherEyeies.h"
 #include "game/punishment/LevelManager.h"
-#include "game/punishment/Mom_Detection.h"
-#include "game/punishment/PlantChildController.h"
-#include "game/punishment/PlantsController.h"
-#include "game/punishment/SPackagingScript.h"
-#include "game/punishment/SequenceTaskManager.h"
-#include "game/punishment/TV.h"
-#include "game/punishment/TaskStep.h"
-#include "game/punishment/TriggerManager.h"
 #include "game/punishment/Wash_Sofa.h"
-#include "kit/CollisionSound.h"
-#include "kit/HidingPlace.h"
-#include "kit/InteractionRay.h"
-#include "kit/Inventory.h"
-#include "kit/ItemsDatabase.h"
-#include "kit/Lock.h"
-#include "kit/LookAtControl.h"
-#include "kit/PlayerController.h"
-#include "kit/SavedGameLoader.h"
-#include "kit/SlidingPuzzle.h"
-#include "services/TargetMarker.h"
+#include "game/tasks/PlantChildController.h"
+#include "game/tasks/PlantsController.h"
+#include "game/tasks/SPackagingScript.h"
+#include "game/tasks/SequenceTaskManager.h"
+#include "game/tasks/TaskStep.h"
+#include "game/tasks/TriggerManager.h"
+#include "game/watchers/FatherEyeies.h"
+#include "game/watchers/Mom_Detection.h"
+#include "game/watchers/TV.h"
 
 namespace game {
 
@@ -55,8 +44,6 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<fpsDisplay>("fpsDisplay");
     registry.add<Enemy>("Enemy");
     registry.add<MotherAIPatroling>("MotherAIPatroling");
-    registry.add<kit::PlayerController>("PlayerController");
-    registry.add<kit::HidingPlace>("HidingPlace");
     registry.add<Door>("Door");
     registry.add<DoorSiders>("DoorSiders");
     registry.add<EnemyDoor>("EnemyDoor");
@@ -64,15 +51,6 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<InteractCallEvent>("InteractCallEvent");
     registry.add<PuzzleBlock>("PuzzleBlock");
     registry.add<Item>("Item");
-    registry.add<kit::Inventory>("Inventory");
-    registry.add<kit::ItemsDatabase>("ItemsDatabase");
-    registry.add<kit::InteractionRay>("InteractionRay");
-    registry.add<kit::Lock>("Lock");
-    registry.add<kit::SlidingPuzzle>("SlidingPuzzle");
-    registry.add<kit::CollisionSound>("CollisionSound");
-    registry.add<kit::SavedGameLoader>("SavedGameLoader");
-    registry.add<kit::LookAtControl>("LookAtControl");
-    registry.add<services::TargetMarker>("TargetMarker");
     registry.add<Lookat>("Lookat");
     registry.add<AlwaysOutline>("AlwaysOutline");
     registry.add<LevelManager>("LevelManager");

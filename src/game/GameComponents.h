@@ -6,7 +6,8 @@ class ComponentRegistry;
 
 namespace game {
 
-// Makes every game and kit component known to scene files by its class name.
+// Registers the game's own components under their class names, so scene files
+// can name them; registering again changes nothing.
 void registerGameComponents(engine::ComponentRegistry& registry);
 
 } // namespace game

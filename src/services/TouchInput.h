@@ -8,8 +8,12 @@ namespace services {
 // The touch-input package's cursor state; its buttons are the engine's input.
 class TouchInput {
 public:
-    // The virtual buttons the game reads by name; the on-screen ones that
-    // call operations (Pause, Wash, Skip) are the scenes' UI buttons.
+    // The on-screen buttons the game answers, by the names input scripts and
+    // key bindings press: Crouch crouches and stands (a push-up in the
+    // father's exercise), Interact uses what the crosshair is on. The stick
+    // and the swipe are the move and look axes, which have no names; the
+    // on-screen buttons that call operations (Pause, Wash, Skip) are the
+    // scenes' UI buttons.
     static constexpr std::string_view kCrouch = "Crouch";
     static constexpr std::string_view kInteract = "Interact";
     static constexpr std::array<std::string_view, 2> kButtons{kCrouch, kInteract};

@@ -2,14 +2,19 @@
 #include "TempFolder.h"
 #include "support/CaseName.h"
 
+#include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
 namespace {
+
+constexpr const char* kLevelEnd = "I run ended in Level after ";
 
 // A build of a Boot and a small level, and a data folder, for the real binary.
 class HeadlessRun : public ::testing::Test {
@@ -44,7 +49,9 @@ TEST_F(HeadlessRun, tracesTimeAndSceneAfterEveryFrameFromTheSwitchAtTheEndOfTheF
                           "T 2 0.033333 time {\"timeScale\": 1}\n"
                           "T 2 0.033333 scene {\"name\": \"Level\"}\n"
                           "T 3 0.05 time {\"timeScale\": 1}\n"
-                          "T 3 0.05 scene {\"name\": \"Level\"}\n");
+                          "T 3 0.05 scene {\"name\": \"Level\"}\n" +
+                              std::string(kLevelEnd) +
+                              "0.1 s: 0 catches, 0 keys found, not escaped\n");
     EXPECT_EQ(result.err, "");
 }
 
@@ -66,7 +73,8 @@ TEST_F(HeadlessRun, tracesAnObjectsWorldPoseByPathAndNullWhileItIsAbsent) {
     EXPECT_EQ(result.out,
               "T 1 0.016667 House/Speaker#Transform "
               "{\"active\":true,\"position\":[2.0,0.0,2.0],\"rotation\":[0.0,90.0,0.0]}\n"
-              "T 1 0.016667 Nobody#Transform null\n");
+              "T 1 0.016667 Nobody#Transform null\n" +
+                  std::string(kLevelEnd) + "0.0 s: 0 catches, 0 keys found, not escaped\n");
 }
 
 TEST_F(HeadlessRun, aScriptCallThatMissesPrintsItsErrorInOrderAndTheRunEnds) {
@@ -78,13 +86,16 @@ TEST_F(HeadlessRun, aScriptCallThatMissesPrintsItsErrorInOrderAndTheRunEnds) {
                           "E " +
                               script.string() +
                               ":1: call Nobody#AudioSource.Play: no object Nobody\n"
-                              "T 2 0.033333 time {\"timeScale\": 1}\n");
+                              "T 2 0.033333 time {\"timeScale\": 1}\n" +
+                              kLevelEnd + "0.0 s: 0 catches, 0 keys found, not escaped\n");
 }
 
 struct Length {
     const char* name;
     std::vector<std::string> args;
     const char* lastTrace;
+    // How long the closing line says the run took.
+    const char* seconds;
 };
 
 class RunLength : public HeadlessRun, public ::testing::WithParamInterface<Length> {};
@@ -97,25 +108,33 @@ TEST_P(RunLength, endsAfterTheFramesAskedForOrTheScriptsQuit) {
         args.push_back(arg == "QUIT" ? quit.string() : arg);
     const Sneakout result = run(args);
     EXPECT_EQ(result.status, 0);
-    const std::size_t last = result.out.rfind("T ");
+    const std::size_t last = result.out.rfind("\nT ");
     ASSERT_NE(last, std::string::npos);
-    EXPECT_EQ(result.out.substr(last), GetParam().lastTrace);
+    const std::size_t end = result.out.find('\n', last + 1);
+    EXPECT_EQ(result.out.substr(last + 1, end - last), GetParam().lastTrace);
+    EXPECT_EQ(result.out.substr(end + 1),
+              fmt::format("{}{} s: 0 catches, 0 keys found, not escaped\n", kLevelEnd,
+                          GetParam().seconds));
 }
 
 INSTANTIATE_TEST_SUITE_P(SecondsFramesAndQuit, RunLength,
                          ::testing::Values(Length{"tenSecondsByDefault",
                                                   {"--trace-every", "100"},
-                                                  "T 600 10 time {\"timeScale\": 1}\n"},
+                                                  "T 600 10 time {\"timeScale\": 1}\n",
+                                                  "10.0"},
                                            Length{"halfASecondAtTenFps",
                                                   {"--seconds", "0.5", "--fps", "10"},
-                                                  "T 5 0.5 time {\"timeScale\": 1}\n"},
+                                                  "T 5 0.5 time {\"timeScale\": 1}\n",
+                                                  "0.5"},
                                            Length{"sevenFramesTracedEveryThird",
                                                   {"--frames", "7", "--fps", "10", "--trace-every",
                                                    "3"},
-                                                  "T 6 0.6 time {\"timeScale\": 1}\n"},
+                                                  "T 6 0.6 time {\"timeScale\": 1}\n",
+                                                  "0.7"},
                                            Length{"untilTheScriptQuits",
                                                   {"--fps", "10", "--input", "QUIT"},
-                                                  "T 2 0.2 time {\"timeScale\": 1}\n"}),
+                                                  "T 2 0.2 time {\"timeScale\": 1}\n",
+                                                  "0.2"}),
                          CaseName());
 
 struct BadRun {
@@ -309,7 +328,9 @@ TEST_F(HeadlessRun, standardInputIsReadAsAScriptCalledStdinWithTheSameCap) {
          (folder.path() / "assets").string(), "--data-dir", (folder.path() / "data").string()},
         script);
     EXPECT_EQ(played.status, 0);
-    EXPECT_EQ(played.out, "E stdin:1: call Nobody#AudioSource.Play: no object Nobody\n");
+    EXPECT_EQ(played.out,
+              std::string("E stdin:1: call Nobody#AudioSource.Play: no object Nobody\n") +
+                  kLevelEnd + "0.0 s: 0 catches, 0 keys found, not escaped\n");
 
     const Sneakout endless = Sneakout::run({"--headless", "--scene", "Level", "--input", "-",
                                             "--assets", (folder.path() / "assets").string(),
@@ -331,6 +352,68 @@ TEST_F(HeadlessRun, anEmptyDataFolderIsRefusedForRunsAndSettingsAlike) {
     }
     EXPECT_FALSE(std::filesystem::exists("settings.db")) << "written to the working folder";
 }
+
+// A fault that makes every save of a run fail, for root too (who writes
+// through a read-only folder): made in the run's data folder.
+struct StoreFault {
+    const char* name;
+    void (*make)(const std::filesystem::path& data);
+};
+
+// The store cannot be opened: the run plays on defaults.
+void storePathIsAFolder(const std::filesystem::path& data) {
+    std::filesystem::create_directories(data / "settings.db");
+}
+
+// The store opens, but no save can make its journal, as on a full disk.
+void journalCannotBeMade(const std::filesystem::path& data) {
+    const Sneakout set =
+        Sneakout::run({"settings", "set", "earlier", "int", "1", "--data-dir", data.string()});
+    ASSERT_EQ(set.status, 0) << set.err;
+    std::filesystem::create_symlink(data / "missing" / "journal", data / "settings.db-journal");
+}
+
+class UnsavedRun : public HeadlessRun, public ::testing::WithParamInterface<StoreFault> {
+protected:
+    // A level whose controller writes the flow keys as it starts.
+    void SetUp() override {
+        HeadlessRun::SetUp();
+        folder.write("assets/scenes/Level.json",
+                     R"({"objects": [{"name": "Controller",
+                                      "components": [{"type": "GameControll"}]}]})");
+    }
+
+    // The keys of the store, as `settings list` names them.
+    std::string storedKeys() const {
+        const Sneakout list = Sneakout::run({"settings", "list", "--data-dir", data().string()});
+        std::istringstream lines(list.out);
+        std::string keys;
+        for (std::string line; std::getline(lines, line);)
+            keys += (keys.empty() ? "" : ", ") + line.substr(0, line.find(' '));
+        return keys;
+    }
+
+    std::filesystem::path data() const { return folder.path() / "data"; }
+};
+
+TEST_P(UnsavedRun, endsWithStatusThreeAndALineNamingTheStoreAndEveryKeyNotSaved) {
+    ASSERT_EQ(run({"--scene", "Level", "--frames", "2"}).status, 0);
+    const std::string written = storedKeys();
+    ASSERT_FALSE(written.empty());
+    std::filesystem::remove_all(data());
+    GetParam().make(data());
+
+    const Sneakout result = run({"--scene", "Level", "--frames", "2"});
+    EXPECT_EQ(result.status, 3);
+    EXPECT_EQ(result.err,
+              "sneakout: " + (data() / "settings.db").string() + ": not saved: " + written + "\n");
+    EXPECT_NE(result.out.find("\nI run ended in Level after "), std::string::npos) << result.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadOnlyOrFullDisk, UnsavedRun,
+                         ::testing::Values(StoreFault{"storePathIsAFolder", storePathIsAFolder},
+                                           StoreFault{"journalCannotBeMade", journalCannotBeMade}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(CommandLine, helpDescribesEveryCommandAndExitsZero) {
     const Sneakout result = Sneakout::run({"--help"});

@@ -14,18 +14,17 @@ namespace {
 
 TEST(InputScript, readsEveryCommandWithItsTimeLineAndArguments) {
     InputScript script;
-    ASSERT_EQ(script.parse("# a scripted player\n"
-                           "\n"
-                           "at 0 press Crouch   # duck at once\n"
-                           "at 0.5 release Crouch\n"
-                           "at 1 move 0.25 -1\n"
-                           "at 1.5 look 3 -2.5\n"
-                           "at 2 call House/Doors/Door3#Door.Open\n"
-                           "at 2.5 call Menu#MenuManager.Sound \"on and #1\"\n"
-                           "at 3 call Player#PlayerController.SetSensitivity 50\n"
-                           "\tat 4 quit\r\n",
-                           "play.txt"),
-              "");
+    const char* text = "# a scripted player\n"
+                       "\n"
+                       "at 0 press Crouch   # duck at once\n"
+                       "at 0.5 release Crouch\n"
+                       "at 1 move 0.25 -1\n"
+                       "at 1.5 look 3 -2.5\n"
+                       "at 2 call House/Doors/Door3#Door.Open\n"
+                       "at 2.5 call Menu#MenuManager.Sound \"on and #1\"\n"
+                       "at 3 call Player#PlayerController.SetSensitivity 50\n"
+                       "\tat 4 quit\r\n";
+    ASSERT_EQ(script.parse(text, "play.txt").reason(), "");
     const auto& c = script.commands();
     ASSERT_EQ(c.size(), 8u);
     EXPECT_EQ(c[0].kind, Kind::Press);
@@ -50,12 +49,11 @@ TEST(InputScript, readsEveryCommandWithItsTimeLineAndArguments) {
 
 TEST(InputScript, keepsCommandsInTimeOrderAndLinesOfOneTimeInFileOrder) {
     InputScript script;
-    ASSERT_EQ(script.parse("at 2 press B\n"
-                           "at 1 press A1\n"
-                           "at 2 press C\n"
-                           "at 1 press A2\n",
-                           "s"),
-              "");
+    const char* text = "at 2 press B\n"
+                       "at 1 press A1\n"
+                       "at 2 press C\n"
+                       "at 1 press A2\n";
+    ASSERT_EQ(script.parse(text, "s").reason(), "");
     std::string order;
     for (const ScriptCommand& command : script.commands())
         order += command.button + " ";
@@ -64,15 +62,14 @@ TEST(InputScript, keepsCommandsInTimeOrderAndLinesOfOneTimeInFileOrder) {
 
 TEST(InputScript, sectionsKeepTheirOwnTimeOrderAndRepeatsAreWrittenOut) {
     InputScript script;
-    ASSERT_EQ(script.parse("at 5 press Late\n"
-                           "after PunishmentLevel\n"
-                           "at 2 every 0.5 times 3 press Crouch\n"
-                           "at 0 release Crouch\n"
-                           "after \"GamePlay\"\n"
-                           "after GamePlay\n"
-                           "at 0 quit\n",
-                           "s"),
-              "");
+    const char* text = "at 5 press Late\n"
+                       "after PunishmentLevel\n"
+                       "at 2 every 0.5 times 3 press Crouch\n"
+                       "at 0 release Crouch\n"
+                       "after \"GamePlay\"\n"
+                       "after GamePlay\n"
+                       "at 0 quit\n";
+    ASSERT_EQ(script.parse(text, "s").reason(), "");
     const auto& sections = script.sections();
     ASSERT_EQ(sections.size(), 4u);
     EXPECT_EQ(sections[0].scene, "");
@@ -89,7 +86,7 @@ TEST(InputScript, sectionsKeepTheirOwnTimeOrderAndRepeatsAreWrittenOut) {
 
 TEST(InputScript, anEmptyQuotedArgumentIsAnEmptyString) {
     InputScript script;
-    ASSERT_EQ(script.parse("at 1 call Hud#Text.SetText \"\"", "s"), "");
+    ASSERT_EQ(script.parse("at 1 call Hud#Text.SetText \"\"", "s").reason(), "");
     EXPECT_EQ(script.commands()[0].argument, "");
 }
 
@@ -104,7 +101,8 @@ class RefusedScript : public ::testing::TestWithParam<Refusal> {};
 TEST_P(RefusedScript, namesTheFileTheLineAndWhatIsWrong) {
     InputScript script;
     const std::string text = std::string("at 0 press A\nafter Level\n") + GetParam().line;
-    EXPECT_EQ(script.parse(text, "play.txt"), std::string("play.txt:3: ") + GetParam().reason);
+    EXPECT_EQ(script.parse(text, "play.txt").reason(),
+              std::string("play.txt:3: ") + GetParam().reason);
     EXPECT_TRUE(script.commands().empty());
     EXPECT_EQ(script.sections().size(), 1u);
 }
@@ -166,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(InputScript, anUnreadableFileIsRefusedWithItsName) {
     InputScript script;
-    EXPECT_EQ(script.load("/nonexistent/play.txt"), "cannot open /nonexistent/play.txt");
+    EXPECT_EQ(script.load("/nonexistent/play.txt").reason(), "cannot open /nonexistent/play.txt");
 }
 
 TEST(InputScript, holdsAHundredThousandCommandsAtMostRepeatsIncluded) {
@@ -174,9 +172,9 @@ TEST(InputScript, holdsAHundredThousandCommandsAtMostRepeatsIncluded) {
     for (int i = 0; i < 10; ++i)
         text += "at 0 every 0.001 times 10000 press Crouch\n";
     InputScript script;
-    ASSERT_EQ(script.parse(text, "s"), "");
+    ASSERT_EQ(script.parse(text, "s").reason(), "");
     EXPECT_EQ(script.commands().size(), InputScript::kMaxCommands);
-    EXPECT_EQ(script.parse(text + "\nat 1 quit\n", "s"),
+    EXPECT_EQ(script.parse(text + "\nat 1 quit\n", "s").reason(),
               "s:12: more than 100000 commands in all, repeats included");
     EXPECT_TRUE(script.commands().empty());
 }

@@ -1,6 +1,7 @@
 #include "Sneakout.h"
 #include "TempFolder.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +46,23 @@ TEST_F(SceneListing, aRefusedFileOrAnUnknownSceneExitsTwoWithOneLine) {
         EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
     }
     EXPECT_EQ(list("Level").err.rfind("Level.json:", 0), 0u);
+}
+
+TEST_F(SceneListing, scenesPrintsTheBuildInItsOrderWhateverItsFilesHold) {
+    folder.write("scenes/build.json", R"(["Boot", "Level", "Attic"])");
+    folder.write("scenes/Level.json", R"({"objects": [{"name": "House",)");
+    folder.write("scenes/Attic.json", R"({"objects": []})");
+    const Sneakout result = Sneakout::run({"scenes", "--assets", folder.path().string()});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "Boot\nLevel\nAttic\n");
+}
+
+TEST_F(SceneListing, scenesWithoutABuildListExitsTwoWithOneLine) {
+    std::filesystem::remove(folder.path() / "scenes/build.json");
+    const Sneakout result = Sneakout::run({"scenes", "--assets", folder.path().string()});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err.rfind("build.json: ", 0), 0u) << result.err;
 }
 
 } // namespace

@@ -56,7 +56,8 @@ protected:
             {"name": "Probe", "components": [{"type": "CallProbe"}]}]})");
     }
 
-    // Runs `frames` frames at 10 fps with `script`; what the run printed.
+    // Runs `frames` frames at 10 fps with `script`; what the run printed
+    // before its closing line.
     std::string run(const std::string& script, int frames, std::vector<std::string> traces = {}) {
         app::RunOptions options;
         options.scene = "Level";
@@ -70,7 +71,15 @@ protected:
         std::FILE* err = std::tmpfile();
         status = app::HeadlessRunner(options, out, err).run();
         errors = contents(err);
-        return contents(out);
+        return withoutClosingLine(contents(out));
+    }
+
+    // A run that ran ends with its closing line.
+    static std::string withoutClosingLine(std::string out) {
+        const std::size_t last = out.rfind('\n', out.size() < 2 ? 0 : out.size() - 2);
+        const std::size_t begin = last == std::string::npos ? 0 : last + 1;
+        if (out.compare(begin, 15, "I run ended in ") == 0) out.resize(begin);
+        return out;
     }
 
     static std::string contents(std::FILE* file) {

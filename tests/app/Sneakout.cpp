@@ -21,11 +21,11 @@ std::string readAll(const std::filesystem::path& file) {
     return text.str();
 }
 
-// The binary's argument vector; it points into `argv`.
-std::vector<char*> pointersTo(std::vector<std::string>& argv) {
+// An argument or environment vector as exec takes it; it points into `strings`.
+std::vector<char*> pointersTo(std::vector<std::string>& strings) {
     std::vector<char*> pointers;
-    for (std::string& arg : argv)
-        pointers.push_back(arg.data());
+    for (std::string& text : strings)
+        pointers.push_back(text.data());
     pointers.push_back(nullptr);
     return pointers;
 }
@@ -36,14 +36,30 @@ std::vector<std::string> commandLine(const std::vector<std::string>& args) {
     return argv;
 }
 
-} // namespace
+// This process's environment with `overrides` ("NAME=value") put over it.
+std::vector<std::string> environmentWith(const std::vector<std::string>& overrides) {
+    std::vector<std::string> result;
+    auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string variable = *entry;
+        bool overridden = false;
+        for (const std::string& override : overrides)
+            overridden = overridden || nameOf(override) == nameOf(variable);
+        if (!overridden) result.push_back(variable);
+    }
+    result.insert(result.end(), overrides.begin(), overrides.end());
+    return result;
+}
 
-Sneakout Sneakout::run(const std::vector<std::string>& args, const std::filesystem::path& input) {
+// Runs `argv` with `environment` and `input` on its standard input, its output
+// streams captured in files.
+Sneakout collect(std::vector<std::string> argv, std::vector<std::string> environment,
+                 const std::filesystem::path& input) {
     TempFolder capture;
     const std::string outFile = (capture.path() / "out").string();
     const std::string errFile = (capture.path() / "err").string();
-    std::vector<std::string> argv = commandLine(args);
     std::vector<char*> pointers = pointersTo(argv);
+    std::vector<char*> variables = pointersTo(environment);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -54,7 +70,7 @@ Sneakout Sneakout::run(const std::vector<std::string>& args, const std::filesyst
                                      0644);
     pid_t pid = 0;
     Sneakout result;
-    if (posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ) == 0) {
+    if (posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), variables.data()) == 0) {
         int raw = 0;
         waitpid(pid, &raw, 0);
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -63,6 +79,19 @@ Sneakout Sneakout::run(const std::vector<std::string>& args, const std::filesyst
     result.out = readAll(outFile);
     result.err = readAll(errFile);
     return result;
+}
+
+} // namespace
+
+Sneakout Sneakout::run(const std::vector<std::string>& args, const std::filesystem::path& input) {
+    return collect(commandLine(args), environmentWith({}), input);
+}
+
+Sneakout Sneakout::shell(const std::string& commands, const std::filesystem::path& in,
+                         const std::vector<std::string>& environment) {
+    // The folder comes in as $0, so no quoting of its name can go wrong.
+    return collect({"/bin/sh", "-e", "-c", "cd \"$0\"\n" + commands, in.string()},
+                   environmentWith(environment), "/dev/null");
 }
 
 Sneakout Sneakout::killedAt(const std::vector<std::string>& args, std::string_view line) {

@@ -15,6 +15,10 @@ struct Sneakout {
     // `input` is what the run reads on its standard input.
     static Sneakout run(const std::vector<std::string>& args,
                         const std::filesystem::path& input = "/dev/null");
+    // Runs `commands` as `sh -e` would, in the folder `in`, with the
+    // variables of `environment` ("NAME=value") over this process's own.
+    static Sneakout shell(const std::string& commands, const std::filesystem::path& in,
+                          const std::vector<std::string>& environment);
     // Kills the run (SIGKILL) once it has printed the whole line `line`, as
     // a player's machine losing power would; `out` holds what came before.
     static Sneakout killedAt(const std::vector<std::string>& args, std::string_view line);

@@ -78,7 +78,7 @@ TEST_F(SceneSwitch, unknownSceneIsRefusedWithAnErrorAndNothingChanges) {
 }
 
 TEST_F(SceneSwitch, refusedSceneKeepsTheRunningOneAndLogsTheReason) {
-    scenes().add("Broken", [](Scene&) { return std::string("Broken.json: bad"); });
+    scenes().add("Broken", [](Scene&) { return engine::Refusal("Broken.json: bad"); });
     scenes().load("Broken");
     world.frames(1);
     EXPECT_EQ(activeName(), "Test");

@@ -1,21 +1,17 @@
 #include "support/ShippedGame.h"
 
-#include "engine/EngineComponents.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "app/AllComponents.h"
 #include "engine/scene/SceneCatalog.h"
-#include "game/GameComponents.h"
 
 #include <stdexcept>
 
 ShippedGame::ShippedGame(TestWorld& world) : world_(world) {
-    auto& registry = engine::ComponentRegistry::instance();
-    engine::registerEngineComponents(registry);
-    game::registerGameComponents(registry);
+    app::registerAllComponents();
     engine::Engine& engine = world_.engine();
-    std::string reason =
+    engine::Refusal refusal =
         engine::SceneCatalog::install(engine, engine::SceneCatalog::defaultAssetsDir());
-    if (reason.empty()) reason = engine.scenes().startNow("Boot");
-    if (!reason.empty()) throw std::runtime_error(reason);
+    if (!refusal) refusal = engine.scenes().startNow("Boot");
+    if (refusal) throw std::runtime_error(refusal.reason());
     world_.frames(1);
 }
 

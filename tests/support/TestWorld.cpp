@@ -1,6 +1,7 @@
 #include "support/TestWorld.h"
 
 #include <atomic>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace {
@@ -19,7 +20,7 @@ TestWorld::TestWorld(std::uint32_t seed)
       engine_(std::make_unique<engine::Engine>(engine::EngineConfig{dataDir_, seed})) {
     engine_->scenes().add("Test", [this](engine::Scene& scene) {
         if (testBuild_) testBuild_(scene);
-        return std::string();
+        return engine::Refusal::none();
     });
 }
 
@@ -30,13 +31,14 @@ TestWorld::~TestWorld() {
 
 void TestWorld::start(const std::function<void(engine::Scene&)>& build) {
     testBuild_ = build;
-    engine_->scenes().startNow("Test");
+    if (const engine::Refusal refusal = engine_->scenes().startNow("Test"))
+        throw std::runtime_error(refusal.reason());
 }
 
 void TestWorld::addScene(const std::string& name, std::function<void(engine::Scene&)> build) {
     engine_->scenes().add(name, [build = std::move(build)](engine::Scene& scene) {
         build(scene);
-        return std::string();
+        return engine::Refusal::none();
     });
 }
 

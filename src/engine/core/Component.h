@@ -2,6 +2,7 @@
 
 #include "engine/core/BlockPool.h"
 #include "engine/core/Handle.h"
+#include "engine/refusal/Refusal.h"
 #include "engine/scene/Describable.h"
 #include "engine/sequence/Sequence.h"
 
@@ -42,10 +43,10 @@ public:
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
-    // "" when the fields a scene file filled make sense together and with the
-    // rest of the scene, else "<field>: <reason>". Asked once the whole file
-    // is filled, before anything of it runs: a refused file never starts.
-    virtual std::string checkFields() const { return {}; }
+    // None when the fields a scene file filled make sense together and with
+    // the rest of the scene, else "<field>: <reason>". Asked once the whole
+    // file is filled, before anything of it runs: a refused file never starts.
+    virtual Refusal checkFields() const { return Refusal::none(); }
 
     // Sequences owned by this component; they stop when its object becomes
     // inactive or is destroyed, not when the component is disabled.

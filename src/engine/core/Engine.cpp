@@ -32,6 +32,12 @@ Engine::Engine(EngineConfig config) {
 }
 
 Engine::~Engine() {
+    shutDown();
+}
+
+void Engine::shutDown() {
+    if (shutDown_) return;
+    shutDown_ = true;
     scenes_.reset();
     sequences_->clear();
     settings_->save();

@@ -26,10 +26,15 @@ public:
     void frame(float unscaledDelta);
     // Physics and other fixed-rate work, run once per kFixedStep of scaled time.
     void addFixedStep(std::function<void(float)> step);
+    // Ends the game as quitting does: the scenes go, every sequence stops and
+    // the store saves once more. Only the settings may be read afterwards; the
+    // destructor does it when nobody did.
+    void shutDown();
 
 private:
     std::vector<std::function<void(float)>> fixedSteps_;
     double fixedAccumulator_ = 0.0;
+    bool shutDown_ = false;
 };
 
 } // namespace engine

@@ -21,22 +21,22 @@ const float* raw(const Vec3& v) {
 
 } // namespace
 
-std::unique_ptr<DetourMesh> DetourMesh::create(unsigned char* data, int size, std::string& error) {
+std::unique_ptr<DetourMesh> DetourMesh::create(unsigned char* data, int size, Refusal& refusal) {
     std::unique_ptr<DetourMesh> result(new DetourMesh());
     result->mesh_ = dtAllocNavMesh();
     if (!result->mesh_) {
         dtFree(data);
-        error = "out of memory for the navigation mesh";
+        refusal = Refusal("out of memory for the navigation mesh");
         return nullptr;
     }
     if (dtStatusFailed(result->mesh_->init(data, size, DT_TILE_FREE_DATA))) {
         dtFree(data);
-        error = "Detour refused the navigation mesh data";
+        refusal = Refusal("Detour refused the navigation mesh data");
         return nullptr;
     }
     result->query_ = dtAllocNavMeshQuery();
     if (!result->query_ || dtStatusFailed(result->query_->init(result->mesh_, kSearchNodes))) {
-        error = "Detour could not set up queries on the navigation mesh";
+        refusal = Refusal("Detour could not set up queries on the navigation mesh");
         return nullptr;
     }
     return result;

@@ -4,21 +4,21 @@
 
 #include "engine/math/Math.h"
 #include "engine/navigation/NavPoint.h"
+#include "engine/refusal/Refusal.h"
 
 #include <memory>
 #include <optional>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
-#include <string>
 #include <vector>
 
 namespace engine {
 
 class DetourMesh {
 public:
-    // Takes the bytes dtCreateNavMeshData made; null with `error` set when
+    // Takes the bytes dtCreateNavMeshData made; null with `refusal` set when
     // Detour refuses them.
-    static std::unique_ptr<DetourMesh> create(unsigned char* data, int size, std::string& error);
+    static std::unique_ptr<DetourMesh> create(unsigned char* data, int size, Refusal& refusal);
     ~DetourMesh();
     DetourMesh(const DetourMesh&) = delete;
     DetourMesh& operator=(const DetourMesh&) = delete;

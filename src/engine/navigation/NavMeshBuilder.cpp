@@ -52,20 +52,20 @@ struct GridSize {
 // The cells across the geometry's bounds, as rcCalcGridSize counts them,
 // but counted in doubles: its float-to-int cast overflows on a tiny cell
 // or a far-flung box, and a grid of no cells crashes the rasteriser.
-std::string measureGrid(const NavMeshGeometry& geometry, float cellSize, GridSize& grid) {
+Refusal measureGrid(const NavMeshGeometry& geometry, float cellSize, GridSize& grid) {
     Vec3 min;
     Vec3 max;
     geometry.bounds(min, max);
     const double width = std::floor((static_cast<double>(max.x) - min.x) / cellSize + 0.5);
     const double height = std::floor((static_cast<double>(max.z) - min.z) / cellSize + 0.5);
     if (!(width * height <= static_cast<double>(kMaxCells)))
-        return fmt::format("a grid of {:.6g} by {:.6g} cells is too fine; raise cellSize", width,
-                           height);
+        return Refusal(fmt::format("a grid of {:.6g} by {:.6g} cells is too fine; raise cellSize",
+                                   width, height));
     if (width < 1.0 || height < 1.0)
-        return fmt::format("a grid of {:.6g} by {:.6g} cells holds nothing; lower cellSize", width,
-                           height);
+        return Refusal(fmt::format("a grid of {:.6g} by {:.6g} cells holds nothing; lower cellSize",
+                                   width, height));
     grid = {static_cast<int>(width), static_cast<int>(height)};
-    return {};
+    return Refusal::none();
 }
 
 rcConfig configure(const NavMeshSettings& s, const NavMeshGeometry& geometry,
@@ -186,30 +186,32 @@ bool fillBoxes(BuildContext& context, rcHeightfield& solid, const rcConfig& conf
 
 } // namespace
 
-std::string NavMeshBuilder::checkGrid(const NavMeshGeometry& geometry,
-                                      const NavMeshSettings& settings) {
+Refusal NavMeshBuilder::checkGrid(const NavMeshGeometry& geometry,
+                                  const NavMeshSettings& settings) {
     GridSize grid;
-    return geometry.boxes.empty() ? std::string() : measureGrid(geometry, settings.cellSize, grid);
+    return geometry.boxes.empty() ? Refusal::none()
+                                  : measureGrid(geometry, settings.cellSize, grid);
 }
 
 std::unique_ptr<DetourMesh> NavMeshBuilder::build(const NavMeshGeometry& geometry,
                                                   const NavMeshSettings& settings,
-                                                  std::string& error) {
-    error = settings.problem();
-    if (!error.empty()) return nullptr;
+                                                  Refusal& refusal) {
+    refusal = settings.problem();
+    if (refusal) return nullptr;
     if (geometry.boxes.empty()) {
-        error = "there are no solid box colliders to walk on";
+        refusal = Refusal("there are no solid box colliders to walk on");
         return nullptr;
     }
     GridSize grid;
-    error = measureGrid(geometry, settings.cellSize, grid);
-    if (!error.empty()) return nullptr;
+    refusal = measureGrid(geometry, settings.cellSize, grid);
+    if (refusal) return nullptr;
     const rcConfig config = configure(settings, geometry, grid);
 
     BuildContext context;
     const auto fail = [&](const char* step) {
-        error = context.lastError.empty() ? fmt::format("{} failed", step)
-                                          : fmt::format("{} failed: {}", step, context.lastError);
+        refusal = Refusal(context.lastError.empty()
+                              ? fmt::format("{} failed", step)
+                              : fmt::format("{} failed: {}", step, context.lastError));
         return nullptr;
     };
 
@@ -256,7 +258,7 @@ std::unique_ptr<DetourMesh> NavMeshBuilder::build(const NavMeshGeometry& geometr
                                           config.detailSampleMaxError, *detail))
         return fail("rcBuildPolyMeshDetail");
     if (polygons->npolys == 0) {
-        error = "nothing is walkable for an agent of this radius and height";
+        refusal = Refusal("nothing is walkable for an agent of this radius and height");
         return nullptr;
     }
 
@@ -289,7 +291,7 @@ std::unique_ptr<DetourMesh> NavMeshBuilder::build(const NavMeshGeometry& geometr
     int size = 0;
     if (!dtCreateNavMeshData(&params, &data, &size))
         return fail("dtCreateNavMeshData (too many polygons for one mesh?)");
-    return DetourMesh::create(data, size, error);
+    return DetourMesh::create(data, size, refusal);
 }
 
 } // namespace engine

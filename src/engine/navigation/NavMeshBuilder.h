@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/refusal/Refusal.h"
+
 #include <memory>
-#include <string>
 
 namespace engine {
 
@@ -13,12 +14,12 @@ struct NavMeshSettings;
 // on and reach, and turns it into polygons to walk on.
 class NavMeshBuilder {
 public:
-    // "" when the boxes, cut into cells of the settings' size, make a grid
+    // None when the boxes, cut into cells of the settings' size, make a grid
     // that is neither empty nor too fine to build (or when there are none).
-    static std::string checkGrid(const NavMeshGeometry& geometry, const NavMeshSettings& settings);
-    // Null, with `error` saying why, when nothing walkable comes out.
+    static Refusal checkGrid(const NavMeshGeometry& geometry, const NavMeshSettings& settings);
+    // Null, with `refusal` saying why, when nothing walkable comes out.
     static std::unique_ptr<DetourMesh> build(const NavMeshGeometry& geometry,
-                                             const NavMeshSettings& settings, std::string& error);
+                                             const NavMeshSettings& settings, Refusal& refusal);
 };
 
 } // namespace engine

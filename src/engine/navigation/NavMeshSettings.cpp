@@ -15,7 +15,7 @@ struct Range {
 
 } // namespace
 
-std::string NavMeshSettings::problem() const {
+Refusal NavMeshSettings::problem() const {
     // Voxels from a centimetre to a metre, walkers up to ten metres: every
     // level and walker fits, and the voxel counts Recast keeps in ints stay
     // small (10 m over 5 mm is 2000).
@@ -30,9 +30,9 @@ std::string NavMeshSettings::problem() const {
     };
     for (const Range& range : ranges)
         if (!(range.value >= range.least && range.value <= range.most))
-            return fmt::format("{}: expected {} to {}, got {}", range.field, range.least,
-                               range.most, range.value);
-    return {};
+            return Refusal(fmt::format("{}: expected {} to {}, got {}", range.field, range.least,
+                                       range.most, range.value));
+    return Refusal::none();
 }
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "engine/refusal/Refusal.h"
 
 namespace engine {
 
@@ -14,9 +14,9 @@ struct NavMeshSettings {
     float agentMaxClimb = 0.4f;  // highest step walked up
     float agentMaxSlope = 45.0f; // degrees
 
-    // "" when every value is in its range, else "<field>: expected A to B, got C"
+    // None when every value is in its range, else "<field>: expected A to B, got C"
     // for the first that is not.
-    std::string problem() const;
+    Refusal problem() const;
 };
 
 } // namespace engine

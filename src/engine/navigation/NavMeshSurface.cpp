@@ -26,20 +26,21 @@ void NavMeshSurface::describe(Describer& d) {
     d.field("layerMask", layerMask);
 }
 
-std::string NavMeshSurface::checkFields() const {
-    if (std::string reason = settings.problem(); !reason.empty()) return reason;
-    const std::string reason =
-        NavMeshBuilder::checkGrid(NavMeshGeometry::collect(object().scene(), layerMask), settings);
-    return reason.empty() ? reason : "cellSize: " + reason;
+Refusal NavMeshSurface::checkFields() const {
+    if (Refusal refusal = settings.problem()) return refusal;
+    if (Refusal refusal = NavMeshBuilder::checkGrid(
+            NavMeshGeometry::collect(object().scene(), layerMask), settings))
+        return Refusal("cellSize: " + refusal.reason());
+    return Refusal::none();
 }
 
 void NavMeshSurface::awake() {
-    std::string error;
+    Refusal refusal = Refusal::none();
     mesh_ = NavMeshBuilder::build(NavMeshGeometry::collect(object().scene(), layerMask), settings,
-                                  error);
+                                  refusal);
     if (!mesh_)
         Log::error("{}: {}: the navigation mesh could not be built: {}", object().scene().name(),
-                   object().path(), error);
+                   object().path(), refusal.reason());
 }
 
 void NavMeshSurface::onEnable() {

@@ -24,7 +24,7 @@ public:
 
     void describe(Describer& d) override;
     // The settings' ranges, and a grid over the scene's boxes that can be built.
-    std::string checkFields() const override;
+    Refusal checkFields() const override;
     // Null until built, and when the build failed.
     const DetourMesh* mesh() const { return mesh_.get(); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/refusal/Refusal.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
@@ -13,15 +15,14 @@ namespace engine {
 // a pipe can block for ever and a device such as /dev/zero never ends.
 class TextFile {
 public:
-    // "" with `text` filled, else one line naming the file: "cannot open PATH",
+    // None with `text` filled, else one line naming the file: "cannot open PATH",
     // "cannot read PATH: not a regular file", "cannot read PATH: larger than N KiB"
     // or "cannot read PATH".
-    static std::string read(const std::filesystem::path& file, std::size_t maxBytes,
-                            std::string& text);
+    static Refusal read(const std::filesystem::path& file, std::size_t maxBytes, std::string& text);
     // The same for a stream already open, such as standard input, called `name`
     // in the reason.
-    static std::string read(std::FILE* in, std::string_view name, std::size_t maxBytes,
-                            std::string& text);
+    static Refusal read(std::FILE* in, std::string_view name, std::size_t maxBytes,
+                        std::string& text);
 };
 
 } // namespace engine

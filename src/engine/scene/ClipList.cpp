@@ -18,20 +18,20 @@ bool isLength(const JsonFile::Json& value) {
 
 } // namespace
 
-std::string ClipList::load(const std::filesystem::path& file, AudioSystem& audio) {
+Refusal ClipList::load(const std::filesystem::path& file, AudioSystem& audio) {
     JsonFile::Json clips;
-    if (std::string reason = JsonFile::read(file, clips); !reason.empty()) return reason;
+    if (Refusal refusal = JsonFile::read(file, clips)) return refusal;
     const std::string name = file.filename().string();
     if (!clips.is_object())
-        return name + ": expected an object of clip names and their lengths in seconds";
+        return Refusal(name + ": expected an object of clip names and their lengths in seconds");
     // The whole file or nothing: a refused file leaves the library as it was.
     for (const auto& [clip, length] : clips.items())
         if (!isLength(length))
-            return fmt::format("{}: {}: expected a length in seconds, got {}", name, clip,
-                               JsonFile::shown(length));
+            return Refusal(fmt::format("{}: {}: expected a length in seconds, got {}", name, clip,
+                                       JsonFile::shown(length)));
     for (const auto& [clip, length] : clips.items())
         audio.addClip(clip, length.get<float>());
-    return {};
+    return Refusal::none();
 }
 
 } // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/refusal/Refusal.h"
+
 #include <filesystem>
-#include <string>
 
 namespace engine {
 
@@ -11,9 +12,9 @@ class AudioSystem;
 class ClipList {
 public:
     // Fills the clip library of `audio` from `file`, a known name taking its
-    // new length; "" or one line that starts with the file's name. A refused
-    // file leaves the library as it was.
-    static std::string load(const std::filesystem::path& file, AudioSystem& audio);
+    // new length, or refuses the file whole with a line that starts with its
+    // name; a refused file leaves the library as it was.
+    static Refusal load(const std::filesystem::path& file, AudioSystem& audio);
 };
 
 } // namespace engine

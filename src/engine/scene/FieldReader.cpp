@@ -23,85 +23,84 @@ using Json = FieldReader::Json;
 template <class... F> struct Overloaded : F... { using F::operator()...; };
 template <class... F> Overloaded(F...) -> Overloaded<F...>;
 
-std::string expected(std::string_view what, const Json& value) {
-    return fmt::format("expected {}, got {}", what, JsonFile::shown(value));
+Refusal expected(std::string_view what, const Json& value) {
+    return Refusal(fmt::format("expected {}, got {}", what, JsonFile::shown(value)));
 }
 
-std::string located(std::string_view name, const std::string& reason) {
-    return reason.empty() ? reason : fmt::format("{}: {}", name, reason);
+Refusal located(std::string_view name, const Refusal& refusal) {
+    return refusal ? Refusal(fmt::format("{}: {}", name, refusal.reason())) : refusal;
 }
 
-std::string readValue(Scene&, const Json& value, int& out) {
+Refusal readValue(Scene&, const Json& value, int& out) {
     if (!value.is_number()) return expected("an integer", value);
     const double number = value.get<double>();
     if (number != std::floor(number)) return expected("an integer", value);
     if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-        return fmt::format("{} is out of integer range", JsonFile::shown(value));
+        return Refusal(fmt::format("{} is out of integer range", JsonFile::shown(value)));
     out = static_cast<int>(number);
-    return {};
+    return Refusal::none();
 }
 
-std::string readValue(Scene&, const Json& value, float& out) {
+Refusal readValue(Scene&, const Json& value, float& out) {
     if (!value.is_number()) return expected("a number", value);
     const double number = value.get<double>();
     if (!(std::abs(number) <= std::numeric_limits<float>::max()))
-        return fmt::format("{} is out of float range", JsonFile::shown(value));
+        return Refusal(fmt::format("{} is out of float range", JsonFile::shown(value)));
     out = static_cast<float>(number);
-    return {};
+    return Refusal::none();
 }
 
-std::string readValue(Scene&, const Json& value, bool& out) {
+Refusal readValue(Scene&, const Json& value, bool& out) {
     if (!value.is_boolean()) return expected("true or false", value);
     out = value.get<bool>();
-    return {};
+    return Refusal::none();
 }
 
-std::string readValue(Scene&, const Json& value, std::string& out) {
+Refusal readValue(Scene&, const Json& value, std::string& out) {
     if (!value.is_string()) return expected("a string", value);
     out = value.get<std::string>();
-    return {};
+    return Refusal::none();
 }
 
-std::string readNumbers(Scene& scene, const Json& value, std::string_view shape,
-                        std::span<float> out) {
+Refusal readNumbers(Scene& scene, const Json& value, std::string_view shape, std::span<float> out) {
     if (!value.is_array() || value.size() != out.size()) return expected(shape, value);
     for (std::size_t i = 0; i < out.size(); ++i)
-        if (!readValue(scene, value[i], out[i]).empty()) return expected(shape, value);
-    return {};
+        if (readValue(scene, value[i], out[i])) return expected(shape, value);
+    return Refusal::none();
 }
 
-std::string readValue(Scene& scene, const Json& value, Vec2& out) {
+Refusal readValue(Scene& scene, const Json& value, Vec2& out) {
     return readNumbers(scene, value, "[x, y]", {glm::value_ptr(out), 2});
 }
 
-std::string readValue(Scene& scene, const Json& value, Vec3& out) {
+Refusal readValue(Scene& scene, const Json& value, Vec3& out) {
     return readNumbers(scene, value, "[x, y, z]", {glm::value_ptr(out), 3});
 }
 
-std::string readValue(Scene& scene, const Json& value, Quat& out) {
+Refusal readValue(Scene& scene, const Json& value, Quat& out) {
     Vec3 degrees{0.0f};
-    std::string reason = readNumbers(scene, value, "[x, y, z] in degrees", {&degrees.x, 3});
-    if (reason.empty()) out = fromEulerDegrees(degrees);
-    return reason;
+    Refusal refusal = readNumbers(scene, value, "[x, y, z] in degrees", {&degrees.x, 3});
+    if (!refusal) out = fromEulerDegrees(degrees);
+    return refusal;
 }
 
-std::string readValue(Scene& scene, const Json& value, Color& out) {
+Refusal readValue(Scene& scene, const Json& value, Color& out) {
     return readNumbers(scene, value, "[r, g, b, a]", {glm::value_ptr(out), 4});
 }
 
-std::string readValue(Scene& scene, const Json& value, const AudioClip*& out) {
+Refusal readValue(Scene& scene, const Json& value, const AudioClip*& out) {
     if (value.is_null()) {
         out = nullptr;
-        return {};
+        return Refusal::none();
     }
     if (!value.is_string()) return expected("a clip name or null", value);
     const AudioSystem& audio = scene.engine().audio();
     out = audio.findClip(value.get_ref<const std::string&>());
-    if (out) return {};
+    if (out) return Refusal::none();
     if (!audio.missingClipList().empty())
-        return fmt::format("no audio clip {}: {} is missing", JsonFile::shown(value),
-                           audio.missingClipList().string());
-    return fmt::format("no audio clip {}", JsonFile::shown(value));
+        return Refusal(fmt::format("no audio clip {}: {} is missing", JsonFile::shown(value),
+                                   audio.missingClipList().string()));
+    return Refusal(fmt::format("no audio clip {}", JsonFile::shown(value)));
 }
 
 Component* firstOfType(const SceneObject& object, std::string_view type) {
@@ -121,45 +120,46 @@ bool bindFirstFitting(RefSlot& out, SceneObject& object) {
 
 // "House/Doors/Door3" binds the object, or its first component that fits the
 // field; "House/Doors/Door3#Door" binds the first Door of that object.
-std::string readValue(Scene& scene, const Json& value, RefSlot& out) {
+Refusal readValue(Scene& scene, const Json& value, RefSlot& out) {
     if (value.is_null()) {
         out.bind(nullptr, nullptr);
-        return {};
+        return Refusal::none();
     }
     if (!value.is_string()) return expected("an object path or null", value);
     const std::string_view text = value.get_ref<const std::string&>();
     const std::size_t hash = text.find('#');
     SceneObject* object = scene.find(text.substr(0, hash));
     if (hash == std::string_view::npos) {
-        if (!object) return fmt::format("{} resolves to nothing", JsonFile::shown(value));
+        if (!object) return Refusal(fmt::format("{} resolves to nothing", JsonFile::shown(value)));
         if (!bindFirstFitting(out, *object))
-            return fmt::format("{} has no component that fits", JsonFile::shown(value));
-        return {};
+            return Refusal(fmt::format("{} has no component that fits", JsonFile::shown(value)));
+        return Refusal::none();
     }
     const std::string type(text.substr(hash + 1));
     if (!ComponentRegistry::instance().contains(type))
-        return fmt::format("no component type {}", JsonFile::shown(type));
+        return Refusal(fmt::format("no component type {}", JsonFile::shown(type)));
     Component* component = object ? firstOfType(*object, type) : nullptr;
-    if (!component) return fmt::format("{} resolves to nothing", JsonFile::shown(value));
-    if (!out.bind(object, component)) return fmt::format("{} does not fit", JsonFile::shown(value));
-    return {};
+    if (!component) return Refusal(fmt::format("{} resolves to nothing", JsonFile::shown(value)));
+    if (!out.bind(object, component))
+        return Refusal(fmt::format("{} does not fit", JsonFile::shown(value)));
+    return Refusal::none();
 }
 
-std::string readList(Scene& scene, const Json& value, ListSlot& list, std::string_view name) {
+Refusal readList(Scene& scene, const Json& value, ListSlot& list, std::string_view name) {
     if (!value.is_array()) return located(name, expected("a list", value));
     list.resize(value.size());
-    std::string failure;
-    for (std::size_t i = 0; i < value.size() && failure.empty(); ++i)
+    Refusal failure = Refusal::none();
+    for (std::size_t i = 0; i < value.size() && !failure; ++i)
         list.element(i, [&](FieldValue element) {
             failure = FieldReader::read(scene, value[i], element, fmt::format("{}[{}]", name, i));
         });
     return failure;
 }
 
-std::string readRecord(Scene& scene, const Json& value, RecordSlot& record, std::string_view name) {
+Refusal readRecord(Scene& scene, const Json& value, RecordSlot& record, std::string_view name) {
     if (!value.is_object()) return located(name, expected("an object", value));
-    const std::string failure = FieldReader(scene, value, {}).fill(record);
-    return failure.empty() ? failure : fmt::format("{}.{}", name, failure);
+    Refusal failure = FieldReader(scene, value, {}).fill(record);
+    return failure ? Refusal(fmt::format("{}.{}", name, failure.reason())) : failure;
 }
 
 } // namespace
@@ -169,18 +169,18 @@ FieldReader::FieldReader(Scene& scene, const Json& values,
     : scene_(scene), values_(values), known_(notFields.begin(), notFields.end()) {
 }
 
-std::string FieldReader::fill(Component& component) {
+Refusal FieldReader::fill(Component& component) {
     describe(component);
     return finish();
 }
 
-std::string FieldReader::fill(RecordSlot& record) {
+Refusal FieldReader::fill(RecordSlot& record) {
     record.describe(*this);
     return finish();
 }
 
-std::string FieldReader::read(Scene& scene, const Json& value, FieldValue field,
-                              std::string_view name) {
+Refusal FieldReader::read(Scene& scene, const Json& value, FieldValue field,
+                          std::string_view name) {
     return std::visit(
         Overloaded{
             [&](ListSlot* list) { return readList(scene, value, *list, name); },
@@ -192,17 +192,17 @@ std::string FieldReader::read(Scene& scene, const Json& value, FieldValue field,
 
 void FieldReader::visitField(std::string_view name, FieldValue value) {
     known_.emplace(name);
-    if (!failure_.empty()) return;
+    if (failure_) return;
     auto it = values_.find(std::string(name));
     if (it != values_.end()) failure_ = read(scene_, *it, value, name);
 }
 
-std::string FieldReader::finish() const {
-    if (!failure_.empty()) return failure_;
+Refusal FieldReader::finish() const {
+    if (failure_) return failure_;
     for (auto it = values_.begin(); it != values_.end(); ++it)
         if (!known_.contains(it.key()))
-            return fmt::format("{}: no such field", JsonFile::shownKey(it.key()));
-    return {};
+            return Refusal(fmt::format("{}: no such field", JsonFile::shownKey(it.key())));
+    return Refusal::none();
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/refusal/Refusal.h"
 #include "engine/scene/Describer.h"
 #include "engine/scene/JsonFile.h"
 
@@ -23,26 +24,25 @@ public:
     FieldReader(Scene& scene, const Json& values,
                 std::initializer_list<std::string_view> notFields);
 
-    // "" when every key named a field and its value fit, else
+    // None when every key named a field and its value fit, else
     // "<field>: <reason>" for the first that did not.
-    std::string fill(Component& component);
-    std::string fill(RecordSlot& record);
+    Refusal fill(Component& component);
+    Refusal fill(RecordSlot& record);
 
-    // Reads one value into `field` called `name`; "" or "<name>: <reason>",
+    // Reads one value into `field` called `name`; none or "<name>: <reason>",
     // where a list or record names its part: "stops[2].label: <reason>".
-    static std::string read(Scene& scene, const Json& value, FieldValue field,
-                            std::string_view name);
+    static Refusal read(Scene& scene, const Json& value, FieldValue field, std::string_view name);
 
 protected:
     void visitField(std::string_view name, FieldValue value) override;
 
 private:
-    std::string finish() const;
+    Refusal finish() const;
 
     Scene& scene_;
     const Json& values_;
     std::set<std::string, std::less<>> known_;
-    std::string failure_;
+    Refusal failure_ = Refusal::none();
 };
 
 } // namespace engine

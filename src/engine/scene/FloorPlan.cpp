@@ -73,62 +73,64 @@ bool isPlainName(const std::string& name) {
     });
 }
 
-// "" or "<list>[<index>].<field>: <reason>" for the first entry that cannot
+// None or "<list>[<index>].<field>: <reason>" for the first entry that cannot
 // stand for its cell.
-std::string checkLegendEntry(std::string_view at, const std::string& cell, const std::string& name,
-                             std::string& taken) {
+Refusal checkLegendEntry(std::string_view at, const std::string& cell, const std::string& name,
+                         std::string& taken) {
     if (cell.size() != 1)
-        return fmt::format("{}.cell: expected one character, got {}", at, JsonFile::shown(cell));
+        return Refusal(
+            fmt::format("{}.cell: expected one character, got {}", at, JsonFile::shown(cell)));
     const char c = cellOf(cell);
     if (isPlainCell(c))
-        return fmt::format("{}.cell: {} is a cell of every drawing", at, shownCell(c));
+        return Refusal(fmt::format("{}.cell: {} is a cell of every drawing", at, shownCell(c)));
     if (taken.find(c) != std::string::npos)
-        return fmt::format("{}.cell: {} is named twice", at, shownCell(c));
+        return Refusal(fmt::format("{}.cell: {} is named twice", at, shownCell(c)));
     taken.push_back(c);
     if (!isPlainName(name))
-        return fmt::format("{}.name: {} may not be empty or hold '/', '#' or control characters",
-                           at, JsonFile::shown(name));
-    return {};
+        return Refusal(
+            fmt::format("{}.name: {} may not be empty or hold '/', '#' or control characters", at,
+                        JsonFile::shown(name)));
+    return Refusal::none();
 }
 
-std::string checkLegend(const FloorPlan::Options& options) {
+Refusal checkLegend(const FloorPlan::Options& options) {
     std::string taken;
     for (std::size_t i = 0; i < options.furniture.size(); ++i) {
         const FloorPlan::Furniture& piece = options.furniture[i];
         const std::string at = fmt::format("furniture[{}]", i);
-        if (std::string reason = checkLegendEntry(at, piece.cell, piece.name, taken);
-            !reason.empty())
-            return reason;
+        if (Refusal refusal = checkLegendEntry(at, piece.cell, piece.name, taken)) return refusal;
         if (!(piece.height > 0.0f))
-            return fmt::format("{}.height: expected more than 0, got {}", at, piece.height);
+            return Refusal(
+                fmt::format("{}.height: expected more than 0, got {}", at, piece.height));
     }
     for (std::size_t i = 0; i < options.marks.size(); ++i) {
         const FloorPlan::Mark& mark = options.marks[i];
-        if (std::string reason =
-                checkLegendEntry(fmt::format("marks[{}]", i), mark.cell, mark.name, taken);
-            !reason.empty())
-            return reason;
+        if (Refusal refusal =
+                checkLegendEntry(fmt::format("marks[{}]", i), mark.cell, mark.name, taken))
+            return refusal;
     }
-    return {};
+    return Refusal::none();
 }
 
-std::string checkOptions(const FloorPlan::Options& options) {
+Refusal checkOptions(const FloorPlan::Options& options) {
     if (!isPlainName(options.map))
-        return fmt::format("map: {} is not a plain file name in the maps folder",
-                           JsonFile::shown(options.map));
+        return Refusal(fmt::format("map: {} is not a plain file name in the maps folder",
+                                   JsonFile::shown(options.map)));
     if (!isPlainName(options.root))
-        return fmt::format("root: {} may not be empty or hold '/', '#' or control characters",
-                           JsonFile::shown(options.root));
+        return Refusal(
+            fmt::format("root: {} may not be empty or hold '/', '#' or control characters",
+                        JsonFile::shown(options.root)));
     if (!(options.cellSize >= kMinCellSize && options.cellSize <= kMaxCellSize))
-        return fmt::format("cellSize: expected {} to {}, got {}", kMinCellSize, kMaxCellSize,
-                           options.cellSize);
+        return Refusal(fmt::format("cellSize: expected {} to {}, got {}", kMinCellSize,
+                                   kMaxCellSize, options.cellSize));
     if (!(options.wallHeight > 0.0f))
-        return fmt::format("wallHeight: expected more than 0, got {}", options.wallHeight);
+        return Refusal(fmt::format("wallHeight: expected more than 0, got {}", options.wallHeight));
     const std::pair<const char*, int> layers[] = {{"floorLayer", options.floorLayer},
                                                   {"wallLayer", options.wallLayer},
                                                   {"furnitureLayer", options.furnitureLayer}};
     for (const auto& [key, layer] : layers)
-        if (layer < 0 || layer > 31) return fmt::format("{}: expected 0 to 31, got {}", key, layer);
+        if (layer < 0 || layer > 31)
+            return Refusal(fmt::format("{}: expected 0 to 31, got {}", key, layer));
     return checkLegend(options);
 }
 
@@ -157,32 +159,30 @@ void FloorPlan::Mark::describe(Describer& d) {
     d.field("name", name);
 }
 
-std::string FloorPlan::expand(const JsonFile::Json& entry, const std::filesystem::path& mapsDir,
-                              Scene& scene) {
-    if (!entry.is_object()) return "expected an object, got " + JsonFile::shown(entry);
+Refusal FloorPlan::expand(const JsonFile::Json& entry, const std::filesystem::path& mapsDir,
+                          Scene& scene) {
+    if (!entry.is_object()) return Refusal("expected an object, got " + JsonFile::shown(entry));
     Options options;
-    if (!entry.contains("map")) return "no \"map\" named";
-    if (std::string reason = FieldReader(scene, entry, {}).fill(options); !reason.empty())
-        return reason;
-    if (std::string reason = checkOptions(options); !reason.empty()) return reason;
+    if (!entry.contains("map")) return Refusal("no \"map\" named");
+    if (Refusal refusal = FieldReader(scene, entry, {}).fill(options)) return refusal;
+    if (Refusal refusal = checkOptions(options)) return refusal;
     FloorPlan plan;
-    if (std::string reason = plan.load(mapsDir / options.map, options); !reason.empty())
-        return reason;
+    if (Refusal refusal = plan.load(mapsDir / options.map, options)) return refusal;
     plan.build(scene, options);
-    return {};
+    return Refusal::none();
 }
 
-std::string FloorPlan::load(const std::filesystem::path& file, const Options& options) {
+Refusal FloorPlan::load(const std::filesystem::path& file, const Options& options) {
     // A drawing of the largest map with Windows line ends fits twice over.
     constexpr std::size_t kMaxBytes = 2 * 1024 * 1024;
     const std::string name = file.filename().string();
     std::string text;
-    if (std::string reason = TextFile::read(file, kMaxBytes, text); !reason.empty())
-        return fmt::format("{}: {}", name, reason);
+    if (Refusal refusal = TextFile::read(file, kMaxBytes, text))
+        return Refusal(fmt::format("{}: {}", name, refusal.reason()));
     return parse(text, name, options);
 }
 
-std::string FloorPlan::parse(std::string_view text, std::string name, const Options& options) {
+Refusal FloorPlan::parse(std::string_view text, std::string name, const Options& options) {
     name_ = std::move(name);
     rows_.clear();
     width_ = 0;
@@ -203,7 +203,7 @@ std::string FloorPlan::parse(std::string_view text, std::string name, const Opti
     }
     for (std::string& row : rows_)
         row.resize(static_cast<std::size_t>(width_), kOutside);
-    if (std::string reason = checkCells(options); !reason.empty()) return reason;
+    if (Refusal refusal = checkCells(options)) return refusal;
     return checkFrontDoor();
 }
 
@@ -213,11 +213,11 @@ char FloorPlan::cell(int row, int column) const {
     return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
-std::string FloorPlan::refuse(int row, int column, std::string_view reason) const {
-    return fmt::format("{}: row {}, column {}: {}", name_, row + 1, column + 1, reason);
+Refusal FloorPlan::refuse(int row, int column, std::string_view reason) const {
+    return Refusal(fmt::format("{}: row {}, column {}: {}", name_, row + 1, column + 1, reason));
 }
 
-std::string FloorPlan::checkCells(const Options& options) const {
+Refusal FloorPlan::checkCells(const Options& options) const {
     std::map<char, std::pair<int, int>> seen;
     bool anyFloor = false;
     for (int row = 0; row < static_cast<int>(rows_.size()); ++row)
@@ -233,13 +233,13 @@ std::string FloorPlan::checkCells(const Options& options) const {
                                           shownCell(c), first->second.first + 1,
                                           first->second.second + 1));
         }
-    if (!anyFloor) return fmt::format("{}: the map has no floor", name_);
-    return {};
+    if (!anyFloor) return Refusal(fmt::format("{}: the map has no floor", name_));
+    return Refusal::none();
 }
 
-std::string FloorPlan::checkFrontDoor() const {
+Refusal FloorPlan::checkFrontDoor() const {
     const auto doors = rects([](char c) { return c == kFrontDoor; });
-    if (doors.size() < 2) return {};
+    if (doors.size() < 2) return Refusal::none();
     return refuse(doors[1].row, doors[1].column, "a second front door");
 }
 

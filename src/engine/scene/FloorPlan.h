@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/refusal/Refusal.h"
 #include "engine/scene/Describer.h"
 #include "engine/scene/JsonFile.h"
 
@@ -72,16 +73,16 @@ public:
     };
 
     // Reads `entry`, loads its map from `mapsDir` and builds it into `scene`:
-    // "" or one line, "cellSize: expected a number, got \"big\"" or
+    // none or one line, "cellSize: expected a number, got \"big\"" or
     // "house.txt: row 4, column 12: unknown cell 'q'".
-    static std::string expand(const JsonFile::Json& entry, const std::filesystem::path& mapsDir,
-                              Scene& scene);
+    static Refusal expand(const JsonFile::Json& entry, const std::filesystem::path& mapsDir,
+                          Scene& scene);
 
-    // "" with the drawing taken, or "<name>: row R, column C: <reason>"
+    // None with the drawing taken, or "<name>: row R, column C: <reason>"
     // (counted from 1) for the first cell that is bad or that `options` do
     // not name.
-    std::string parse(std::string_view text, std::string name, const Options& options);
-    std::string load(const std::filesystem::path& file, const Options& options);
+    Refusal parse(std::string_view text, std::string name, const Options& options);
+    Refusal load(const std::filesystem::path& file, const Options& options);
 
     // The root object with everything the drawing holds beneath it.
     SceneObject& build(Scene& scene, const Options& options) const;
@@ -95,9 +96,9 @@ private:
     };
 
     char cell(int row, int column) const;
-    std::string refuse(int row, int column, std::string_view reason) const;
-    std::string checkCells(const Options& options) const;
-    std::string checkFrontDoor() const;
+    Refusal refuse(int row, int column, std::string_view reason) const;
+    Refusal checkCells(const Options& options) const;
+    Refusal checkFrontDoor() const;
     // The drawing's cells that `fits` takes, merged into rectangles row by row.
     std::vector<CellRect> rects(const std::function<bool(char)>& fits) const;
 

@@ -30,23 +30,24 @@ std::string reasonOf(const nlohmann::json::parse_error& error) {
 
 } // namespace
 
-std::string JsonFile::read(const std::filesystem::path& file, Json& document) {
+Refusal JsonFile::read(const std::filesystem::path& file, Json& document) {
     // Four hundred times the house's scene file; beyond that it is no scene.
     constexpr std::size_t kMaxBytes = 16 * 1024 * 1024;
     const std::string name = file.filename().string();
     std::string text;
-    if (std::string reason = TextFile::read(file, kMaxBytes, text); !reason.empty())
-        return fmt::format("{}: {}", name, reason);
+    if (Refusal refusal = TextFile::read(file, kMaxBytes, text))
+        return Refusal(fmt::format("{}: {}", name, refusal.reason()));
     try {
         document = Json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
-        return fmt::format("{}:{}: invalid JSON: {}", name, position(text, e.byte), reasonOf(e));
+        return Refusal(
+            fmt::format("{}:{}: invalid JSON: {}", name, position(text, e.byte), reasonOf(e)));
     } catch (const nlohmann::json::out_of_range& e) {
         // A number beyond a double, such as 1e400: the parser gives no position.
         const std::string what = e.what();
-        return fmt::format("{}: invalid JSON: {}", name, what.substr(what.find("] ") + 2));
+        return Refusal(fmt::format("{}: invalid JSON: {}", name, what.substr(what.find("] ") + 2)));
     }
-    return {};
+    return Refusal::none();
 }
 
 std::string JsonFile::shown(const Json& value) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/refusal/Refusal.h"
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -11,10 +13,10 @@ class JsonFile {
 public:
     using Json = nlohmann::ordered_json;
 
-    // "" with `document` filled, or one line that starts with the file's name:
+    // None with `document` filled, or one line that starts with the file's name:
     // "GamePlay.json: cannot open <path>" (or cannot read it: not a regular
     // file, larger than 16 MiB) or "GamePlay.json:12:5: invalid JSON: <reason>".
-    static std::string read(const std::filesystem::path& file, Json& document);
+    static Refusal read(const std::filesystem::path& file, Json& document);
     // A value as it reads in a message: texts quoted in full, long lists and records cut short.
     static std::string shown(const Json& value);
     // A key as it reads in a message: unquoted, with control characters

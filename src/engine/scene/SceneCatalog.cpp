@@ -24,46 +24,46 @@ bool isPlainName(const std::string& name) {
     });
 }
 
-std::string readBuildList(const std::filesystem::path& assetsDir, std::vector<std::string>& names) {
+Refusal readBuildList(const std::filesystem::path& assetsDir, std::vector<std::string>& names) {
     const std::filesystem::path file = assetsDir / "scenes" / "build.json";
     JsonFile::Json list;
-    if (std::string reason = JsonFile::read(file, list); !reason.empty()) return reason;
+    if (Refusal refusal = JsonFile::read(file, list)) return refusal;
     if (!list.is_array() || list.empty())
-        return fmt::format("build.json: expected a list of scene names, got {}",
-                           JsonFile::shown(list));
+        return Refusal(fmt::format("build.json: expected a list of scene names, got {}",
+                                   JsonFile::shown(list)));
     for (const auto& entry : list) {
         if (!entry.is_string() || !isPlainName(entry.get<std::string>()))
-            return fmt::format("build.json: {} is not a plain scene name "
-                               "(letters, digits, '_' and '-')",
-                               JsonFile::shown(entry));
+            return Refusal(fmt::format("build.json: {} is not a plain scene name "
+                                       "(letters, digits, '_' and '-')",
+                                       JsonFile::shown(entry)));
         const std::string& name = entry.get_ref<const std::string&>();
         if (std::ranges::find(names, name) != names.end())
-            return fmt::format("build.json: {} is listed twice", JsonFile::shown(entry));
+            return Refusal(fmt::format("build.json: {} is listed twice", JsonFile::shown(entry)));
         const std::filesystem::path sceneFile = SceneCatalog::sceneFile(assetsDir, name);
         if (!std::filesystem::is_regular_file(sceneFile))
-            return fmt::format("build.json: {} has no file {}", JsonFile::shown(entry),
-                               sceneFile.string());
+            return Refusal(fmt::format("build.json: {} has no file {}", JsonFile::shown(entry),
+                                       sceneFile.string()));
         names.push_back(name);
     }
-    return {};
+    return Refusal::none();
 }
 
 } // namespace
 
-std::string SceneCatalog::install(Systems& engine, const std::filesystem::path& assetsDir) {
+Refusal SceneCatalog::install(Systems& engine, const std::filesystem::path& assetsDir) {
     const std::filesystem::path clips = assetsDir / "audio" / "clips.json";
     if (!std::filesystem::exists(clips))
         engine.audio().setMissingClipList(clips);
-    else if (std::string reason = ClipList::load(clips, engine.audio()); !reason.empty())
-        return reason;
+    else if (Refusal refusal = ClipList::load(clips, engine.audio()))
+        return refusal;
 
     std::vector<std::string> names;
-    if (std::string reason = readBuildList(assetsDir, names); !reason.empty()) return reason;
+    if (Refusal refusal = readBuildList(assetsDir, names)) return refusal;
     for (const std::string& name : names) {
         const std::filesystem::path file = sceneFile(assetsDir, name);
         engine.scenes().add(name, [file](Scene& scene) { return SceneFile::build(file, scene); });
     }
-    return {};
+    return Refusal::none();
 }
 
 std::filesystem::path SceneCatalog::sceneFile(const std::filesystem::path& assetsDir,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/refusal/Refusal.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,9 +17,9 @@ class Systems;
 // scene to be built from "scenes/<name>.json" whenever it loads.
 class SceneCatalog {
 public:
-    // "" or the one line that says why the catalog was refused; a refused
+    // None or the one line that says why the catalog was refused; a refused
     // build list registers no scene.
-    static std::string install(Systems& engine, const std::filesystem::path& assetsDir);
+    static Refusal install(Systems& engine, const std::filesystem::path& assetsDir);
     // The file a scene of the build is read from.
     static std::filesystem::path sceneFile(const std::filesystem::path& assetsDir,
                                            std::string_view name);

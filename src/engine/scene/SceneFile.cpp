@@ -36,19 +36,19 @@ public:
     SceneBuilder(std::string fileName, std::filesystem::path mapsDir, Scene& scene)
         : fileName_(std::move(fileName)), mapsDir_(std::move(mapsDir)), scene_(scene) {}
 
-    std::string build(const Json& document);
+    Refusal build(const Json& document);
 
 private:
-    std::string createObject(const Json& entry, std::size_t index);
-    std::string readName(const Json& entry, std::string& name) const;
-    std::string findParent(const Json& entry, SceneObject*& parent) const;
-    std::string readPose(const Json& entry, SceneObject& object) const;
-    std::string createComponents(CreatedObject& created) const;
-    std::string fillFields(const CreatedObject& created) const;
-    std::string checkFields(const CreatedObject& created) const;
+    Refusal createObject(const Json& entry, std::size_t index);
+    Refusal readName(const Json& entry, std::string& name) const;
+    Refusal findParent(const Json& entry, SceneObject*& parent) const;
+    Refusal readPose(const Json& entry, SceneObject& object) const;
+    Refusal createComponents(CreatedObject& created) const;
+    Refusal fillFields(const CreatedObject& created) const;
+    Refusal checkFields(const CreatedObject& created) const;
 
-    std::string refuse(std::string_view where, std::string_view reason) const {
-        return fmt::format("{}: {}: {}", fileName_, where, reason);
+    Refusal refuse(std::string_view where, std::string_view reason) const {
+        return Refusal(fmt::format("{}: {}: {}", fileName_, where, reason));
     }
 
     std::string fileName_;
@@ -57,44 +57,42 @@ private:
     std::vector<CreatedObject> objects_;
 };
 
-std::string SceneBuilder::build(const Json& document) {
+Refusal SceneBuilder::build(const Json& document) {
     if (!document.is_object())
-        return fmt::format("{}: expected an object with an \"objects\" list", fileName_);
+        return Refusal(fmt::format("{}: expected an object with an \"objects\" list", fileName_));
     for (auto it = document.begin(); it != document.end(); ++it)
         if (it.key() != "objects" && it.key() != "floorPlan")
-            return fmt::format("{}: unknown key {}", fileName_, JsonFile::shown(it.key()));
+            return Refusal(fmt::format("{}: unknown key {}", fileName_, JsonFile::shown(it.key())));
     const auto objects = document.find("objects");
     if (objects == document.end() || !objects->is_array())
-        return fmt::format("{}: no \"objects\" list", fileName_);
+        return Refusal(fmt::format("{}: no \"objects\" list", fileName_));
     // The drawn house comes first, so that the file's objects can refer to it.
     if (const auto plan = document.find("floorPlan"); plan != document.end())
-        if (std::string reason = FloorPlan::expand(*plan, mapsDir_, scene_); !reason.empty())
-            return refuse("floorPlan", reason);
+        if (Refusal refusal = FloorPlan::expand(*plan, mapsDir_, scene_))
+            return refuse("floorPlan", refusal.reason());
     for (std::size_t i = 0; i < objects->size(); ++i)
-        if (std::string reason = createObject((*objects)[i], i); !reason.empty()) return reason;
+        if (Refusal refusal = createObject((*objects)[i], i)) return refusal;
     for (const CreatedObject& created : objects_)
-        if (std::string reason = fillFields(created); !reason.empty()) return reason;
+        if (Refusal refusal = fillFields(created)) return refusal;
     for (const CreatedObject& created : objects_)
-        if (std::string reason = checkFields(created); !reason.empty()) return reason;
-    return {};
+        if (Refusal refusal = checkFields(created)) return refusal;
+    return Refusal::none();
 }
 
-std::string SceneBuilder::createObject(const Json& entry, std::size_t index) {
+Refusal SceneBuilder::createObject(const Json& entry, std::size_t index) {
     const std::string where = fmt::format("objects[{}]", index);
     if (!entry.is_object())
         return refuse(where, "expected an object, got " + JsonFile::shown(entry));
     std::string name;
-    if (std::string reason = readName(entry, name); !reason.empty()) return refuse(where, reason);
+    if (Refusal refusal = readName(entry, name)) return refuse(where, refusal.reason());
     for (auto it = entry.begin(); it != entry.end(); ++it)
         if (std::ranges::find(kObjectKeys, it.key()) == kObjectKeys.end())
             return refuse(name, "unknown key " + JsonFile::shown(it.key()));
     SceneObject* parent = nullptr;
-    if (std::string reason = findParent(entry, parent); !reason.empty())
-        return refuse(name, reason);
+    if (Refusal refusal = findParent(entry, parent)) return refuse(name, refusal.reason());
 
     SceneObject& object = scene_.createObject(name, parent);
-    if (std::string reason = readPose(entry, object); !reason.empty())
-        return refuse(object.path(), reason);
+    if (Refusal refusal = readPose(entry, object)) return refuse(object.path(), refusal.reason());
     const auto components = entry.find("components");
     objects_.push_back({&object, components == entry.end() ? nullptr : &*components, {}});
     return createComponents(objects_.back());
@@ -102,33 +100,33 @@ std::string SceneBuilder::createObject(const Json& entry, std::size_t index) {
 
 // Paths and "path#Component" references are made of names, and every
 // refusal is one line, so a name holds no '/', '#' or control character.
-std::string SceneBuilder::readName(const Json& entry, std::string& name) const {
+Refusal SceneBuilder::readName(const Json& entry, std::string& name) const {
     const auto it = entry.find("name");
-    if (it == entry.end()) return "object without a name";
-    if (std::string reason = FieldReader::read(scene_, *it, &name, "name"); !reason.empty())
-        return reason;
+    if (it == entry.end()) return Refusal("object without a name");
+    if (Refusal refusal = FieldReader::read(scene_, *it, &name, "name")) return refusal;
     const bool plain = !name.empty() && std::ranges::none_of(name, [](char c) {
         return c == '/' || c == '#' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
     });
     if (!plain)
-        return fmt::format("name {} may not be empty or hold '/', '#' or control characters",
-                           JsonFile::shown(name));
-    return {};
+        return Refusal(
+            fmt::format("name {} may not be empty or hold '/', '#' or control characters",
+                        JsonFile::shown(name)));
+    return Refusal::none();
 }
 
-std::string SceneBuilder::findParent(const Json& entry, SceneObject*& parent) const {
+Refusal SceneBuilder::findParent(const Json& entry, SceneObject*& parent) const {
     const auto it = entry.find("parent");
-    if (it == entry.end()) return {};
+    if (it == entry.end()) return Refusal::none();
     std::string path;
-    if (std::string reason = FieldReader::read(scene_, *it, &path, "parent"); !reason.empty())
-        return reason;
+    if (Refusal refusal = FieldReader::read(scene_, *it, &path, "parent")) return refusal;
     parent = scene_.find(path);
     if (!parent)
-        return fmt::format("parent {} resolves to no earlier object", JsonFile::shown(path));
-    return {};
+        return Refusal(
+            fmt::format("parent {} resolves to no earlier object", JsonFile::shown(path)));
+    return Refusal::none();
 }
 
-std::string SceneBuilder::readPose(const Json& entry, SceneObject& object) const {
+Refusal SceneBuilder::readPose(const Json& entry, SceneObject& object) const {
     std::string tag = "Untagged";
     int layer = 0;
     bool active = true;
@@ -141,21 +139,21 @@ std::string SceneBuilder::readPose(const Json& entry, SceneObject& object) const
     for (const auto& [key, value] : properties) {
         const auto it = entry.find(key);
         if (it == entry.end()) continue;
-        if (std::string reason = FieldReader::read(scene_, *it, value, key); !reason.empty())
-            return reason;
+        if (Refusal refusal = FieldReader::read(scene_, *it, value, key)) return refusal;
     }
-    if (layer < 0 || layer > 31) return fmt::format("layer: expected 0 to 31, got {}", layer);
+    if (layer < 0 || layer > 31)
+        return Refusal(fmt::format("layer: expected 0 to 31, got {}", layer));
     object.setTag(tag);
     object.setLayer(layer);
     object.setLocalPosition(position);
     object.setLocalRotation(rotation);
     // Only ever switched off while building, so no component wakes up here.
     object.setActive(active);
-    return {};
+    return Refusal::none();
 }
 
-std::string SceneBuilder::createComponents(CreatedObject& created) const {
-    if (!created.components) return {};
+Refusal SceneBuilder::createComponents(CreatedObject& created) const {
+    if (!created.components) return Refusal::none();
     const Json& list = *created.components;
     const std::string path = created.object->path();
     if (!list.is_array())
@@ -175,40 +173,41 @@ std::string SceneBuilder::createComponents(CreatedObject& created) const {
         created.created.push_back(component);
         bool enabled = true;
         if (const auto it = entry.find("enabled"); it != entry.end()) {
-            std::string reason = FieldReader::read(scene_, *it, &enabled, "enabled");
-            if (!reason.empty()) return refuse(path, type->get<std::string>() + "." + reason);
+            Refusal refusal = FieldReader::read(scene_, *it, &enabled, "enabled");
+            if (refusal) return refuse(path, type->get<std::string>() + "." + refusal.reason());
         }
         component->setEnabled(enabled);
     }
-    return {};
+    return Refusal::none();
 }
 
-std::string SceneBuilder::fillFields(const CreatedObject& created) const {
+Refusal SceneBuilder::fillFields(const CreatedObject& created) const {
     for (std::size_t i = 0; i < created.created.size(); ++i) {
         const Json& entry = (*created.components)[i];
         FieldReader reader(scene_, entry, {"type", "enabled"});
-        if (std::string reason = reader.fill(*created.created[i]); !reason.empty())
+        if (Refusal refusal = reader.fill(*created.created[i]))
             return refuse(created.object->path(),
-                          entry.at("type").get<std::string>() + "." + reason);
+                          entry.at("type").get<std::string>() + "." + refusal.reason());
     }
-    return {};
+    return Refusal::none();
 }
 
 // Once every field of the file is in, so that a component may weigh its
 // fields against the objects they refer to.
-std::string SceneBuilder::checkFields(const CreatedObject& created) const {
+Refusal SceneBuilder::checkFields(const CreatedObject& created) const {
     for (std::size_t i = 0; i < created.created.size(); ++i)
-        if (std::string reason = created.created[i]->checkFields(); !reason.empty())
+        if (Refusal refusal = created.created[i]->checkFields())
             return refuse(created.object->path(),
-                          (*created.components)[i].at("type").get<std::string>() + "." + reason);
-    return {};
+                          (*created.components)[i].at("type").get<std::string>() + "." +
+                              refusal.reason());
+    return Refusal::none();
 }
 
 } // namespace
 
-std::string SceneFile::build(const std::filesystem::path& file, Scene& scene) {
+Refusal SceneFile::build(const std::filesystem::path& file, Scene& scene) {
     JsonFile::Json document;
-    if (std::string reason = JsonFile::read(file, document); !reason.empty()) return reason;
+    if (Refusal refusal = JsonFile::read(file, document)) return refusal;
     const std::filesystem::path mapsDir = file.parent_path().parent_path() / "maps";
     return SceneBuilder(file.filename().string(), mapsDir, scene).build(document);
 }

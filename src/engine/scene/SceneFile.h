@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/refusal/Refusal.h"
+
 #include <filesystem>
 #include <string>
 
@@ -37,11 +39,11 @@ class Scene;
 // file's own objects are made, so they may sit under and refer to it.
 class SceneFile {
 public:
-    // Fills `scene`, which must not be started yet; "" or one line naming the
+    // Fills `scene`, which must not be started yet; none or one line naming the
     // file, the object and the field that was refused:
     //   GamePlay.json: House/Doors/Door3: Door.keyID: expected an integer, got "two"
     // A refused scene is half built and must be thrown away unstarted.
-    static std::string build(const std::filesystem::path& file, Scene& scene);
+    static Refusal build(const std::filesystem::path& file, Scene& scene);
 };
 
 } // namespace engine

@@ -47,11 +47,11 @@ std::vector<std::string> SceneManager::names() const {
     return result;
 }
 
-std::unique_ptr<Scene> SceneManager::build(const Entry& entry, std::string& reason) {
+std::unique_ptr<Scene> SceneManager::build(const Entry& entry, Refusal& refusal) {
     auto scene =
         std::make_unique<Scene>(engine_, entry.name, static_cast<int>(&entry - entries_.data()));
-    reason = entry.builder(*scene);
-    if (!reason.empty()) return nullptr;
+    refusal = entry.builder(*scene);
+    if (refusal) return nullptr;
     return scene;
 }
 
@@ -63,14 +63,14 @@ void SceneManager::activate(std::unique_ptr<Scene> scene) {
     active_->start();
 }
 
-std::string SceneManager::startNow(std::string_view name) {
+Refusal SceneManager::startNow(std::string_view name) {
     const Entry* entry = find(name);
-    if (!entry) return "unknown scene " + std::string(name);
-    std::string reason;
-    auto scene = build(*entry, reason);
-    if (!scene) return reason;
+    if (!entry) return Refusal("unknown scene " + std::string(name));
+    Refusal refusal = Refusal::none();
+    auto scene = build(*entry, refusal);
+    if (!scene) return refusal;
     activate(std::move(scene));
-    return {};
+    return Refusal::none();
 }
 
 bool SceneManager::load(std::string_view name) {
@@ -120,10 +120,10 @@ void SceneManager::endOfFrame() {
     // it may take over, as the loading bars expect.
     for (auto& load : backgroundLoads_) {
         if (!load->scene_) {
-            std::string reason;
-            load->scene_ = build(*find(load->name_), reason);
+            Refusal refusal = Refusal::none();
+            load->scene_ = build(*find(load->name_), refusal);
             if (!load->scene_) {
-                Log::error("{}", reason);
+                Log::error("{}", refusal.reason());
                 load->done_ = true;
                 continue;
             }
@@ -138,10 +138,10 @@ void SceneManager::endOfFrame() {
 
     if (pending_.empty()) return;
     const std::string name = std::exchange(pending_, {});
-    std::string reason;
-    auto scene = build(*find(name), reason);
+    Refusal refusal = Refusal::none();
+    auto scene = build(*find(name), refusal);
     if (!scene) {
-        Log::error("{}", reason);
+        Log::error("{}", refusal.reason());
         return;
     }
     activate(std::move(scene));

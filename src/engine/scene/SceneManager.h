@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/refusal/Refusal.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,8 +35,8 @@ private:
 // the objects kept across scene switches.
 class SceneManager {
 public:
-    // Fills a new scene; returns the reason when the scene is refused.
-    using Builder = std::function<std::string(Scene&)>;
+    // Fills a new scene, or refuses it.
+    using Builder = std::function<Refusal(Scene&)>;
 
     explicit SceneManager(Systems& engine);
     ~SceneManager();
@@ -49,8 +51,8 @@ public:
     // Scenes started so far: a new start of the same scene counts again.
     std::uint64_t startCount() const { return startCount_; }
     Scene& kept() const { return *kept_; }
-    // Builds and starts `name` at once; the reason when it is refused.
-    std::string startNow(std::string_view name);
+    // Builds and starts `name` at once, unless it is refused.
+    Refusal startNow(std::string_view name);
 
     // Switches at the end of the frame; false for an unknown scene.
     bool load(std::string_view name);
@@ -73,7 +75,7 @@ private:
         Builder builder;
     };
     const Entry* find(std::string_view name) const;
-    std::unique_ptr<Scene> build(const Entry& entry, std::string& reason);
+    std::unique_ptr<Scene> build(const Entry& entry, Refusal& refusal);
     void activate(std::unique_ptr<Scene> scene);
 
     Systems& engine_;

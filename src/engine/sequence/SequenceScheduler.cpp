@@ -24,6 +24,22 @@ bool due(const Sequence::promise_type& promise, double now, std::uint64_t frame)
     return false;
 }
 
+// Runs the body up to its next wait and turns a wait for seconds or the next
+// frame into its deadline; false when the body has ended. The clock stands
+// still while sequences run, so a pass reads it once for all of them.
+bool runToNextWait(Sequence::Coroutine coroutine, double now, std::uint64_t frame) {
+    coroutine.resume();
+    if (coroutine.done()) return false;
+    Sequence::promise_type& promise = coroutine.promise();
+    if (promise.wait == Sequence::Wait::NextFrame) {
+        promise.resumeFrame = frame + 1;
+    } else if (promise.wait == Sequence::Wait::Seconds) {
+        const float seconds = promise.seconds;
+        promise.resumeAt = now + seconds;
+    }
+    return true;
+}
+
 } // namespace
 
 SequenceScheduler::~SequenceScheduler() {
@@ -37,26 +53,11 @@ SequenceHandle SequenceScheduler::start(Component& owner, Sequence sequence,
     const std::size_t slot = entries_.size();
     const SequenceHandle handle{nextId_++};
     entries_.push_back({coroutine, &owner, handle.id, intern(name), false});
-    step(slot);
-    return handle;
-}
-
-void SequenceScheduler::step(std::size_t slot) {
-    const Sequence::Coroutine coroutine = entries_[slot].coroutine;
     ++depth_;
-    coroutine.resume();
+    // The body may start sequences of its own, which moves the entries.
+    if (!runToNextWait(coroutine, time_.time(), time_.frameCount())) markStopped(entries_[slot]);
     --depth_;
-    if (coroutine.done()) {
-        markStopped(entries_[slot]);
-        return;
-    }
-    Sequence::promise_type& promise = coroutine.promise();
-    if (promise.wait == Sequence::Wait::NextFrame) {
-        promise.resumeFrame = time_.frameCount() + 1;
-    } else if (promise.wait == Sequence::Wait::Seconds) {
-        const float seconds = promise.seconds;
-        promise.resumeAt = time_.time() + seconds;
-    }
+    return handle;
 }
 
 const SequenceScheduler::Entry* SequenceScheduler::find(SequenceHandle sequence) const {
@@ -115,10 +116,15 @@ void SequenceScheduler::resume() {
     const std::size_t count = entries_.size();
     const double now = time_.time();
     const std::uint64_t frame = time_.frameCount();
+    ++depth_;
     for (std::size_t slot = 0; slot < count; ++slot) {
         const Entry& entry = entries_[slot];
-        if (!entry.stopped && due(entry.coroutine.promise(), now, frame)) step(slot);
+        if (entry.stopped) continue;
+        const Sequence::Coroutine coroutine = entry.coroutine;
+        if (due(coroutine.promise(), now, frame) && !runToNextWait(coroutine, now, frame))
+            markStopped(entries_[slot]);
     }
+    --depth_;
     runDelayedCalls();
     collect();
 }

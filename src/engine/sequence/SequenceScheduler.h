@@ -59,7 +59,6 @@ private:
         std::function<void(Component&)> call;
     };
 
-    void step(std::size_t slot);
     std::uint16_t intern(std::string_view name);
     void markStopped(Entry& entry);
     void collect();

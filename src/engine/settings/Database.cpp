@@ -55,98 +55,99 @@ void Settings::Database::Finalize::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-std::string Settings::Database::open(const std::filesystem::path& file,
-                                     std::chrono::milliseconds busyTimeout, Values& values) {
+Refusal Settings::Database::open(const std::filesystem::path& file,
+                                 std::chrono::milliseconds busyTimeout, Values& values) {
     bool found = false;
-    std::string error = connect(file, busyTimeout);
-    if (error.empty()) error = checkIntegrity();
-    if (error.empty()) error = findTable(found);
-    if (error.empty() && found) error = readAll(values);
-    if (!error.empty()) return error;
+    Refusal error = connect(file, busyTimeout);
+    if (!error) error = checkIntegrity();
+    if (!error) error = findTable(found);
+    if (!error && found) error = readAll(values);
+    if (error) return error;
     // A rollback journal with full syncs: saves are rare (scene switches, quit),
     // so a few fsyncs each cost nothing, and a killed process or a power cut
     // leaves the last committed save in one self-contained file.
     error = execute("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL");
-    if (error.empty() && !found) error = execute(kCreateTable);
-    return error.empty() ? prepareStatements() : error;
+    if (!error && !found) error = execute(kCreateTable);
+    return error ? error : prepareStatements();
 }
 
-std::string Settings::Database::connect(const std::filesystem::path& file,
-                                        std::chrono::milliseconds busyTimeout) {
+Refusal Settings::Database::connect(const std::filesystem::path& file,
+                                    std::chrono::milliseconds busyTimeout) {
     std::error_code folderError;
     if (!file.parent_path().empty())
         std::filesystem::create_directories(file.parent_path(), folderError);
-    if (folderError) return "cannot create its folder: " + folderError.message();
+    if (folderError) return Refusal("cannot create its folder: " + folderError.message());
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open_v2(file.c_str(), &connection,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     connection_.reset(connection);
     if (opened != SQLITE_OK) return lastError();
     sqlite3_busy_timeout(connection, static_cast<int>(busyTimeout.count()));
-    return {};
+    return Refusal::none();
 }
 
-std::string Settings::Database::checkIntegrity() {
+Refusal Settings::Database::checkIntegrity() {
     Statement check;
-    if (auto error = prepare("PRAGMA quick_check(1)", check); !error.empty()) return error;
+    if (Refusal error = prepare("PRAGMA quick_check(1)", check)) return error;
     if (sqlite3_step(check.get()) != SQLITE_ROW) return lastError();
     std::string verdict(columnText(check.get(), 0));
     std::replace(verdict.begin(), verdict.end(), '\n', ' ');
-    return verdict == "ok" ? std::string() : "damaged: " + verdict;
+    return verdict == "ok" ? Refusal::none() : Refusal("damaged: " + verdict);
 }
 
 // An empty database becomes a new store; one with other tables only is not ours.
-std::string Settings::Database::findTable(bool& found) {
+Refusal Settings::Database::findTable(bool& found) {
     Statement tables;
-    if (auto error = prepare("SELECT count(*), count(*) FILTER (WHERE name = 'settings') "
-                             "FROM sqlite_schema WHERE type = 'table'",
-                             tables);
-        !error.empty())
+    if (Refusal error = prepare("SELECT count(*), count(*) FILTER (WHERE name = 'settings') "
+                                "FROM sqlite_schema WHERE type = 'table'",
+                                tables))
         return error;
     if (sqlite3_step(tables.get()) != SQLITE_ROW) return lastError();
     found = sqlite3_column_int(tables.get(), 1) == 1;
     const bool empty = sqlite3_column_int(tables.get(), 0) == 0;
-    return found || empty ? std::string()
-                          : "not a settings store: it has other tables but no settings table";
+    return found || empty
+               ? Refusal::none()
+               : Refusal("not a settings store: it has other tables but no settings table");
 }
 
-std::string Settings::Database::prepareStatements() {
-    std::string error = prepare(kUpsert, upsert_);
-    if (error.empty()) error = prepare("DELETE FROM settings WHERE key = ?1", remove_);
-    if (error.empty()) error = prepare("DELETE FROM settings", removeAll_);
-    return error.empty() ? error : "not a settings store: " + error;
+Refusal Settings::Database::prepareStatements() {
+    Refusal error = prepare(kUpsert, upsert_);
+    if (!error) error = prepare("DELETE FROM settings WHERE key = ?1", remove_);
+    if (!error) error = prepare("DELETE FROM settings", removeAll_);
+    return error ? Refusal("not a settings store: " + error.reason()) : error;
 }
 
-std::string Settings::Database::readAll(Values& values) {
+Refusal Settings::Database::readAll(Values& values) {
     Statement rows;
-    if (auto error = prepare("SELECT key, type, value FROM settings", rows); !error.empty())
-        return "not a settings store: " + error;
+    if (Refusal error = prepare("SELECT key, type, value FROM settings", rows))
+        return Refusal("not a settings store: " + error.reason());
     int result = SQLITE_ROW;
     while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
         const bool textKey = sqlite3_column_type(rows.get(), 0) == SQLITE_TEXT;
         std::string key(columnText(rows.get(), 0));
         auto value = readValue(rows.get());
-        if (!textKey || !value) return "damaged: key '" + key + "' has no readable value";
+        if (!textKey || !value) return Refusal("damaged: key '" + key + "' has no readable value");
         values.insert_or_assign(std::move(key), std::move(*value));
     }
-    return result == SQLITE_DONE ? std::string() : lastError();
+    return result == SQLITE_DONE ? Refusal::none() : lastError();
 }
 
-std::string Settings::Database::commit(bool clearAll, const Keys& changed, const Values& values) {
-    if (auto error = execute("BEGIN IMMEDIATE"); !error.empty()) return error;
-    std::string error = clearAll ? run(removeAll_.get()) : std::string();
-    for (auto key = changed.begin(); error.empty() && key != changed.end(); ++key) {
+Refusal Settings::Database::commit(bool clearAll, const Keys& changed, const Values& values) {
+    if (Refusal error = execute("BEGIN IMMEDIATE")) return error;
+    Refusal error = clearAll ? run(removeAll_.get()) : Refusal::none();
+    for (auto key = changed.begin(); !error && key != changed.end(); ++key) {
         auto value = values.find(*key);
         error = value != values.end() ? write(*key, value->second) : erase(*key);
     }
-    if (error.empty()) error = execute("COMMIT");
-    // A COMMIT refused by a lock leaves the transaction open.
-    if (!sqlite3_get_autocommit(connection_.get())) execute("ROLLBACK");
+    if (!error) error = execute("COMMIT");
+    // A COMMIT refused by a lock leaves the transaction open; the failure that
+    // led here is the one to report, not the rollback's.
+    if (!sqlite3_get_autocommit(connection_.get())) static_cast<void>(execute("ROLLBACK"));
     return error;
 }
 
 // The bound texts live in the caller's containers until run() has reset the statement.
-std::string Settings::Database::write(std::string_view key, const Value& value) {
+Refusal Settings::Database::write(std::string_view key, const Value& value) {
     sqlite3_stmt* statement = upsert_.get();
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), nullptr);
     sqlite3_bind_text(statement, 2, kTypeNames[value.index()], -1, nullptr);
@@ -161,35 +162,35 @@ std::string Settings::Database::write(std::string_view key, const Value& value) 
     return run(statement);
 }
 
-std::string Settings::Database::erase(std::string_view key) {
+Refusal Settings::Database::erase(std::string_view key) {
     sqlite3_bind_text(remove_.get(), 1, key.data(), static_cast<int>(key.size()), nullptr);
     return run(remove_.get());
 }
 
 // Steps a bound statement to its end and readies it for its next use.
-std::string Settings::Database::run(sqlite3_stmt* statement) {
-    std::string error = sqlite3_step(statement) == SQLITE_DONE ? std::string() : lastError();
+Refusal Settings::Database::run(sqlite3_stmt* statement) {
+    Refusal error = sqlite3_step(statement) == SQLITE_DONE ? Refusal::none() : lastError();
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return error;
 }
 
-std::string Settings::Database::prepare(const char* sql, Statement& statement) {
+Refusal Settings::Database::prepare(const char* sql, Statement& statement) {
     sqlite3_stmt* prepared = nullptr;
     const int result = sqlite3_prepare_v3(connection_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT,
                                           &prepared, nullptr);
     statement.reset(prepared);
-    return result == SQLITE_OK ? std::string() : lastError();
+    return result == SQLITE_OK ? Refusal::none() : lastError();
 }
 
-std::string Settings::Database::execute(const char* sql) {
+Refusal Settings::Database::execute(const char* sql) {
     return sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK
-               ? std::string()
+               ? Refusal::none()
                : lastError();
 }
 
-std::string Settings::Database::lastError() const {
-    return sqlite3_errmsg(connection_.get());
+Refusal Settings::Database::lastError() const {
+    return Refusal(sqlite3_errmsg(connection_.get()));
 }
 
 } // namespace engine

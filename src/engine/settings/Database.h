@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/refusal/Refusal.h"
 #include "engine/settings/Settings.h"
 
 #include <chrono>
@@ -15,7 +16,7 @@ struct sqlite3_stmt;
 namespace engine {
 
 // The SQLite file behind a persistent Settings store: one table of key, type
-// and value. Each operation returns why it failed, or an empty text.
+// and value. Each operation that fails is refused with the reason.
 struct Settings::Database {
     using Keys = std::set<std::string, std::less<>>;
 
@@ -23,11 +24,11 @@ struct Settings::Database {
     // settings store and reads every stored value into `values`. Nothing is
     // written before the file has passed every check, so a file it refuses is
     // left exactly as it was found.
-    std::string open(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout,
-                     Values& values);
+    Refusal open(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout,
+                 Values& values);
     // One transaction: everything deleted first when `clearAll`, then each of
     // `changed` written from `values`, or deleted when `values` no longer has it.
-    std::string commit(bool clearAll, const Keys& changed, const Values& values);
+    Refusal commit(bool clearAll, const Keys& changed, const Values& values);
 
 private:
     struct Close {
@@ -38,17 +39,17 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
 
-    std::string connect(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout);
-    std::string checkIntegrity();
-    std::string findTable(bool& found);
-    std::string readAll(Values& values);
-    std::string prepareStatements();
-    std::string prepare(const char* sql, Statement& statement);
-    std::string execute(const char* sql);
-    std::string write(std::string_view key, const Value& value);
-    std::string erase(std::string_view key);
-    std::string run(sqlite3_stmt* statement);
-    std::string lastError() const;
+    Refusal connect(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout);
+    Refusal checkIntegrity();
+    Refusal findTable(bool& found);
+    Refusal readAll(Values& values);
+    Refusal prepareStatements();
+    Refusal prepare(const char* sql, Statement& statement);
+    Refusal execute(const char* sql);
+    Refusal write(std::string_view key, const Value& value);
+    Refusal erase(std::string_view key);
+    Refusal run(sqlite3_stmt* statement);
+    Refusal lastError() const;
 
     // Declared first so it closes after every statement is finalized.
     std::unique_ptr<sqlite3, Close> connection_;

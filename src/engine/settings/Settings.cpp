@@ -30,15 +30,15 @@ Settings::~Settings() = default;
 
 void Settings::open(std::chrono::milliseconds busyTimeout) {
     auto database = std::make_unique<Database>();
-    const std::string error = database->open(file_, busyTimeout, values_);
-    if (error.empty()) {
+    const Refusal error = database->open(file_, busyTimeout, values_);
+    if (!error) {
         database_ = std::move(database);
         return;
     }
     values_.clear();
     Log::error("{}: cannot use the settings store ({}); playing on defaults, the file is left as "
                "it is",
-               file_.string(), error);
+               file_.string(), error.reason());
 }
 
 std::filesystem::path Settings::defaultFolder() {
@@ -107,9 +107,9 @@ void Settings::deleteAll() {
 bool Settings::save() {
     if (!database_) return false;
     if (!cleared_ && changed_.empty()) return true;
-    if (std::string error = database_->commit(cleared_, changed_, values_); !error.empty()) {
+    if (Refusal error = database_->commit(cleared_, changed_, values_)) {
         Log::error("{}: settings not saved ({}); the changes are kept for the next save",
-                   file_.string(), error);
+                   file_.string(), error.reason());
         return false;
     }
     changed_.clear();

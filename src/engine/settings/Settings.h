@@ -53,6 +53,10 @@ public:
     // writable or stays locked, in which case the changes wait for the next save.
     // A save without changes touches nothing.
     bool save();
+    // What no save has committed yet: the keys set or deleted since the last
+    // save that went through, and whether every key was deleted before them.
+    const std::set<std::string, std::less<>>& unsavedKeys() const { return changed_; }
+    bool unsavedDeleteAll() const { return cleared_; }
     const std::filesystem::path& file() const { return file_; }
     bool persistent() const { return database_ != nullptr; }
 

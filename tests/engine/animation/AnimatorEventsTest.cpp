@@ -172,7 +172,7 @@ TEST_F(SceneFileTest, animationEventsAreListedInTheSceneFileWithTheirTargetsAndA
         {"type": "Animator", "events": [
             {"time": 1.5, "target": "Door#Journal", "operation": "Note", "argument": "shut"},
             {"time": 1.0, "target": "Door#AudioSource", "operation": "Play"}]}]}]})");
-    ASSERT_EQ(world.engine().scenes().startNow("Hall"), "");
+    ASSERT_EQ(world.engine().scenes().startNow("Hall").reason(), "");
     const SceneObject& door = *world.scene().find("Door");
     world.advance(1.0);
     EXPECT_TRUE(door.getComponent<engine::AudioSource>()->isPlaying());

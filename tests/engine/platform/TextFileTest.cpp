@@ -17,7 +17,7 @@ TEST(TextFile, readsAWholeFileOfUpToItsLimit) {
     TempFolder folder;
     const std::string full(kMax, 'x');
     std::string text;
-    EXPECT_EQ(TextFile::read(folder.write("full.txt", full), kMax, text), "");
+    EXPECT_EQ(TextFile::read(folder.write("full.txt", full), kMax, text).reason(), "");
     EXPECT_EQ(text, full);
 }
 
@@ -37,7 +37,7 @@ TEST_P(UnreadFile, isRefusedWithItsPathAndNeverBlocks) {
     std::string expected = GetParam().reason;
     expected.replace(expected.find('@'), 1, file.string());
     std::string text = "before";
-    EXPECT_EQ(TextFile::read(file, kMax, text), expected);
+    EXPECT_EQ(TextFile::read(file, kMax, text).reason(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,7 +66,8 @@ TEST(TextFile, aStreamIsCutOffAtItsLimitToo) {
     std::FILE* zeros = std::fopen("/dev/zero", "rb");
     ASSERT_NE(zeros, nullptr);
     std::string text;
-    EXPECT_EQ(TextFile::read(zeros, "stdin", kMax, text), "cannot read stdin: larger than 1 KiB");
+    EXPECT_EQ(TextFile::read(zeros, "stdin", kMax, text).reason(),
+              "cannot read stdin: larger than 1 KiB");
     std::fclose(zeros);
 }
 

@@ -21,7 +21,9 @@ protected:
         return file;
     }
     AudioSystem& audio() { return world.engine().audio(); }
-    std::string load(const std::filesystem::path& file) { return ClipList::load(file, audio()); }
+    std::string load(const std::filesystem::path& file) {
+        return ClipList::load(file, audio()).reason();
+    }
 
     TestWorld world;
 };

@@ -22,7 +22,7 @@ protected:
                                    kFields.substr(1) +
                                    R"(]}, {"name": "House"}, {"name": "Target", "parent": "House",)"
                                    R"( "components": [{"type": "Special"}]}]})");
-        EXPECT_EQ(world.engine().scenes().startNow("Traced"), "");
+        EXPECT_EQ(world.engine().scenes().startNow("Traced").reason(), "");
         return *world.scene().find("Source")->getComponent<Everything>();
     }
     Everything& inCode() {

@@ -20,7 +20,7 @@ TEST_F(SceneFileTest, engineComponentsAreNamedInSceneFilesByTheirClassNames) {
         {"type": "Button", "onClick": [{"target": "Panel#Image", "operation": "Show"}]},
         {"type": "SpriteRenderer", "sprite": "Dust", "color": [1, 0.1, 1, 0.3]},
         {"type": "ParticleEffect", "duration": 2.5, "loop": true}]}]})");
-    ASSERT_EQ(world.engine().scenes().startNow("Menu"), "");
+    ASSERT_EQ(world.engine().scenes().startNow("Menu").reason(), "");
 
     const engine::SceneObject& panel = *world.scene().find("Panel");
     std::vector<std::string> names;

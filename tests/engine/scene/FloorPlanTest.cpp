@@ -39,7 +39,7 @@ protected:
         world.engine().scenes().add("Level", [file](engine::Scene& scene) {
             return engine::SceneFile::build(file, scene);
         });
-        return world.engine().scenes().startNow("Level");
+        return world.engine().scenes().startNow("Level").reason();
     }
     SceneObject& find(const std::string& path) {
         SceneObject* found = world.scene().find(path);

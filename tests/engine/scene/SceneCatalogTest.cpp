@@ -12,9 +12,10 @@ namespace {
 class SceneCatalogTest : public SceneFileTest {
 protected:
     std::filesystem::path assets() const { return world.dataDir() / "assets"; }
+    // The reason the catalog was refused, empty when it was not.
     std::string install(const std::string& buildList) {
         write("assets/scenes/build.json", buildList);
-        return SceneCatalog::install(world.engine(), assets());
+        return SceneCatalog::install(world.engine(), assets()).reason();
     }
     std::vector<std::string> sceneNames() { return world.engine().scenes().names(); }
 };
@@ -27,7 +28,7 @@ TEST_F(SceneCatalogTest, registersTheListedScenesInBuildOrderWithTheirClips) {
     ASSERT_EQ(install(R"(["Boot", "Hall"])"), "");
 
     EXPECT_EQ(sceneNames(), (std::vector<std::string>{"Test", "Boot", "Hall"}));
-    ASSERT_EQ(world.engine().scenes().startNow("Hall"), "");
+    ASSERT_EQ(world.engine().scenes().startNow("Hall").reason(), "");
     const Everything* door = world.scene().find("Door")->getComponent<Everything>();
     ASSERT_NE(door->clip, nullptr);
     EXPECT_EQ(door->clip->length, 0.75f);
@@ -37,7 +38,7 @@ TEST_F(SceneCatalogTest, sceneFilesAreReadWhenTheSceneLoads) {
     write("assets/scenes/Hall.json", R"({"objects": []})");
     ASSERT_EQ(install(R"(["Hall"])"), "");
     write("assets/scenes/Hall.json", R"({"objects": [{"name": "Edited"}]})");
-    ASSERT_EQ(world.engine().scenes().startNow("Hall"), "");
+    ASSERT_EQ(world.engine().scenes().startNow("Hall").reason(), "");
     EXPECT_NE(world.scene().find("Edited"), nullptr);
 }
 
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST_F(SceneCatalogTest, missingFilesAreNamedWithTheirPaths) {
-    EXPECT_EQ(SceneCatalog::install(world.engine(), assets()),
+    EXPECT_EQ(SceneCatalog::install(world.engine(), assets()).reason(),
               "build.json: cannot open " + (assets() / "scenes/build.json").string());
     EXPECT_EQ(install(R"(["Cellar"])"),
               "build.json: \"Cellar\" has no file " + (assets() / "scenes/Cellar.json").string());
@@ -90,7 +91,7 @@ TEST_F(SceneCatalogTest, aClipNamedWithoutAClipListBlamesTheMissingList) {
         "components": [{"type": "Everything", "clip": "Creak"}]}]})");
     ASSERT_EQ(install(R"(["Hall"])"), "") << "a build that names no clip needs no clip list";
     engine::Scene scene(world.engine(), "Hall", 1);
-    EXPECT_EQ(engine::SceneFile::build(SceneCatalog::sceneFile(assets(), "Hall"), scene),
+    EXPECT_EQ(engine::SceneFile::build(SceneCatalog::sceneFile(assets(), "Hall"), scene).reason(),
               "Hall.json: Door: Everything.clip: no audio clip \"Creak\": " +
                   (assets() / "audio" / "clips.json").string() + " is missing");
 }

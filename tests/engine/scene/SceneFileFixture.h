@@ -94,10 +94,11 @@ protected:
         world.engine().scenes().add(
             name, [file](engine::Scene& scene) { return engine::SceneFile::build(file, scene); });
     }
-    // Builds `text` as "Level.json" into a scene that is never started.
+    // Builds `text` as "Level.json" into a scene that is never started; the
+    // reason it was refused, empty when it was not.
     std::string refusal(const std::string& text) {
         engine::Scene scene(world.engine(), "Level", 0);
-        return engine::SceneFile::build(write("Level.json", text), scene);
+        return engine::SceneFile::build(write("Level.json", text), scene).reason();
     }
 
     TestWorld world;

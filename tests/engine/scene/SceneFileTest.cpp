@@ -34,7 +34,7 @@ bool sameRotation(const Quat& a, const Quat& b) {
 
 TEST_F(SceneFileTest, buildsTheHierarchyWithPosesUnderTheParents) {
     addSceneFile("House", kHouse);
-    ASSERT_EQ(world.engine().scenes().startNow("House"), "");
+    ASSERT_EQ(world.engine().scenes().startNow("House").reason(), "");
     engine::Scene& scene = world.scene();
 
     std::vector<std::string> order;
@@ -56,7 +56,7 @@ TEST_F(SceneFileTest, buildsTheHierarchyWithPosesUnderTheParents) {
 
 TEST_F(SceneFileTest, fillsEveryKindOfFieldAndResolvesReferencesFurtherDown) {
     addSceneFile("House", kHouse);
-    ASSERT_EQ(world.engine().scenes().startNow("House"), "");
+    ASSERT_EQ(world.engine().scenes().startNow("House").reason(), "");
     engine::Scene& scene = world.scene();
     const Everything& e = *scene.find("House")->getComponent<Everything>();
     SceneObject* peer = scene.find("Peer");
@@ -236,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SceneFileTest, missingFileIsRefusedWithItsPath) {
     engine::Scene scene(world.engine(), "Level", 0);
     const auto file = world.dataDir() / "Nowhere.json";
-    EXPECT_EQ(engine::SceneFile::build(file, scene), "Nowhere.json: cannot open " + file.string());
+    EXPECT_EQ(engine::SceneFile::build(file, scene).reason(),
+              "Nowhere.json: cannot open " + file.string());
 }
 
 TEST_F(SceneFileTest, refusedSceneKeepsTheRunningOneAndNothingOfItRuns) {

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <set>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -191,9 +192,11 @@ TEST_F(SettingsStore, lockedStoreIsReportedAndLosesNothing) {
     EXPECT_FALSE(store.save());
     EXPECT_EQ(errorsNamingTheFile(), 1u);
     EXPECT_EQ(store.getInt("pending"), 2);
+    EXPECT_EQ(store.unsavedKeys(), (std::set<std::string, std::less<>>{"kept", "pending"}));
 
     ASSERT_TRUE(other.execute("ROLLBACK"));
     ASSERT_TRUE(store.save());
+    EXPECT_TRUE(store.unsavedKeys().empty());
     EXPECT_EQ(Settings(file()).entries(), (Settings::Values{{"pending", 2}}));
 }
 

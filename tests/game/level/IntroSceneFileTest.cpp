@@ -1,9 +1,7 @@
-#include "engine/EngineComponents.h"
+#include "app/AllComponents.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Text.h"
-#include "game/GameComponents.h"
 #include "game/level/GameControll.h"
 #include "support/TestWorld.h"
 
@@ -48,9 +46,7 @@ constexpr const char* kLevel = R"({ "objects": [
 class IntroFromTheLevelFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto& registry = engine::ComponentRegistry::instance();
-        engine::registerEngineComponents(registry);
-        game::registerGameComponents(registry);
+        app::registerAllComponents();
         engine::AudioSystem& audio = world.engine().audio();
         for (const char* clip : {"Music", "Intro0", "Intro1", "Intro3", "Intro4"})
             audio.addClip(clip, 5.0f);
@@ -66,7 +62,7 @@ protected:
 };
 
 TEST_F(IntroFromTheLevelFile, playsOnAFirstRunAndGoesStraightIntoPlayAfterwards) {
-    ASSERT_EQ(world.engine().scenes().startNow("Intro"), "");
+    ASSERT_EQ(world.engine().scenes().startNow("Intro").reason(), "");
     world.advance(2.5);
     EXPECT_TRUE(find("Cutscene").activeSelf());
     EXPECT_FALSE(find("Player").activeSelf());

@@ -83,7 +83,7 @@ TEST_F(MotherHooks, theViewConeIsReadAsTwoNumbersAndAnythingElseIsRefused) {
     startWith();
     const auto fill = [&](const char* values) {
         const auto json = engine::FieldReader::Json::parse(values);
-        return engine::FieldReader(world.scene(), json, {}).fill(enemy());
+        return engine::FieldReader(world.scene(), json, {}).fill(enemy()).reason();
     };
     EXPECT_EQ(fill(R"({"enemyFOV": [10, 75.5]})"), "");
     EXPECT_EQ(enemy().enemyFOV, engine::Vec2(10.0f, 75.5f));

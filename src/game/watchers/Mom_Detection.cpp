@@ -1,4 +1,4 @@
-#include "game/punishment/Mom_Detection.h"
+#include "game/watchers/Mom_Detection.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"

@@ -1,8 +1,8 @@
-#include "game/punishment/Mom_Detection.h"
+#include "game/watchers/Mom_Detection.h"
 
 #include "engine/ui/Text.h"
 #include "game/level/GamePlayManager.h"
-#include "game/punishment/Zones.h"
+#include "game/support/Zones.h"
 #include "support/CaseName.h"
 #include "support/TestWorld.h"
 

@@ -1,9 +1,9 @@
-#include "game/punishment/PlantChildController.h"
+#include "game/tasks/PlantChildController.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Describer.h"
-#include "game/punishment/PlantsController.h"
+#include "game/tasks/PlantsController.h"
 
 namespace game {
 

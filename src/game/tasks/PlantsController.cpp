@@ -1,4 +1,4 @@
-#include "game/punishment/PlantsController.h"
+#include "game/tasks/PlantsController.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "engine/scene/Operations.h"
-#include "game/punishment/SequenceTaskManager.h"
-#include "game/punishment/TaskStep.h"
+#include "game/tasks/SequenceTaskManager.h"
+#include "game/tasks/TaskStep.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

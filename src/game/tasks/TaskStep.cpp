@@ -1,9 +1,9 @@
-#include "game/punishment/TaskStep.h"
+#include "game/tasks/TaskStep.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Describer.h"
-#include "game/punishment/SequenceTaskManager.h"
+#include "game/tasks/SequenceTaskManager.h"
 
 namespace game {
 

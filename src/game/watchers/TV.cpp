@@ -1,4 +1,4 @@
-#include "game/punishment/TV.h"
+#include "game/watchers/TV.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"

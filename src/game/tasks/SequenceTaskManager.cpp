@@ -1,4 +1,4 @@
-#include "game/punishment/SequenceTaskManager.h"
+#include "game/tasks/SequenceTaskManager.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"

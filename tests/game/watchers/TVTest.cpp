@@ -1,7 +1,7 @@
-#include "game/punishment/TV.h"
+#include "game/watchers/TV.h"
 
 #include "engine/animation/Animator.h"
-#include "game/punishment/Zones.h"
+#include "game/support/Zones.h"
 #include "support/CaseName.h"
 #include "support/TestWorld.h"
 

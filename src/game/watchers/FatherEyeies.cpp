@@ -1,4 +1,4 @@
-#include "game/punishment/FatherEyeies.h"
+#include "game/watchers/FatherEyeies.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"

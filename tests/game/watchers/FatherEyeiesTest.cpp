@@ -1,12 +1,12 @@
-#include "game/punishment/FatherEyeies.h"
+#include "game/watchers/FatherEyeies.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "game/level/GameControll.h"
-#include "game/punishment/Zones.h"
 #include "game/support/HouseLevel.h"
+#include "game/support/Zones.h"
 #include "kit/PlayerController.h"
 #include "support/CaseName.h"
 

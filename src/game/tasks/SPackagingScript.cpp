@@ -1,4 +1,4 @@
-#include "game/punishment/SPackagingScript.h"
+#include "game/tasks/SPackagingScript.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "game/punishment/TriggerManager.h"
+#include "game/tasks/TriggerManager.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"

@@ -1,4 +1,4 @@
-#include "game/punishment/Zones.h"
+#include "game/support/Zones.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"

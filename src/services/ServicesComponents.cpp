@@ -1,0 +1,13 @@
+#include "services/ServicesComponents.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "services/TargetMarker.h"
+
+namespace services {
+
+void registerServicesComponents(engine::ComponentRegistry& registry) {
+    registry.add<TargetMarker>("TargetMarker");
+}
+
+} // namespace services

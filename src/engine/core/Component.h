@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/BlockPool.h"
-#include "engine/core/Handle.h"
+#include "engine/memory/BlockPool.h"
+#include "engine/memory/Handle.h"
 #include "engine/refusal/Refusal.h"
 #include "engine/scene/Describable.h"
 #include "engine/sequence/Sequence.h"

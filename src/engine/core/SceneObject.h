@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Handle.h"
-#include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "engine/memory/Handle.h"
+#include "engine/memory/Ref.h"
 
 #include <cstdint>
 #include <memory>

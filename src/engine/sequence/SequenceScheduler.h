@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Handle.h"
+#include "engine/memory/Handle.h"
 #include "engine/sequence/Sequence.h"
 
 #include <cstdint>

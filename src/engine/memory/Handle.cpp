@@ -1,4 +1,4 @@
-#include "engine/core/Handle.h"
+#include "engine/memory/Handle.h"
 
 namespace engine {
 

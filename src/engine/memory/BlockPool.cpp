@@ -1,4 +1,4 @@
-#include "engine/core/BlockPool.h"
+#include "engine/memory/BlockPool.h"
 
 #include <new>
 

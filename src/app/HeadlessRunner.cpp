@@ -6,7 +6,7 @@
 #include "app/ScriptPlayer.h"
 #include "app/StreamLog.h"
 #include "engine/core/Engine.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/reflection/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneManager.h"

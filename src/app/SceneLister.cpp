@@ -4,7 +4,7 @@
 #include "app/SceneProbe.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/reflection/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 
 #include <fmt/format.h>

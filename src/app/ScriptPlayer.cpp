@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Input.h"
-#include "engine/scene/Operations.h"
+#include "engine/reflection/Operations.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 

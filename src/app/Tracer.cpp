@@ -3,8 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Euler.h"
+#include "engine/reflection/ComponentRegistry.h"
 #include "engine/scene/ComponentJson.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collision.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "kit/NoiseListener.h"
 
 namespace kit {

@@ -1,7 +1,7 @@
 #include "kit/Database.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 
 namespace kit {
 

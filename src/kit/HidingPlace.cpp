@@ -2,7 +2,7 @@
 
 #include "engine/animation/LegacyAnimation.h"
 #include "engine/core/SceneObject.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 
 namespace kit {
 

@@ -5,7 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "kit/Interactable.h"

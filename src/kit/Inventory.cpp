@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "kit/ItemsDatabase.h"
 
 #include <algorithm>

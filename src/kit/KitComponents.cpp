@@ -1,7 +1,7 @@
 #include "kit/KitComponents.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/reflection/ComponentRegistry.h"
 #include "kit/CollisionSound.h"
 #include "kit/HidingPlace.h"
 #include "kit/InteractionRay.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/math/Rotation.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "engine/time/Time.h"
 
 namespace kit {

@@ -8,7 +8,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "engine/ui/Image.h"
 #include "kit/HidingPlace.h"
 #include "kit/Inventory.h"

@@ -1,7 +1,7 @@
 #include "services/ServicesComponents.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/reflection/ComponentRegistry.h"
 #include "services/TargetMarker.h"
 
 namespace services {

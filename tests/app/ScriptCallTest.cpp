@@ -5,8 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/ComponentRegistry.h"
+#include "engine/reflection/Describer.h"
 #include "engine/scene/SceneManager.h"
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "engine/sequence/SequenceScheduler.h"
 #include "support/CaseName.h"
 #include "support/TestWorld.h"

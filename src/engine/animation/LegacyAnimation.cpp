@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "engine/time/Duration.h"
 #include "engine/time/Time.h"
 

@@ -3,8 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Systems.h"
 #include "engine/log/Log.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Operations.h"
+#include "engine/reflection/ComponentRegistry.h"
+#include "engine/reflection/Operations.h"
 #include "engine/scene/Scene.h"
 #include "engine/sequence/SequenceScheduler.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/memory/BlockPool.h"
 #include "engine/memory/Handle.h"
+#include "engine/reflection/Describable.h"
 #include "engine/refusal/Refusal.h"
-#include "engine/scene/Describable.h"
 #include "engine/sequence/Sequence.h"
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "engine/navigation/DetourMesh.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshSurface.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Systems.h"
 #include "engine/physics/ColliderBody.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/ColliderBody.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 
 namespace engine {
 

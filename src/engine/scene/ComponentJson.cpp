@@ -4,8 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Euler.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/ComponentRegistry.h"
+#include "engine/reflection/Describer.h"
 #include "engine/scene/JsonFile.h"
 
 #include <charconv>

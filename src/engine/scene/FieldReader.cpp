@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Systems.h"
 #include "engine/math/Euler.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/reflection/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/reflection/Describer.h"
 #include "engine/refusal/Refusal.h"
-#include "engine/scene/Describer.h"
 #include "engine/scene/JsonFile.h"
 
 #include <initializer_list>

@@ -2,9 +2,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/log/Log.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Describer.h"
-#include "engine/scene/Operations.h"
+#include "engine/reflection/ComponentRegistry.h"
+#include "engine/reflection/Describer.h"
+#include "engine/reflection/Operations.h"
 
 #include <charconv>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/reflection/ComponentRegistry.h"
 #include "engine/scene/FieldReader.h"
 #include "engine/scene/FloorPlan.h"
 #include "engine/scene/JsonFile.h"

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "game/doors/Door.h"
 
 #include <algorithm>

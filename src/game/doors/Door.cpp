@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "engine/ui/Text.h"
 #include "game/level/GamePlayManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "game/doors/Door.h"
 #include "game/doors/DoorSiders.h"
 

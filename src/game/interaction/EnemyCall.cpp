@@ -1,7 +1,7 @@
 #include "game/interaction/EnemyCall.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "engine/scene/Scene.h"
 #include "game/mother/Enemy.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Slider.h"

@@ -12,7 +12,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "engine/settings/Settings.h"
 #include "game/audio/SoundManager.h"
 #include "game/doors/Door.h"

@@ -8,7 +8,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "game/mother/ZeroPosition.h"
 
 #include <algorithm>

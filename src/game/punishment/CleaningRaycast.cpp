@@ -4,8 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/reflection/Describer.h"
 #include "engine/render/ParticleEffect.h"
-#include "engine/scene/Describer.h"
 #include "game/punishment/LevelManager.h"
 
 #include <array>

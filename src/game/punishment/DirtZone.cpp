@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
+#include "engine/reflection/Describer.h"
 #include "engine/render/ParticleEffect.h"
-#include "engine/scene/Describer.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "game/tasks/SequenceTaskManager.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "engine/settings/Settings.h"
 #include "game/audio/SoundManager.h"
 #include "game/level/GameControll.h"

@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "engine/ui/Text.h"
 #include "game/level/GamePlayManager.h"
 

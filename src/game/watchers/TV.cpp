@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 
 namespace game {
 

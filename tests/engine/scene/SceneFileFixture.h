@@ -3,8 +3,8 @@
 #include "engine/EngineComponents.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/ComponentRegistry.h"
+#include "engine/reflection/Describer.h"
 #include "engine/scene/SceneFile.h"
 #include "support/TestWorld.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Input.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/doors/Door.h"

@@ -1,7 +1,7 @@
 #include "engine/animation/LegacyAnimation.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/scene/Operations.h"
+#include "engine/reflection/Operations.h"
 #include "engine/scene/Scene.h"
 #include "game/doors/Door.h"
 #include "game/doors/DoorScene.h"

@@ -1,6 +1,6 @@
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/reflection/ComponentRegistry.h"
 
-#include "engine/scene/Describable.h"
+#include "engine/reflection/Describable.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
-#include "engine/scene/Operations.h"
+#include "engine/reflection/Operations.h"
 
 #include "engine/log/Log.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/reflection/ComponentRegistry.h"
 
 #include <string>
 #include <typeinfo>

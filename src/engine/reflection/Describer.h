@@ -2,7 +2,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/memory/Ref.h"
-#include "engine/scene/Describable.h"
+#include "engine/reflection/Describable.h"
 #include "engine/sequence/Sequence.h"
 
 #include <functional>
@@ -179,4 +179,4 @@ private:
 
 } // namespace engine
 
-#include "engine/scene/DescriberRefs.h"
+#include "engine/reflection/DescriberRefs.h"

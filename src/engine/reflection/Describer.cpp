@@ -1,4 +1,4 @@
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 
 namespace engine {
 

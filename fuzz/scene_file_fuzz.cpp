@@ -23,10 +23,10 @@
 #include "app/AllComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/object/SceneManager.h"
 #include "engine/scene/ClipList.h"
 #include "engine/scene/SceneCatalog.h"
 #include "engine/scene/SceneFile.h"
-#include "engine/scene/SceneManager.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,10 +6,10 @@
 #include "app/ScriptPlayer.h"
 #include "app/StreamLog.h"
 #include "engine/core/Engine.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneManager.h"
 #include "engine/reflection/ComponentRegistry.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneCatalog.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "services/TouchInput.h"
 

@@ -1,6 +1,6 @@
 #include "game/GameComponents.h"
 
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/reflection/ComponentRegistry.h"
 #include "game/audio/FatherAudioManageer.h"
 #include "game/audio/Mission_TextToSpeech.h"

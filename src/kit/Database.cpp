@@ -1,6 +1,6 @@
 #include "kit/Database.h"
 
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/reflection/Describer.h"
 
 namespace kit {

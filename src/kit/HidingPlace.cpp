@@ -1,7 +1,7 @@
 #include "kit/HidingPlace.h"
 
 #include "engine/animation/LegacyAnimation.h"
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/reflection/Describer.h"
 
 namespace kit {

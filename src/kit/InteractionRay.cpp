@@ -1,7 +1,7 @@
 #include "kit/InteractionRay.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"

@@ -1,6 +1,6 @@
 #include "kit/KitComponents.h"
 
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/reflection/ComponentRegistry.h"
 #include "kit/CollisionSound.h"
 #include "kit/HidingPlace.h"

@@ -1,6 +1,6 @@
 #include "kit/Lock.h"
 
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/reflection/Describer.h"
 #include "kit/Lockable.h"
 

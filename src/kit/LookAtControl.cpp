@@ -1,7 +1,7 @@
 #include "kit/LookAtControl.h"
 
-#include "engine/core/SceneObject.h"
 #include "engine/math/Rotation.h"
+#include "engine/object/SceneObject.h"
 #include "engine/reflection/Describer.h"
 #include "engine/time/Time.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/animation/LegacyAnimation.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/math/Euler.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"

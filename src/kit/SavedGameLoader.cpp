@@ -1,7 +1,7 @@
 #include "kit/SavedGameLoader.h"
 
-#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/object/SceneObject.h"
 #include "engine/reflection/Describer.h"
 #include "engine/settings/Settings.h"
 #include "kit/Lockable.h"

@@ -1,6 +1,6 @@
 #include "services/ServicesComponents.h"
 
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/reflection/ComponentRegistry.h"
 #include "services/TargetMarker.h"
 

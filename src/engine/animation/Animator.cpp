@@ -1,7 +1,7 @@
 #include "engine/animation/Animator.h"
 
-#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/object/SceneObject.h"
 #include "engine/reflection/Describer.h"
 #include "engine/time/Duration.h"
 #include "engine/time/Time.h"

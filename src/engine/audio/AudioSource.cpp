@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Systems.h"
+#include "engine/object/Systems.h"
 #include "engine/reflection/Describer.h"
 #include "engine/time/Duration.h"
 

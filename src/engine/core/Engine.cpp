@@ -2,11 +2,11 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneManager.h"
+#include "engine/object/SequenceScheduler.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/sequence/SequenceScheduler.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Gui.h"
 

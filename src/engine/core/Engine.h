@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Systems.h"
+#include "engine/object/Systems.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,12 +1,12 @@
 #include "engine/navigation/NavAgent.h"
 
-#include "engine/core/SceneObject.h"
-#include "engine/core/Systems.h"
 #include "engine/log/Log.h"
 #include "engine/math/Rotation.h"
 #include "engine/navigation/DetourMesh.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Systems.h"
 #include "engine/reflection/Describer.h"
 
 namespace engine {

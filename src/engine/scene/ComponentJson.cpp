@@ -1,9 +1,9 @@
 #include "engine/scene/ComponentJson.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Component.h"
-#include "engine/core/SceneObject.h"
 #include "engine/math/Euler.h"
+#include "engine/object/Component.h"
+#include "engine/object/SceneObject.h"
 #include "engine/reflection/ComponentRegistry.h"
 #include "engine/reflection/Describer.h"
 #include "engine/scene/JsonFile.h"

@@ -1,12 +1,12 @@
 #include "engine/scene/FieldReader.h"
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Component.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Systems.h"
 #include "engine/math/Euler.h"
+#include "engine/object/Component.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Systems.h"
 #include "engine/reflection/ComponentRegistry.h"
-#include "engine/scene/Scene.h"
 
 #include <cmath>
 #include <fmt/format.h>

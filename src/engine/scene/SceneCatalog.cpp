@@ -1,11 +1,11 @@
 #include "engine/scene/SceneCatalog.h"
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Systems.h"
+#include "engine/object/SceneManager.h"
+#include "engine/object/Systems.h"
 #include "engine/scene/ClipList.h"
 #include "engine/scene/JsonFile.h"
 #include "engine/scene/SceneFile.h"
-#include "engine/scene/SceneManager.h"
 
 #include <algorithm>
 #include <cstdlib>

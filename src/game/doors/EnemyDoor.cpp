@@ -1,6 +1,6 @@
 #include "game/doors/EnemyDoor.h"
 
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflection/Describer.h"
 #include "game/doors/Door.h"

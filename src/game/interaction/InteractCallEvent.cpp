@@ -1,6 +1,6 @@
 #include "game/interaction/InteractCallEvent.h"
 
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/reflection/Describer.h"
 
 #include <string>

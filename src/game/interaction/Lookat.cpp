@@ -1,7 +1,7 @@
 #include "game/interaction/Lookat.h"
 
-#include "engine/core/SceneObject.h"
 #include "engine/math/Rotation.h"
+#include "engine/object/SceneObject.h"
 #include "engine/reflection/Describer.h"
 #include "game/punishment/LevelManager.h"
 

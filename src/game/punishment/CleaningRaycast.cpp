@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/reflection/Describer.h"
 #include "engine/render/ParticleEffect.h"

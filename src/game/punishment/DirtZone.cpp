@@ -1,7 +1,7 @@
 #include "game/punishment/DirtZone.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/reflection/Describer.h"
 #include "engine/render/ParticleEffect.h"
 

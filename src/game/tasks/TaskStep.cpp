@@ -1,7 +1,7 @@
 #include "game/tasks/TaskStep.h"
 
-#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/object/SceneObject.h"
 #include "engine/reflection/Describer.h"
 #include "game/tasks/SequenceTaskManager.h"
 

@@ -1,7 +1,7 @@
 #include "game/watchers/TV.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflection/Describer.h"
 

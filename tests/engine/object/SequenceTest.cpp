@@ -1,5 +1,5 @@
+#include "engine/object/SequenceScheduler.h"
 #include "engine/reflection/Describer.h"
-#include "engine/sequence/SequenceScheduler.h"
 #include "support/CaseName.h"
 #include "support/TestWorld.h"
 

@@ -1,9 +1,9 @@
-#include "engine/scene/SceneManager.h"
+#include "engine/object/SceneManager.h"
 
-#include "engine/core/SceneObject.h"
-#include "engine/core/Systems.h"
 #include "engine/log/Log.h"
-#include "engine/scene/Scene.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Systems.h"
 #include "engine/settings/Settings.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "engine/scene/Scene.h"
+#include "engine/object/Scene.h"
 
-#include "engine/core/Component.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Systems.h"
-#include "engine/sequence/SequenceScheduler.h"
+#include "engine/object/Component.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/SequenceScheduler.h"
+#include "engine/object/Systems.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -1,12 +1,12 @@
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
-#include "engine/core/SceneObject.h"
-#include "engine/core/Systems.h"
 #include "engine/log/Log.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/SequenceScheduler.h"
+#include "engine/object/Systems.h"
 #include "engine/reflection/ComponentRegistry.h"
 #include "engine/reflection/Operations.h"
-#include "engine/scene/Scene.h"
-#include "engine/sequence/SequenceScheduler.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 
-#include "engine/core/Component.h"
-#include "engine/scene/Scene.h"
+#include "engine/object/Component.h"
+#include "engine/object/Scene.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "engine/scene/OperationBinding.h"
+#include "engine/object/OperationBinding.h"
 
-#include "engine/core/Component.h"
 #include "engine/log/Log.h"
+#include "engine/object/Component.h"
 #include "engine/reflection/ComponentRegistry.h"
 #include "engine/reflection/Describer.h"
 #include "engine/reflection/Operations.h"

@@ -1,4 +1,4 @@
-#include "engine/scene/SceneManager.h"
+#include "engine/object/SceneManager.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

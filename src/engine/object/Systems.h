@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Services.h"
+#include "engine/object/Services.h"
 #include "engine/time/Time.h"
 
 #include <memory>

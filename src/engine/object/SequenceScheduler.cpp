@@ -1,6 +1,6 @@
-#include "engine/sequence/SequenceScheduler.h"
+#include "engine/object/SequenceScheduler.h"
 
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 #include "engine/time/Duration.h"
 #include "engine/time/Time.h"
 

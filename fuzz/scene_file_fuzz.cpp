@@ -7,7 +7,7 @@
 //
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
 //       fuzz/scene_file_fuzz.cpp \
-//       src/engine/scene/{SceneFile,FieldReader,JsonFile,FloorPlan}.cpp \
+//       src/engine/content/{SceneFile,FieldReader,JsonFile,FloorPlan}.cpp \
 //       src/engine/navigation/{NavMeshBuilder,NavMeshSettings,NavMeshSurface}.cpp \
 //       src/engine/platform/TextFile.cpp src/engine/math/Euler.cpp \
 //       build/release/libsneakout_app_lib.a build/release/libsneakout_game.a \
@@ -22,11 +22,11 @@
 
 #include "app/AllComponents.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/content/ClipList.h"
+#include "engine/content/SceneCatalog.h"
+#include "engine/content/SceneFile.h"
 #include "engine/core/Engine.h"
 #include "engine/object/SceneManager.h"
-#include "engine/scene/ClipList.h"
-#include "engine/scene/SceneCatalog.h"
-#include "engine/scene/SceneFile.h"
 
 #include <cstddef>
 #include <cstdint>

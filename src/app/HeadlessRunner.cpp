@@ -5,11 +5,11 @@
 #include "app/SceneProbe.h"
 #include "app/ScriptPlayer.h"
 #include "app/StreamLog.h"
+#include "engine/content/SceneCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
 #include "engine/reflection/ComponentRegistry.h"
-#include "engine/scene/SceneCatalog.h"
 #include "engine/settings/Settings.h"
 #include "services/TouchInput.h"
 

@@ -1,12 +1,12 @@
 #include "app/Tracer.h"
 
+#include "engine/content/ComponentJson.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Euler.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/SceneObject.h"
 #include "engine/reflection/ComponentRegistry.h"
-#include "engine/scene/ComponentJson.h"
 
 #include <cmath>
 #include <fmt/format.h>

@@ -3,9 +3,9 @@
 #include "engine/EngineComponents.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/content/SceneFile.h"
 #include "engine/reflection/ComponentRegistry.h"
 #include "engine/reflection/Describer.h"
-#include "engine/scene/SceneFile.h"
 #include "support/TestWorld.h"
 
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "engine/scene/JsonFile.h"
+#include "engine/content/JsonFile.h"
 
 #include "engine/platform/TextFile.h"
 

@@ -1,6 +1,6 @@
 #include "engine/EngineComponents.h"
 
-#include "SceneFileFixture.h"
+#include "engine/content/SceneFileFixture.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"

@@ -1,11 +1,11 @@
-#include "engine/scene/FloorPlan.h"
+#include "engine/content/FloorPlan.h"
 
+#include "engine/content/FieldReader.h"
 #include "engine/math/Euler.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/TextFile.h"
-#include "engine/scene/FieldReader.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/content/JsonFile.h"
 #include "engine/reflection/Describer.h"
 #include "engine/refusal/Refusal.h"
-#include "engine/scene/JsonFile.h"
 
 #include <initializer_list>
 #include <set>

@@ -1,4 +1,4 @@
-#include "engine/scene/SceneCatalog.h"
+#include "engine/content/SceneCatalog.h"
 
 #include "SceneFileFixture.h"
 #include "support/CaseName.h"

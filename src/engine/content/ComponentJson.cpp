@@ -1,12 +1,12 @@
-#include "engine/scene/ComponentJson.h"
+#include "engine/content/ComponentJson.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/content/JsonFile.h"
 #include "engine/math/Euler.h"
 #include "engine/object/Component.h"
 #include "engine/object/SceneObject.h"
 #include "engine/reflection/ComponentRegistry.h"
 #include "engine/reflection/Describer.h"
-#include "engine/scene/JsonFile.h"
 
 #include <charconv>
 #include <cmath>

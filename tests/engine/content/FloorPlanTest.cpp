@@ -1,4 +1,4 @@
-#include "engine/scene/FloorPlan.h"
+#include "engine/content/FloorPlan.h"
 
 #include "SceneFileFixture.h"
 #include "engine/math/Euler.h"

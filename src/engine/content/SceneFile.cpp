@@ -1,12 +1,12 @@
-#include "engine/scene/SceneFile.h"
+#include "engine/content/SceneFile.h"
 
+#include "engine/content/FieldReader.h"
+#include "engine/content/FloorPlan.h"
+#include "engine/content/JsonFile.h"
 #include "engine/object/Component.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
 #include "engine/reflection/ComponentRegistry.h"
-#include "engine/scene/FieldReader.h"
-#include "engine/scene/FloorPlan.h"
-#include "engine/scene/JsonFile.h"
 
 #include <algorithm>
 #include <array>

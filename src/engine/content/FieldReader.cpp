@@ -1,4 +1,4 @@
-#include "engine/scene/FieldReader.h"
+#include "engine/content/FieldReader.h"
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/math/Euler.h"

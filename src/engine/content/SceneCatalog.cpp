@@ -1,11 +1,11 @@
-#include "engine/scene/SceneCatalog.h"
+#include "engine/content/SceneCatalog.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/content/ClipList.h"
+#include "engine/content/JsonFile.h"
+#include "engine/content/SceneFile.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/Systems.h"
-#include "engine/scene/ClipList.h"
-#include "engine/scene/JsonFile.h"
-#include "engine/scene/SceneFile.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "engine/scene/ClipList.h"
+#include "engine/content/ClipList.h"
 
 #include "engine/audio/AudioSystem.h"
 #include "support/CaseName.h"

@@ -1,7 +1,7 @@
-#include "engine/scene/ClipList.h"
+#include "engine/content/ClipList.h"
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/scene/JsonFile.h"
+#include "engine/content/JsonFile.h"
 
 #include <cfloat>
 #include <fmt/format.h>

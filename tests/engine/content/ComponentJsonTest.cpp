@@ -1,4 +1,4 @@
-#include "engine/scene/ComponentJson.h"
+#include "engine/content/ComponentJson.h"
 
 #include "SceneFileFixture.h"
 #include "engine/math/Euler.h"

@@ -1,5 +1,5 @@
+#include "engine/Engine.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Engine.h"
 #include "engine/object/Component.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"

@@ -21,11 +21,11 @@
 // else the source tree's), so the shipped scenes in the corpus draw the house.
 
 #include "app/AllComponents.h"
+#include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ClipList.h"
 #include "engine/content/SceneCatalog.h"
 #include "engine/content/SceneFile.h"
-#include "engine/core/Engine.h"
 #include "engine/object/SceneManager.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "app/RunSummary.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/SceneObject.h"

@@ -1,7 +1,7 @@
 #include "app/ScriptPlayer.h"
 
 #include "app/StrictParse.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/object/Component.h"
 #include "engine/object/Scene.h"

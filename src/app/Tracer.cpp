@@ -1,7 +1,7 @@
 #include "app/Tracer.h"
 
+#include "engine/Engine.h"
 #include "engine/content/ComponentJson.h"
-#include "engine/core/Engine.h"
 #include "engine/math/Euler.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"

@@ -1,7 +1,7 @@
 #include "kit/CollisionSound.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/object/SceneObject.h"
 #include "engine/physics/Collision.h"
 #include "engine/reflection/Describer.h"

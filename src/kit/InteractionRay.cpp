@@ -1,6 +1,6 @@
 #include "kit/InteractionRay.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/object/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"

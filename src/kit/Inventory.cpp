@@ -1,7 +1,7 @@
 #include "kit/Inventory.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneObject.h"
 #include "engine/physics/Collider.h"

@@ -1,7 +1,7 @@
 #include "kit/PlayerController.h"
 
+#include "engine/Engine.h"
 #include "engine/animation/LegacyAnimation.h"
-#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/math/Euler.h"
 #include "engine/object/SceneObject.h"

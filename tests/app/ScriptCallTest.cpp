@@ -1,7 +1,7 @@
 #include "TempFolder.h"
 #include "app/ExitStatus.h"
 #include "app/HeadlessRunner.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/object/Component.h"
 #include "engine/object/SceneManager.h"

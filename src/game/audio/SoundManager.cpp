@@ -1,8 +1,8 @@
 #include "game/audio/SoundManager.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "game/diagnostics/fpsDisplay.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/reflection/Describer.h"
 #include "engine/ui/Gui.h"
 

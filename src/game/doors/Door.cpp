@@ -1,8 +1,8 @@
 #include "game/doors/Door.h"
 
+#include "engine/Engine.h"
 #include "engine/animation/LegacyAnimation.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneObject.h"
 #include "engine/physics/Rigidbody.h"

@@ -1,10 +1,10 @@
 #include "game/level/GameControll.h"
 
+#include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/LegacyAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/SceneObject.h"

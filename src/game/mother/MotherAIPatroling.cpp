@@ -1,8 +1,8 @@
 #include "game/mother/MotherAIPatroling.h"
 
+#include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/math/Rotation.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"

@@ -1,7 +1,7 @@
 #include "game/punishment/CleaningRaycast.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/object/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/reflection/Describer.h"

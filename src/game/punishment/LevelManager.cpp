@@ -1,8 +1,8 @@
 #include "game/punishment/LevelManager.h"
 
+#include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "game/tasks/SequenceTaskManager.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"

@@ -1,8 +1,8 @@
 #include "game/doors/DoorScene.h"
 
+#include "engine/Engine.h"
 #include "engine/animation/LegacyAnimation.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
 #include "engine/physics/BoxCollider.h"

@@ -1,8 +1,8 @@
 #include "game/punishment/CleaningLevel.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/object/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleEffect.h"

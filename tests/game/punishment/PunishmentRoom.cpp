@@ -1,9 +1,9 @@
 #include "game/punishment/PunishmentRoom.h"
 
+#include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/object/Scene.h"
 #include "engine/object/Services.h"
 #include "engine/ui/Image.h"

@@ -1,10 +1,10 @@
 #include "game/support/HouseLevel.h"
 
+#include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/LegacyAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/object/Scene.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

@@ -24,11 +24,11 @@ class SceneObject;
 //   '0'..'9' way point
 //
 // and the scene file names the rest: its kinds of furniture ("furniture":
-// [{"cell": "B", "name": "Bed", "height": 0.55}, ...]) and its marks, cells
-// a drawing holds once ("marks": [{"cell": "S", "name": "Spawn"}, ...]).
+// [{"cell": "=", "name": "Table", "height": 0.8}, ...]) and its marks, cells
+// a drawing holds once ("marks": [{"cell": "E", "name": "Entrance"}, ...]).
 //
 // Every cell but outside gets floor. Neighbouring cells of one kind become
-// one box: "Floor/Floor1", "Walls/Wall3", "Furniture/Bed1", "Doors/Door2"
+// one box: "Floor/Floor1", "Walls/Wall3", "Furniture/Table2", "Doors/Door2"
 // under the root; way points are "WayPoints/WP0".."WP9", a mark the anchor
 // "Marks/<name>", the front door "Doors/FrontDoor". Floors, walls and
 // furniture carry static box colliders with their top, bottom or foot at the

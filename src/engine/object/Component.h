@@ -35,6 +35,7 @@ public:
 
     const Handle& handle() const { return handle_; }
     SceneObject& object() const { return *object_; }
+    // The systems of the engine that runs this component.
     Systems& engine() const;
     Time& time() const;
     Settings& settings() const;

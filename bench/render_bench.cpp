@@ -1,8 +1,8 @@
 #include "app/AllComponents.h"
 #include "desktop/OffscreenView.h"
-#include "engine/core/Engine.h"
-#include "engine/scene/SceneCatalog.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/Engine.h"
+#include "engine/content/SceneCatalog.h"
+#include "engine/object/SceneManager.h"
 #include "engine/settings/Settings.h"
 #include "support/RatioReporter.h"
 

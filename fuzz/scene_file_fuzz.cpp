@@ -7,7 +7,7 @@
 //
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
 //       fuzz/scene_file_fuzz.cpp \
-//       src/engine/scene/{SceneFile,FieldReader,JsonFile,FloorPlan}.cpp \
+//       src/engine/content/{SceneFile,FieldReader,JsonFile,FloorPlan}.cpp \
 //       src/engine/navigation/{NavMeshBuilder,NavMeshSettings,NavMeshSurface}.cpp \
 //       src/engine/platform/TextFile.cpp src/engine/math/Euler.cpp \
 //       build/release/libsneakout_app_lib.a build/release/libsneakout_game.a \
@@ -21,11 +21,12 @@
 // else the source tree's), so the shipped scenes in the corpus draw the house.
 
 #include "app/AllComponents.h"
+#include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
-#include "engine/scene/SceneCatalog.h"
-#include "engine/scene/SceneFile.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/content/ClipList.h"
+#include "engine/content/SceneCatalog.h"
+#include "engine/content/SceneFile.h"
+#include "engine/object/SceneManager.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -51,7 +52,7 @@ struct FuzzBuild {
         std::filesystem::copy(assets / "maps", folder / "maps",
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
-        if (engine.audio().loadClips(assets / "audio" / "clips.json")) std::abort();
+        if (engine::ClipList::load(assets / "audio" / "clips.json", engine.audio())) std::abort();
         app::registerAllComponents();
         engine.scenes().add(
             "Fuzz", [this](engine::Scene& scene) { return engine::SceneFile::build(file, scene); });

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Engine.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/Engine.h"
+#include "engine/object/SceneManager.h"
 
 #include <cstdio>
 #include <cstdlib>

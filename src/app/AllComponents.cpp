@@ -1,7 +1,7 @@
 #include "app/AllComponents.h"
 
 #include "engine/EngineComponents.h"
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/reflection/ComponentRegistry.h"
 #include "game/GameComponents.h"
 #include "kit/KitComponents.h"
 #include "services/ServicesComponents.h"

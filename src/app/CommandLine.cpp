@@ -6,7 +6,7 @@
 #include "app/SceneLister.h"
 #include "app/SettingsTool.h"
 #include "app/StrictParse.h"
-#include "engine/scene/SceneCatalog.h"
+#include "engine/content/SceneCatalog.h"
 #include "engine/settings/Settings.h"
 
 #include <CLI/CLI.hpp>

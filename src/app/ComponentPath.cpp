@@ -1,10 +1,10 @@
 #include "app/ComponentPath.h"
 
-#include "engine/core/Component.h"
-#include "engine/core/SceneObject.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/object/Component.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneManager.h"
+#include "engine/object/SceneObject.h"
+#include "engine/reflection/ComponentRegistry.h"
 
 namespace app {
 

@@ -1,9 +1,9 @@
 #include "app/RunSummary.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/Engine.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneManager.h"
+#include "engine/object/SceneObject.h"
 #include "game/level/GameControll.h"
 #include "game/level/GamePlayManager.h"
 

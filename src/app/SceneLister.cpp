@@ -2,10 +2,10 @@
 
 #include "app/ExitStatus.h"
 #include "app/SceneProbe.h"
-#include "engine/core/Component.h"
-#include "engine/core/SceneObject.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Scene.h"
+#include "engine/object/Component.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneObject.h"
+#include "engine/reflection/ComponentRegistry.h"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,9 @@
 #include "app/SceneProbe.h"
 
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneCatalog.h"
-#include "engine/scene/SceneFile.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/content/SceneCatalog.h"
+#include "engine/content/SceneFile.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneManager.h"
 
 #include <fmt/format.h>
 

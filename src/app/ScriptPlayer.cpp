@@ -1,12 +1,13 @@
 #include "app/ScriptPlayer.h"
 
 #include "app/StrictParse.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/object/Component.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneManager.h"
 #include "engine/platform/Input.h"
-#include "engine/scene/Operations.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/reflection/Operations.h"
 
 namespace app {
 

@@ -1,12 +1,12 @@
 #include "app/Tracer.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
+#include "engine/Engine.h"
+#include "engine/content/ComponentJson.h"
 #include "engine/math/Euler.h"
-#include "engine/scene/ComponentJson.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneManager.h"
+#include "engine/object/SceneObject.h"
+#include "engine/reflection/ComponentRegistry.h"
 
 #include <cmath>
 #include <fmt/format.h>

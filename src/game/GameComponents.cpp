@@ -1,6 +1,7 @@
 #include "game/GameComponents.h"
 
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/object/SceneObject.h"
+#include "engine/reflection/ComponentRegistry.h"
 #include "game/audio/FatherAudioManageer.h"
 #include "game/audio/Mission_TextToSpeech.h"
 #include "game/audio/SoundManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Ref.h"
-#include "engine/core/SceneObject.h"
+#include "engine/memory/Ref.h"
+#include "engine/object/SceneObject.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "kit/CollisionSound.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/Collision.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "kit/NoiseListener.h"
 
 namespace kit {

@@ -1,6 +1,7 @@
 #include "kit/Database.h"
 
-#include "engine/scene/Describer.h"
+#include "engine/object/SceneObject.h"
+#include "engine/reflection/Describer.h"
 
 namespace kit {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Ref.h"
+#include "engine/memory/Ref.h"
 
 #include <string>
 

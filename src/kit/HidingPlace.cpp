@@ -1,7 +1,8 @@
 #include "kit/HidingPlace.h"
 
 #include "engine/animation/LegacyAnimation.h"
-#include "engine/scene/Describer.h"
+#include "engine/object/SceneObject.h"
+#include "engine/reflection/Describer.h"
 
 namespace kit {
 

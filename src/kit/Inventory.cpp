@@ -1,12 +1,12 @@
 #include "kit/Inventory.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "kit/ItemsDatabase.h"
 
 #include <algorithm>

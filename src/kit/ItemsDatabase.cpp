@@ -1,6 +1,6 @@
 #include "kit/ItemsDatabase.h"
 
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "kit/KitComponents.h"
 
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/object/SceneObject.h"
+#include "engine/reflection/ComponentRegistry.h"
 #include "kit/CollisionSound.h"
 #include "kit/HidingPlace.h"
 #include "kit/InteractionRay.h"

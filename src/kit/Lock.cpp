@@ -1,7 +1,7 @@
 #include "kit/Lock.h"
 
-#include "engine/core/SceneObject.h"
-#include "engine/scene/Describer.h"
+#include "engine/object/SceneObject.h"
+#include "engine/reflection/Describer.h"
 #include "kit/Lockable.h"
 
 namespace kit {

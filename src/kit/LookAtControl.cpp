@@ -1,8 +1,8 @@
 #include "kit/LookAtControl.h"
 
-#include "engine/core/SceneObject.h"
 #include "engine/math/Rotation.h"
-#include "engine/scene/Describer.h"
+#include "engine/object/SceneObject.h"
+#include "engine/reflection/Describer.h"
 #include "engine/time/Time.h"
 
 namespace kit {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/scene/OperationBinding.h"
+#include "engine/object/Component.h"
+#include "engine/object/OperationBinding.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "render/HudGeometry.h"
 
-#include "engine/core/SceneObject.h"
-#include "engine/scene/Scene.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiLayout.h"
 

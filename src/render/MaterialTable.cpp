@@ -1,6 +1,6 @@
 #include "render/MaterialTable.h"
 
-#include "engine/scene/JsonFile.h"
+#include "engine/content/JsonFile.h"
 
 #include <fmt/format.h>
 

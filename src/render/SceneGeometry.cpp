@@ -1,10 +1,10 @@
 #include "render/SceneGeometry.h"
 
-#include "engine/core/SceneObject.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/Scene.h"
 #include "render/MaterialTable.h"
 #include "render/MeshBuilder.h"
 

@@ -1,6 +1,6 @@
 #include "services/OffscreenIndicator.h"
 
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "services/TargetMarker.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "services/ServicesComponents.h"
 
-#include "engine/scene/ComponentRegistry.h"
+#include "engine/object/SceneObject.h"
+#include "engine/reflection/ComponentRegistry.h"
 #include "services/TargetMarker.h"
 
 namespace services {

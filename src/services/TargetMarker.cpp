@@ -1,6 +1,6 @@
 #include "services/TargetMarker.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "services/OffscreenIndicator.h"
 
 namespace services {

@@ -1,6 +1,6 @@
 #include "services/Tween.h"
 
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>

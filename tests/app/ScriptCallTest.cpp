@@ -1,12 +1,13 @@
 #include "TempFolder.h"
 #include "app/ExitStatus.h"
 #include "app/HeadlessRunner.h"
-#include "engine/core/Component.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/log/Log.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Describer.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/object/Component.h"
+#include "engine/object/SceneManager.h"
+#include "engine/object/SceneObject.h"
+#include "engine/reflection/ComponentRegistry.h"
+#include "engine/reflection/Describer.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

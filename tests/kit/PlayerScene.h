@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/SceneObject.h"
 #include "engine/math/Euler.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/platform/Input.h"

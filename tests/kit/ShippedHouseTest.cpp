@@ -1,4 +1,4 @@
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/math/Euler.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/platform/Input.h"

@@ -1,5 +1,5 @@
-#include "engine/core/SceneObject.h"
-#include "engine/scene/Scene.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiLayout.h"
 #include "render/RenderedGame.h"

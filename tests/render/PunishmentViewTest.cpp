@@ -1,4 +1,4 @@
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiLayout.h"
 #include "render/RenderedGame.h"

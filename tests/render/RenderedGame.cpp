@@ -1,6 +1,6 @@
 #include "render/RenderedGame.h"
 
-#include "engine/scene/SceneCatalog.h"
+#include "engine/content/SceneCatalog.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #include "support/ShippedGame.h"
 
 #include "app/AllComponents.h"
-#include "engine/scene/SceneCatalog.h"
+#include "engine/content/SceneCatalog.h"
 
 #include <stdexcept>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
+#include "engine/Engine.h"
 #include "engine/log/Log.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/object/Component.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneManager.h"
+#include "engine/object/SceneObject.h"
 #include "engine/settings/Settings.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "engine/animation/Animator.h"
 
-#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
-#include "engine/scene/Describer.h"
+#include "engine/object/SceneObject.h"
+#include "engine/reflection/Describer.h"
 #include "engine/time/Duration.h"
 #include "engine/time/Time.h"
 

@@ -1,8 +1,8 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
-#include "engine/scene/Describer.h"
+#include "engine/object/Systems.h"
+#include "engine/reflection/Describer.h"
 #include "engine/time/Duration.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Component.h"
+#include "engine/object/Component.h"
 
 #include <vector>
 

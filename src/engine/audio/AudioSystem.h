@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/math/Math.h"
-#include "engine/refusal/Refusal.h"
 
 #include <filesystem>
 #include <map>
@@ -25,8 +24,6 @@ public:
     // Clips by name; adding a known name replaces its length.
     const AudioClip& addClip(std::string name, float length);
     const AudioClip* findClip(std::string_view name) const;
-    // Reads {"name": seconds, ...}, or refuses the file whole.
-    Refusal loadClips(const std::filesystem::path& file);
     // The clip list that was to fill the library but was not there, so that
     // a clip not found can say where it should have come from; empty when
     // none was missed.

@@ -1,13 +1,13 @@
 #include "engine/navigation/NavAgent.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/math/Rotation.h"
 #include "engine/navigation/DetourMesh.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshSurface.h"
-#include "engine/scene/Describer.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Systems.h"
+#include "engine/reflection/Describer.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "engine/memory/Ref.h"
 #include "engine/navigation/NavCorridor.h"
 #include "engine/navigation/NavPoint.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "engine/navigation/NavMeshGeometry.h"
 
-#include "engine/core/SceneObject.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/Scene.h"
 
 #include <limits>
 

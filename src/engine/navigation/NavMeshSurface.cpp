@@ -1,14 +1,14 @@
 #include "engine/navigation/NavMeshSurface.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/navigation/DetourMesh.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/NavMeshGeometry.h"
-#include "engine/scene/Describer.h"
-#include "engine/scene/Scene.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Systems.h"
+#include "engine/reflection/Describer.h"
 
 namespace engine {
 

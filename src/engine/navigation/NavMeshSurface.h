@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/navigation/NavMeshSettings.h"
+#include "engine/object/Component.h"
 #include "engine/physics/PhysicsLayers.h"
 
 #include <memory>

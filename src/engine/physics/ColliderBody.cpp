@@ -1,7 +1,7 @@
 #include "engine/physics/ColliderBody.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Systems.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -128,8 +128,8 @@ void ColliderBody::applySettings(const Vec3& worldGravity) {
     bulletShape_->calculateLocalInertia(mass, inertia);
     body->setMassProps(mass, inertia);
     body->updateInertiaTensor();
-    body->setDamping(bulletDamping(driver->drag, Engine::kFixedStep),
-                     bulletDamping(driver->angularDrag, Engine::kFixedStep));
+    body->setDamping(bulletDamping(driver->drag, Systems::kFixedStep),
+                     bulletDamping(driver->angularDrag, Systems::kFixedStep));
     body->setGravity(driver->useGravity ? toBullet(worldGravity) : btVector3(0, 0, 0));
     const int c = driver->constraints;
     body->setLinearFactor(btVector3(factor(c, Rigidbody::FreezePositionX),

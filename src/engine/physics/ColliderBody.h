@@ -2,8 +2,8 @@
 
 // The Bullet side of one collider; physics sources only.
 
-#include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "engine/memory/Ref.h"
 #include "engine/physics/ColliderShape.h"
 
 #include <btBulletDynamicsCommon.h>

@@ -1,7 +1,7 @@
 #include "engine/physics/ContactTracker.h"
 
-#include "engine/core/Component.h"
-#include "engine/core/SceneObject.h"
+#include "engine/object/Component.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 

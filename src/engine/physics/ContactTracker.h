@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "engine/memory/Ref.h"
 
 #include <cstdint>
 #include <map>

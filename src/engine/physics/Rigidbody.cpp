@@ -1,11 +1,11 @@
 #include "engine/physics/Rigidbody.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Systems.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/ColliderBody.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/render/ParticleEffect.h"
 
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "engine/time/Duration.h"
 #include "engine/time/Time.h"
 

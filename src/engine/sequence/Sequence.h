@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/BlockPool.h"
+#include "engine/memory/BlockPool.h"
 
 #include <coroutine>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "engine/ui/Image.h"
 
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 
 #include <algorithm>
 #include <cmath>

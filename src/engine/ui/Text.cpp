@@ -1,6 +1,6 @@
 #include "engine/ui/Text.h"
 
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/UiLayout.h"
 
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 

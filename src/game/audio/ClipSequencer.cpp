@@ -1,9 +1,9 @@
 #include "game/audio/ClipSequencer.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
-#include "engine/scene/Describer.h"
+#include "engine/object/SceneObject.h"
+#include "engine/reflection/Describer.h"
 #include "game/doors/Door.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "game/audio/FatherAudioManageer.h"
 
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 
 namespace game {
 

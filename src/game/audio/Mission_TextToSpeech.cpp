@@ -1,6 +1,6 @@
 #include "game/audio/Mission_TextToSpeech.h"
 
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "engine/ui/Text.h"
 #include "game/punishment/LevelManager.h"
 

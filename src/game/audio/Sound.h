@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 
 #include <string>
 

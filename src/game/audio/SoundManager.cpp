@@ -1,11 +1,11 @@
 #include "game/audio/SoundManager.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/object/SceneManager.h"
+#include "engine/object/SceneObject.h"
 
 #include <algorithm>
 

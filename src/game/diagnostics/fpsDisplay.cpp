@@ -1,7 +1,7 @@
 #include "game/diagnostics/fpsDisplay.h"
 
-#include "engine/core/Engine.h"
-#include "engine/scene/Describer.h"
+#include "engine/Engine.h"
+#include "engine/reflection/Describer.h"
 #include "engine/ui/Gui.h"
 
 #include <fmt/format.h>

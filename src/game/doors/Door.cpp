@@ -1,12 +1,12 @@
 #include "game/doors/Door.h"
 
+#include "engine/Engine.h"
 #include "engine/animation/LegacyAnimation.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "engine/ui/Text.h"
 #include "game/level/GamePlayManager.h"
 

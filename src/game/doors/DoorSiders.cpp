@@ -1,6 +1,6 @@
 #include "game/doors/DoorSiders.h"
 
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "game/doors/Door.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/interaction/AlwaysOutline.h"
 
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
+#include "engine/reflection/Describer.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Describer.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/interaction/EnemyCall.h"
 
-#include "engine/core/SceneObject.h"
-#include "engine/scene/Describer.h"
-#include "engine/scene/Scene.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneObject.h"
+#include "engine/reflection/Describer.h"
 #include "game/mother/Enemy.h"
 
 namespace game {

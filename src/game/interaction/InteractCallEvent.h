@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/OperationBinding.h"
+#include "engine/object/OperationBinding.h"
 #include "kit/Interactable.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "game/interaction/Item.h"
 
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "game/audio/SoundManager.h"
 #include "game/level/GamePlayManager.h"
 #include "kit/Inventory.h"

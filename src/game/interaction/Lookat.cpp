@@ -1,8 +1,8 @@
 #include "game/interaction/Lookat.h"
 
-#include "engine/core/SceneObject.h"
 #include "engine/math/Rotation.h"
-#include "engine/scene/Describer.h"
+#include "engine/object/SceneObject.h"
+#include "engine/reflection/Describer.h"
 #include "game/punishment/LevelManager.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/interaction/PuzzleBlock.h"
 
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "kit/SlidingPuzzle.h"
 
 namespace game {

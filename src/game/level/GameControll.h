@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/memory/Ref.h"
+#include "engine/object/Component.h"
 #include "engine/sequence/Sequence.h"
 
 #include <string>

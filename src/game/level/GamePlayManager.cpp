@@ -2,9 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
-#include "engine/scene/Describer.h"
+#include "engine/object/SceneObject.h"
+#include "engine/reflection/Describer.h"
 #include "engine/ui/Text.h"
 #include "game/SceneRefs.h"
 #include "game/doors/Door.h"

@@ -1,7 +1,7 @@
 #include "game/level/PlayerDetection.h"
 
-#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "game/SceneRefs.h"
 #include "game/level/GameControll.h"

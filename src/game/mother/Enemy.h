@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "engine/memory/Ref.h"
+#include "engine/object/Component.h"
 #include "engine/sequence/Sequence.h"
 
 #include <functional>

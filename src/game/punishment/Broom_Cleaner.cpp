@@ -1,7 +1,7 @@
 #include "game/punishment/Broom_Cleaner.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleEffect.h"
 #include "game/punishment/LevelManager.h"

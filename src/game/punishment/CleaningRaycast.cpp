@@ -1,11 +1,11 @@
 #include "game/punishment/CleaningRaycast.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/reflection/Describer.h"
 #include "engine/render/ParticleEffect.h"
-#include "engine/scene/Describer.h"
 #include "game/punishment/LevelManager.h"
 
 #include <array>

@@ -1,9 +1,9 @@
 #include "game/punishment/DirtZone.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
+#include "engine/reflection/Describer.h"
 #include "engine/render/ParticleEffect.h"
-#include "engine/scene/Describer.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/punishment/Wash_Sofa.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleEffect.h"
 #include "game/punishment/LevelManager.h"

@@ -1,9 +1,9 @@
 #include "game/tasks/PlantsController.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
-#include "engine/scene/Describer.h"
+#include "engine/object/SceneObject.h"
+#include "engine/reflection/Describer.h"
 #include "game/level/GamePlayManager.h"
 
 namespace game {

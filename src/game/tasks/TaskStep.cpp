@@ -1,8 +1,8 @@
 #include "game/tasks/TaskStep.h"
 
-#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
-#include "engine/scene/Describer.h"
+#include "engine/object/SceneObject.h"
+#include "engine/reflection/Describer.h"
 #include "game/tasks/SequenceTaskManager.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/tasks/TriggerManager.h"
 
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 
 namespace game {
 

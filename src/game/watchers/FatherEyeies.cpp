@@ -2,10 +2,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "engine/settings/Settings.h"
 #include "game/audio/SoundManager.h"
 #include "game/level/GameControll.h"

@@ -1,9 +1,9 @@
 #include "game/watchers/Mom_Detection.h"
 
-#include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "engine/ui/Text.h"
 #include "game/level/GamePlayManager.h"
 

@@ -1,9 +1,9 @@
 #include "game/watchers/TV.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 
 namespace game {
 

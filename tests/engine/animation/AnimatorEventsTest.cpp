@@ -1,7 +1,7 @@
 #include "engine/EngineComponents.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/SceneFileFixture.h"
+#include "engine/content/SceneFileFixture.h"
 #include "support/CaseName.h"
 #include "support/TestWorld.h"
 

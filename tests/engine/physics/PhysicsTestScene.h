@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/SceneObject.h"
+#include "engine/object/Component.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/scene/Scene.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #include "engine/ui/Button.h"
 
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "support/CaseName.h"
 #include "support/TestWorld.h"
 

@@ -1,4 +1,4 @@
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "support/CaseName.h"

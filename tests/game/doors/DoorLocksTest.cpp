@@ -1,5 +1,5 @@
 #include "engine/animation/LegacyAnimation.h"
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/settings/Settings.h"
 #include "game/doors/Door.h"

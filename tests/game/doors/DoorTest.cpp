@@ -1,7 +1,7 @@
 #include "game/doors/Door.h"
 
 #include "engine/animation/LegacyAnimation.h"
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"

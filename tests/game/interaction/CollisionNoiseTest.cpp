@@ -1,5 +1,5 @@
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/doors/DoorScene.h"

@@ -1,9 +1,9 @@
 #include "game/interaction/ReachScene.h"
 
-#include "engine/core/SceneObject.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/interaction/Item.h"

@@ -1,4 +1,4 @@
-#include "engine/scene/Operations.h"
+#include "engine/reflection/Operations.h"
 #include "game/level/GameControll.h"
 #include "game/mother/Enemy.h"
 #include "game/support/HouseLevel.h"

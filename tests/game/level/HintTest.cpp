@@ -1,4 +1,4 @@
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "game/interaction/Item.h"
 #include "game/level/GameControll.h"
 #include "game/level/GamePlayManager.h"

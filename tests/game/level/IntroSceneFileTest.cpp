@@ -1,6 +1,6 @@
 #include "app/AllComponents.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/scene/SceneFile.h"
+#include "engine/content/SceneFile.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameControll.h"
 #include "support/TestWorld.h"

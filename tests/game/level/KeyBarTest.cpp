@@ -1,5 +1,5 @@
 #include "engine/animation/Animator.h"
-#include "engine/sequence/SequenceScheduler.h"
+#include "engine/object/SequenceScheduler.h"
 #include "game/level/GameControll.h"
 #include "game/support/HouseLevel.h"
 

@@ -1,5 +1,5 @@
 #include "engine/animation/Animator.h"
-#include "engine/scene/Operations.h"
+#include "engine/reflection/Operations.h"
 #include "engine/ui/Text.h"
 #include "game/doors/Door.h"
 #include "game/interaction/Item.h"

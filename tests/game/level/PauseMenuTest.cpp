@@ -1,6 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/scene/Operations.h"
+#include "engine/reflection/Operations.h"
 #include "engine/ui/Slider.h"
 #include "game/level/GameControll.h"
 #include "game/support/HouseLevel.h"

@@ -1,4 +1,4 @@
-#include "engine/scene/Operations.h"
+#include "engine/reflection/Operations.h"
 #include "game/level/GameControll.h"
 #include "game/support/HouseLevel.h"
 #include "support/CaseName.h"

@@ -1,10 +1,10 @@
 #include "game/level/StoryLevel.h"
 
+#include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
-#include "engine/scene/Scene.h"
+#include "engine/object/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/doors/Door.h"

@@ -1,9 +1,9 @@
 #include "game/doors/EnemyDoor.h"
 
 #include "engine/animation/LegacyAnimation.h"
-#include "engine/core/SceneObject.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/scene/Scene.h"
 #include "game/doors/Door.h"
 #include "game/doors/DoorScene.h"
 #include "game/doors/DoorSiders.h"

@@ -1,8 +1,8 @@
+#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
-#include "engine/scene/ComponentJson.h"
-#include "engine/scene/FieldReader.h"
+#include "engine/content/ComponentJson.h"
+#include "engine/content/FieldReader.h"
 #include "game/mother/MotherTest.h"
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,7 +1,7 @@
 #include "app/Sneakout.h"
 #include "app/TempFolder.h"
+#include "engine/Engine.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Engine.h"
 #include "engine/navigation/NavAgent.h"
 #include "game/mother/Enemy.h"
 #include "game/mother/FieldProbe.h"

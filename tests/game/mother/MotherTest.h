@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "game/mother/Enemy.h"
 #include "game/mother/FieldProbe.h"
 #include "game/mother/MotherScene.h"

@@ -1,5 +1,5 @@
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/Operations.h"
+#include "engine/reflection/Operations.h"
 #include "game/punishment/LevelManager.h"
 #include "game/punishment/PunishmentRoom.h"
 #include "support/CaseName.h"

@@ -1,5 +1,5 @@
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/Describer.h"
+#include "engine/reflection/Describer.h"
 #include "engine/ui/Button.h"
 #include "game/audio/SoundManager.h"
 #include "game/level/GameControll.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "support/TestWorld.h"
 
 #include <functional>

@@ -1,9 +1,9 @@
 #include "game/support/Zones.h"
 
-#include "engine/core/SceneObject.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/scene/Scene.h"
 #include "support/TestWorld.h"
 
 engine::SceneObject& triggerZone(engine::Scene& scene, const char* name, const char* tag,

@@ -1,4 +1,4 @@
-#include "engine/scene/Operations.h"
+#include "engine/reflection/Operations.h"
 #include "game/tasks/SequenceTaskManager.h"
 #include "game/tasks/TaskStep.h"
 #include "support/TestWorld.h"

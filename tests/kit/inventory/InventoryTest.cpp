@@ -1,6 +1,6 @@
 #include "kit/Inventory.h"
 
-#include "engine/core/SceneObject.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "kit/ItemsDatabase.h"

@@ -1,7 +1,7 @@
 #include "kit/LookAtControl.h"
 
-#include "engine/core/SceneObject.h"
 #include "engine/math/Rotation.h"
+#include "engine/object/SceneObject.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,37 @@
+#include "engine/content/ClipList.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/content/JsonFile.h"
+
+#include <cfloat>
+#include <fmt/format.h>
+
+namespace engine {
+
+namespace {
+
+bool isLength(const JsonFile::Json& value) {
+    if (!value.is_number()) return false;
+    const double seconds = value.get<double>();
+    return seconds >= 0.0 && seconds <= FLT_MAX;
+}
+
+} // namespace
+
+Refusal ClipList::load(const std::filesystem::path& file, AudioSystem& audio) {
+    JsonFile::Json clips;
+    if (Refusal refusal = JsonFile::read(file, clips)) return refusal;
+    const std::string name = file.filename().string();
+    if (!clips.is_object())
+        return Refusal(name + ": expected an object of clip names and their lengths in seconds");
+    // The whole file or nothing: a refused file leaves the library as it was.
+    for (const auto& [clip, length] : clips.items())
+        if (!isLength(length))
+            return Refusal(fmt::format("{}: {}: expected a length in seconds, got {}", name, clip,
+                                       JsonFile::shown(length)));
+    for (const auto& [clip, length] : clips.items())
+        audio.addClip(clip, length.get<float>());
+    return Refusal::none();
+}
+
+} // namespace engine

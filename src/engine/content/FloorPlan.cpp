@@ -1,0 +1,399 @@
+#include "engine/content/FloorPlan.h"
+
+#include "engine/content/FieldReader.h"
+#include "engine/math/Euler.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/TextFile.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <map>
+
+namespace engine {
+
+namespace {
+
+constexpr char kOutside = ' ';
+constexpr char kWall = '#';
+constexpr char kDoor = 'D';
+constexpr char kFrontDoor = 'F';
+// The cells every drawing knows, way points aside.
+constexpr std::string_view kPlainCells = " .#DF";
+// Floors are slabs under the floor level, thick enough that nothing falls through.
+constexpr float kFloorThickness = 0.2f;
+// The door panels of the scene files stand this high; the wall closes above them.
+constexpr float kDoorHeight = 2.0f;
+// A cell is a stretch of wall or floor: under 10 cm no one fits through a
+// door, over 10 m a wall is a tower block, and either way the navmesh has
+// nothing to walk on.
+constexpr float kMinCellSize = 0.1f;
+constexpr float kMaxCellSize = 10.0f;
+// A kilometre of house at 1 m cells; the house itself is 25 by 19.
+constexpr int kMaxSide = 1000;
+
+// "Wall3" is drawn as "Wall", "Bed1" as "Bed".
+std::string materialOf(const std::string& name) {
+    return name.substr(0, name.find_first_of("0123456789"));
+}
+
+// Never moves: the drawing is built once a scene.
+void drawAs(SceneObject& object, std::string material, Vec3 size) {
+    auto& renderer = object.addComponent<Renderer>();
+    renderer.material = std::move(material);
+    renderer.size = size;
+    renderer.isStatic = true;
+}
+
+bool isWayPoint(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isPlainCell(char c) {
+    return kPlainCells.find(c) != std::string_view::npos || isWayPoint(c);
+}
+
+// A legend's cells are one character each.
+char cellOf(const std::string& cell) {
+    return cell.front();
+}
+
+bool isMark(char c, const FloorPlan::Options& options) {
+    return std::ranges::any_of(options.marks,
+                               [c](const FloorPlan::Mark& m) { return cellOf(m.cell) == c; });
+}
+
+// Cells of which a drawing may hold one only.
+bool isSingle(char c, const FloorPlan::Options& options) {
+    return isWayPoint(c) || isMark(c, options);
+}
+
+bool isKnown(char c, const FloorPlan::Options& options) {
+    return isPlainCell(c) || isMark(c, options) ||
+           std::ranges::any_of(options.furniture,
+                               [c](const FloorPlan::Furniture& f) { return cellOf(f.cell) == c; });
+}
+
+std::string shownCell(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7f) return fmt::format("\\x{:02x}", byte);
+    return fmt::format("'{}'", c);
+}
+
+bool isPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, [](char c) {
+        return c == '/' || c == '\\' || c == '#' || static_cast<unsigned char>(c) < 0x20 ||
+               c == 0x7f;
+    });
+}
+
+// None or "<list>[<index>].<field>: <reason>" for the first entry that cannot
+// stand for its cell.
+Refusal checkLegendEntry(std::string_view at, const std::string& cell, const std::string& name,
+                         std::string& taken) {
+    if (cell.size() != 1)
+        return Refusal(
+            fmt::format("{}.cell: expected one character, got {}", at, JsonFile::shown(cell)));
+    const char c = cellOf(cell);
+    if (isPlainCell(c))
+        return Refusal(fmt::format("{}.cell: {} is a cell of every drawing", at, shownCell(c)));
+    if (taken.find(c) != std::string::npos)
+        return Refusal(fmt::format("{}.cell: {} is named twice", at, shownCell(c)));
+    taken.push_back(c);
+    if (!isPlainName(name))
+        return Refusal(
+            fmt::format("{}.name: {} may not be empty or hold '/', '#' or control characters", at,
+                        JsonFile::shown(name)));
+    return Refusal::none();
+}
+
+Refusal checkLegend(const FloorPlan::Options& options) {
+    std::string taken;
+    for (std::size_t i = 0; i < options.furniture.size(); ++i) {
+        const FloorPlan::Furniture& piece = options.furniture[i];
+        const std::string at = fmt::format("furniture[{}]", i);
+        if (Refusal refusal = checkLegendEntry(at, piece.cell, piece.name, taken)) return refusal;
+        if (!(piece.height > 0.0f))
+            return Refusal(
+                fmt::format("{}.height: expected more than 0, got {}", at, piece.height));
+    }
+    for (std::size_t i = 0; i < options.marks.size(); ++i) {
+        const FloorPlan::Mark& mark = options.marks[i];
+        if (Refusal refusal =
+                checkLegendEntry(fmt::format("marks[{}]", i), mark.cell, mark.name, taken))
+            return refusal;
+    }
+    return Refusal::none();
+}
+
+Refusal checkOptions(const FloorPlan::Options& options) {
+    if (!isPlainName(options.map))
+        return Refusal(fmt::format("map: {} is not a plain file name in the maps folder",
+                                   JsonFile::shown(options.map)));
+    if (!isPlainName(options.root))
+        return Refusal(
+            fmt::format("root: {} may not be empty or hold '/', '#' or control characters",
+                        JsonFile::shown(options.root)));
+    if (!(options.cellSize >= kMinCellSize && options.cellSize <= kMaxCellSize))
+        return Refusal(fmt::format("cellSize: expected {} to {}, got {}", kMinCellSize,
+                                   kMaxCellSize, options.cellSize));
+    if (!(options.wallHeight > 0.0f))
+        return Refusal(fmt::format("wallHeight: expected more than 0, got {}", options.wallHeight));
+    const std::pair<const char*, int> layers[] = {{"floorLayer", options.floorLayer},
+                                                  {"wallLayer", options.wallLayer},
+                                                  {"furnitureLayer", options.furnitureLayer}};
+    for (const auto& [key, layer] : layers)
+        if (layer < 0 || layer > 31)
+            return Refusal(fmt::format("{}: expected 0 to 31, got {}", key, layer));
+    return checkLegend(options);
+}
+
+} // namespace
+
+void FloorPlan::Options::describe(Describer& d) {
+    d.field("map", map);
+    d.field("root", root);
+    d.field("cellSize", cellSize);
+    d.field("wallHeight", wallHeight);
+    d.field("floorLayer", floorLayer);
+    d.field("wallLayer", wallLayer);
+    d.field("furnitureLayer", furnitureLayer);
+    d.field("furniture", furniture);
+    d.field("marks", marks);
+}
+
+void FloorPlan::Furniture::describe(Describer& d) {
+    d.field("cell", cell);
+    d.field("name", name);
+    d.field("height", height);
+}
+
+void FloorPlan::Mark::describe(Describer& d) {
+    d.field("cell", cell);
+    d.field("name", name);
+}
+
+Refusal FloorPlan::expand(const JsonFile::Json& entry, const std::filesystem::path& mapsDir,
+                          Scene& scene) {
+    if (!entry.is_object()) return Refusal("expected an object, got " + JsonFile::shown(entry));
+    Options options;
+    if (!entry.contains("map")) return Refusal("no \"map\" named");
+    if (Refusal refusal = FieldReader(scene, entry, {}).fill(options)) return refusal;
+    if (Refusal refusal = checkOptions(options)) return refusal;
+    FloorPlan plan;
+    if (Refusal refusal = plan.load(mapsDir / options.map, options)) return refusal;
+    plan.build(scene, options);
+    return Refusal::none();
+}
+
+Refusal FloorPlan::load(const std::filesystem::path& file, const Options& options) {
+    // A drawing of the largest map with Windows line ends fits twice over.
+    constexpr std::size_t kMaxBytes = 2 * 1024 * 1024;
+    const std::string name = file.filename().string();
+    std::string text;
+    if (Refusal refusal = TextFile::read(file, kMaxBytes, text))
+        return Refusal(fmt::format("{}: {}", name, refusal.reason()));
+    return parse(text, name, options);
+}
+
+Refusal FloorPlan::parse(std::string_view text, std::string name, const Options& options) {
+    name_ = std::move(name);
+    rows_.clear();
+    width_ = 0;
+    while (!text.empty()) {
+        const int rowIndex = static_cast<int>(rows_.size());
+        if (rowIndex == kMaxSide)
+            return refuse(rowIndex, 0, fmt::format("a map has at most {} rows", kMaxSide));
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string row(text.substr(0, end));
+        if (!row.empty() && row.back() == '\r') row.pop_back();
+        // Checked before the rows are padded to one width.
+        if (row.size() > static_cast<std::size_t>(kMaxSide))
+            return refuse(rowIndex, kMaxSide,
+                          fmt::format("a map has at most {} columns", kMaxSide));
+        width_ = std::max(width_, static_cast<int>(row.size()));
+        rows_.push_back(std::move(row));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    for (std::string& row : rows_)
+        row.resize(static_cast<std::size_t>(width_), kOutside);
+    if (Refusal refusal = checkCells(options)) return refusal;
+    return checkFrontDoor();
+}
+
+char FloorPlan::cell(int row, int column) const {
+    if (row < 0 || column < 0 || row >= static_cast<int>(rows_.size()) || column >= width_)
+        return kOutside;
+    return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+Refusal FloorPlan::refuse(int row, int column, std::string_view reason) const {
+    return Refusal(fmt::format("{}: row {}, column {}: {}", name_, row + 1, column + 1, reason));
+}
+
+Refusal FloorPlan::checkCells(const Options& options) const {
+    std::map<char, std::pair<int, int>> seen;
+    bool anyFloor = false;
+    for (int row = 0; row < static_cast<int>(rows_.size()); ++row)
+        for (int column = 0; column < width_; ++column) {
+            const char c = cell(row, column);
+            if (!isKnown(c, options)) return refuse(row, column, "unknown cell " + shownCell(c));
+            anyFloor = anyFloor || c != kOutside;
+            if (!isSingle(c, options)) continue;
+            const auto [first, fresh] = seen.try_emplace(c, row, column);
+            if (!fresh)
+                return refuse(row, column,
+                              fmt::format("a second {} (the first is at row {}, column {})",
+                                          shownCell(c), first->second.first + 1,
+                                          first->second.second + 1));
+        }
+    if (!anyFloor) return Refusal(fmt::format("{}: the map has no floor", name_));
+    return Refusal::none();
+}
+
+Refusal FloorPlan::checkFrontDoor() const {
+    const auto doors = rects([](char c) { return c == kFrontDoor; });
+    if (doors.size() < 2) return Refusal::none();
+    return refuse(doors[1].row, doors[1].column, "a second front door");
+}
+
+std::vector<FloorPlan::CellRect> FloorPlan::rects(const std::function<bool(char)>& fits) const {
+    const int height = static_cast<int>(rows_.size());
+    std::vector<std::vector<bool>> taken(static_cast<std::size_t>(height),
+                                         std::vector<bool>(static_cast<std::size_t>(width_)));
+    const auto free = [&](int row, int column) {
+        return !taken[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] &&
+               fits(cell(row, column));
+    };
+    std::vector<CellRect> found;
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width_; ++column) {
+            if (!free(row, column)) continue;
+            CellRect rect{column, row, 1, 1};
+            while (column + rect.width < width_ && free(row, column + rect.width))
+                ++rect.width;
+            const auto rowFree = [&](int r) {
+                for (int c = column; c < column + rect.width; ++c)
+                    if (!free(r, c)) return false;
+                return true;
+            };
+            while (row + rect.height < height && rowFree(row + rect.height))
+                ++rect.height;
+            for (int r = row; r < row + rect.height; ++r)
+                for (int c = column; c < column + rect.width; ++c)
+                    taken[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = true;
+            found.push_back(rect);
+        }
+    return found;
+}
+
+SceneObject& FloorPlan::build(Scene& scene, const Options& options) const {
+    SceneObject& root = scene.createObject(options.root);
+    const auto group = [&](const char* name) -> SceneObject& {
+        return scene.createObject(name, &root);
+    };
+    buildFloors(scene, group("Floor"), options);
+    buildWalls(scene, group("Walls"), options);
+    buildFurniture(scene, group("Furniture"), options);
+    buildDoors(scene, group("Doors"), options);
+    buildWayPoints(scene, group("WayPoints"), options);
+    buildMarks(scene, group("Marks"), options);
+    buildCeiling(scene, root, options);
+    return root;
+}
+
+SceneObject& FloorPlan::createAnchor(Scene& scene, SceneObject& parent, std::string name,
+                                     const CellRect& rect, const Options& options) const {
+    SceneObject& anchor = scene.createObject(std::move(name), &parent);
+    const float rows = static_cast<float>(rows_.size());
+    anchor.setLocalPosition(
+        Vec3(static_cast<float>(rect.column) + static_cast<float>(rect.width) * 0.5f, 0.0f,
+             rows - static_cast<float>(rect.row) - static_cast<float>(rect.height) * 0.5f) *
+        options.cellSize);
+    return anchor;
+}
+
+SceneObject& FloorPlan::createBox(Scene& scene, SceneObject& parent, std::string name,
+                                  const CellRect& rect, const Options& options, float bottom,
+                                  float top, int layer) const {
+    SceneObject& object = createAnchor(scene, parent, std::move(name), rect, options);
+    object.setLayer(layer);
+    auto& box = object.addComponent<BoxCollider>();
+    box.size = Vec3(static_cast<float>(rect.width) * options.cellSize, top - bottom,
+                    static_cast<float>(rect.height) * options.cellSize);
+    box.center = Vec3(0.0f, (bottom + top) * 0.5f, 0.0f);
+    drawAs(object, materialOf(object.name()), box.size);
+    return object;
+}
+
+void FloorPlan::buildFloors(Scene& scene, SceneObject& parent, const Options& options) const {
+    int count = 0;
+    for (const CellRect& rect : rects([](char c) { return c != kOutside; }))
+        createBox(scene, parent, fmt::format("Floor{}", ++count), rect, options, -kFloorThickness,
+                  0.0f, options.floorLayer);
+}
+
+void FloorPlan::buildWalls(Scene& scene, SceneObject& parent, const Options& options) const {
+    int count = 0;
+    for (const CellRect& rect : rects([](char c) { return c == kWall; }))
+        createBox(scene, parent, fmt::format("Wall{}", ++count), rect, options, 0.0f,
+                  options.wallHeight, options.wallLayer);
+}
+
+void FloorPlan::buildFurniture(Scene& scene, SceneObject& parent, const Options& options) const {
+    for (const Furniture& piece : options.furniture) {
+        int count = 0;
+        for (const CellRect& rect : rects([&](char c) { return c == cellOf(piece.cell); }))
+            createBox(scene, parent, fmt::format("{}{}", piece.name, ++count), rect, options, 0.0f,
+                      piece.height, options.furnitureLayer);
+    }
+}
+
+void FloorPlan::buildCeiling(Scene& scene, SceneObject& root, const Options& options) const {
+    SceneObject& ceiling = scene.createObject("Ceiling", &root);
+    const Vec2 extent =
+        Vec2(static_cast<float>(width_), static_cast<float>(rows_.size())) * options.cellSize;
+    ceiling.setLocalPosition(
+        Vec3(extent.x * 0.5f, options.wallHeight + kFloorThickness * 0.5f, extent.y * 0.5f));
+    drawAs(ceiling, "Ceiling", Vec3(extent.x, kFloorThickness, extent.y));
+}
+
+void FloorPlan::buildDoors(Scene& scene, SceneObject& parent, const Options& options) const {
+    // A door looks along z through an opening in a wall that runs along x.
+    const auto place = [&](const CellRect& rect, std::string name) {
+        const bool wallAlongX =
+            rect.width > rect.height ||
+            (rect.width == rect.height && (cell(rect.row, rect.column - 1) == kWall ||
+                                           cell(rect.row, rect.column + rect.width) == kWall));
+        SceneObject& door = createAnchor(scene, parent, std::move(name), rect, options);
+        door.setLocalRotation(fromEulerDegrees({0.0f, wallAlongX ? 0.0f : 90.0f, 0.0f}));
+        const float across = static_cast<float>(wallAlongX ? rect.width : rect.height);
+        const float through = static_cast<float>(wallAlongX ? rect.height : rect.width);
+        SceneObject& lintel = scene.createObject("Lintel", &door);
+        lintel.setLocalPosition(Vec3(0.0f, (kDoorHeight + options.wallHeight) * 0.5f, 0.0f));
+        drawAs(lintel, "Wall",
+               Vec3(across, 0.0f, through) * options.cellSize +
+                   Vec3(0.0f, options.wallHeight - kDoorHeight, 0.0f));
+    };
+    int count = 0;
+    for (const CellRect& rect : rects([](char c) { return c == kDoor; }))
+        place(rect, fmt::format("Door{}", ++count));
+    for (const CellRect& rect : rects([](char c) { return c == kFrontDoor; }))
+        place(rect, "FrontDoor");
+}
+
+void FloorPlan::buildWayPoints(Scene& scene, SceneObject& parent, const Options& options) const {
+    for (char digit = '0'; digit <= '9'; ++digit)
+        for (const CellRect& rect : rects([digit](char c) { return c == digit; }))
+            createAnchor(scene, parent, fmt::format("WP{}", digit), rect, options);
+}
+
+void FloorPlan::buildMarks(Scene& scene, SceneObject& parent, const Options& options) const {
+    for (const Mark& mark : options.marks)
+        for (const CellRect& rect : rects([&](char c) { return c == cellOf(mark.cell); }))
+            createAnchor(scene, parent, mark.name, rect, options);
+}
+
+} // namespace engine

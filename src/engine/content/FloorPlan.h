@@ -1,0 +1,125 @@
+#pragma once
+
+#include "engine/content/JsonFile.h"
+#include "engine/reflection/Describer.h"
+#include "engine/refusal/Refusal.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+class SceneObject;
+
+// A house drawn in text, one character a cell, seen from above: columns run
+// towards +x, rows down the page towards -z, and the lower left corner of the
+// drawing sits at the root's origin. Every drawing knows these cells:
+//
+//   ' ' outside (nothing)  '.' floor          '#' wall
+//   'D' door opening       'F' the front door opening
+//   '0'..'9' way point
+//
+// and the scene file names the rest: its kinds of furniture ("furniture":
+// [{"cell": "=", "name": "Table", "height": 0.8}, ...]) and its marks, cells
+// a drawing holds once ("marks": [{"cell": "E", "name": "Entrance"}, ...]).
+//
+// Every cell but outside gets floor. Neighbouring cells of one kind become
+// one box: "Floor/Floor1", "Walls/Wall3", "Furniture/Table2", "Doors/Door2"
+// under the root; way points are "WayPoints/WP0".."WP9", a mark the anchor
+// "Marks/<name>", the front door "Doors/FrontDoor". Floors, walls and
+// furniture carry static box colliders with their top, bottom or foot at the
+// floor level y = 0, and static renderers of their kind's material ("Floor",
+// "Wall", "Table", ...); doors, way points and marks are anchors on the floor,
+// a door facing through its opening with the wall above it drawn as its
+// "Lintel". "Ceiling" covers the drawing at the walls' height, drawn only.
+// A drawing has at most 1000 rows and 1000 columns.
+class FloorPlan {
+public:
+    // A kind of furniture: its cell, the name its boxes are numbered after and
+    // their height in metres.
+    struct Furniture {
+        std::string cell;
+        std::string name;
+        float height = 1.0f;
+
+        void describe(Describer& d);
+    };
+    // A cell the drawing holds once, and the name of its anchor.
+    struct Mark {
+        std::string cell;
+        std::string name;
+
+        void describe(Describer& d);
+    };
+
+    // What a scene file's "floorPlan" entry gives.
+    struct Options final : RecordSlot {
+        // A plain file name in the maps folder.
+        std::string map;
+        std::string root = "House";
+        // Metres a side, 0.1 to 10.
+        float cellSize = 1.0f;
+        float wallHeight = 2.6f;
+        int floorLayer = 0;
+        int wallLayer = 0;
+        int furnitureLayer = 0;
+        // Built in this order, each kind numbered on its own.
+        std::vector<Furniture> furniture;
+        std::vector<Mark> marks;
+
+        void describe(Describer& d) override;
+    };
+
+    // Reads `entry`, loads its map from `mapsDir` and builds it into `scene`:
+    // none or one line, "cellSize: expected a number, got \"big\"" or
+    // "house.txt: row 4, column 12: unknown cell 'q'".
+    static Refusal expand(const JsonFile::Json& entry, const std::filesystem::path& mapsDir,
+                          Scene& scene);
+
+    // None with the drawing taken, or "<name>: row R, column C: <reason>"
+    // (counted from 1) for the first cell that is bad or that `options` do
+    // not name.
+    Refusal parse(std::string_view text, std::string name, const Options& options);
+    Refusal load(const std::filesystem::path& file, const Options& options);
+
+    // The root object with everything the drawing holds beneath it.
+    SceneObject& build(Scene& scene, const Options& options) const;
+
+private:
+    struct CellRect {
+        int column;
+        int row;
+        int width;
+        int height;
+    };
+
+    char cell(int row, int column) const;
+    Refusal refuse(int row, int column, std::string_view reason) const;
+    Refusal checkCells(const Options& options) const;
+    Refusal checkFrontDoor() const;
+    // The drawing's cells that `fits` takes, merged into rectangles row by row.
+    std::vector<CellRect> rects(const std::function<bool(char)>& fits) const;
+
+    SceneObject& createBox(Scene& scene, SceneObject& parent, std::string name,
+                           const CellRect& rect, const Options& options, float bottom, float top,
+                           int layer) const;
+    SceneObject& createAnchor(Scene& scene, SceneObject& parent, std::string name,
+                              const CellRect& rect, const Options& options) const;
+    void buildFloors(Scene& scene, SceneObject& parent, const Options& options) const;
+    void buildWalls(Scene& scene, SceneObject& parent, const Options& options) const;
+    void buildFurniture(Scene& scene, SceneObject& parent, const Options& options) const;
+    void buildDoors(Scene& scene, SceneObject& parent, const Options& options) const;
+    void buildWayPoints(Scene& scene, SceneObject& parent, const Options& options) const;
+    void buildMarks(Scene& scene, SceneObject& parent, const Options& options) const;
+    void buildCeiling(Scene& scene, SceneObject& root, const Options& options) const;
+
+    std::string name_;
+    std::vector<std::string> rows_;
+    int width_ = 0;
+};
+
+} // namespace engine

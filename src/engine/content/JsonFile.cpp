@@ -1,0 +1,65 @@
+#include "engine/content/JsonFile.h"
+
+#include "engine/platform/TextFile.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <string_view>
+
+namespace engine {
+
+namespace {
+
+// The parser names the byte it stopped at (1 for the first); editors want
+// a line and a column.
+std::string position(std::string_view text, std::size_t byte) {
+    const std::size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
+    const std::string_view before = text.substr(0, end);
+    const auto line = 1 + std::count(before.begin(), before.end(), '\n');
+    const std::size_t lastBreak = before.rfind('\n');
+    const std::size_t lineStart = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
+    return fmt::format("{}:{}", line, end - lineStart + 1);
+}
+
+// "[json.exception.parse_error.101] parse error at ...: <reason>" -> "<reason>"
+std::string reasonOf(const nlohmann::json::parse_error& error) {
+    const std::string what = error.what();
+    const std::size_t colon = what.find(": ");
+    return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+} // namespace
+
+Refusal JsonFile::read(const std::filesystem::path& file, Json& document) {
+    // Four hundred times the house's scene file; beyond that it is no scene.
+    constexpr std::size_t kMaxBytes = 16 * 1024 * 1024;
+    const std::string name = file.filename().string();
+    std::string text;
+    if (Refusal refusal = TextFile::read(file, kMaxBytes, text))
+        return Refusal(fmt::format("{}: {}", name, refusal.reason()));
+    try {
+        document = Json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        return Refusal(
+            fmt::format("{}:{}: invalid JSON: {}", name, position(text, e.byte), reasonOf(e)));
+    } catch (const nlohmann::json::out_of_range& e) {
+        // A number beyond a double, such as 1e400: the parser gives no position.
+        const std::string what = e.what();
+        return Refusal(fmt::format("{}: invalid JSON: {}", name, what.substr(what.find("] ") + 2)));
+    }
+    return Refusal::none();
+}
+
+std::string JsonFile::shown(const Json& value) {
+    constexpr std::size_t kLongest = 40;
+    std::string text = value.dump();
+    if (!value.is_string() && text.size() > kLongest) text = text.substr(0, kLongest - 3) + "...";
+    return text;
+}
+
+std::string JsonFile::shownKey(const std::string& key) {
+    const std::string quoted = Json(key).dump();
+    return quoted.substr(1, quoted.size() - 2);
+}
+
+} // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/content/SceneCatalog.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/content/ClipList.h"
+#include "engine/content/JsonFile.h"
+#include "engine/content/SceneFile.h"
+#include "engine/object/SceneManager.h"
+#include "engine/object/Systems.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fmt/format.h>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// Scene names become file names, so they may not reach outside the folder.
+bool isPlainName(const std::string& name) {
+    return !name.empty() && std::ranges::all_of(name, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_' || c == '-';
+    });
+}
+
+Refusal readBuildList(const std::filesystem::path& assetsDir, std::vector<std::string>& names) {
+    const std::filesystem::path file = assetsDir / "scenes" / "build.json";
+    JsonFile::Json list;
+    if (Refusal refusal = JsonFile::read(file, list)) return refusal;
+    if (!list.is_array() || list.empty())
+        return Refusal(fmt::format("build.json: expected a list of scene names, got {}",
+                                   JsonFile::shown(list)));
+    for (const auto& entry : list) {
+        if (!entry.is_string() || !isPlainName(entry.get<std::string>()))
+            return Refusal(fmt::format("build.json: {} is not a plain scene name "
+                                       "(letters, digits, '_' and '-')",
+                                       JsonFile::shown(entry)));
+        const std::string& name = entry.get_ref<const std::string&>();
+        if (std::ranges::find(names, name) != names.end())
+            return Refusal(fmt::format("build.json: {} is listed twice", JsonFile::shown(entry)));
+        const std::filesystem::path sceneFile = SceneCatalog::sceneFile(assetsDir, name);
+        if (!std::filesystem::is_regular_file(sceneFile))
+            return Refusal(fmt::format("build.json: {} has no file {}", JsonFile::shown(entry),
+                                       sceneFile.string()));
+        names.push_back(name);
+    }
+    return Refusal::none();
+}
+
+} // namespace
+
+Refusal SceneCatalog::install(Systems& engine, const std::filesystem::path& assetsDir) {
+    const std::filesystem::path clips = assetsDir / "audio" / "clips.json";
+    if (!std::filesystem::exists(clips))
+        engine.audio().setMissingClipList(clips);
+    else if (Refusal refusal = ClipList::load(clips, engine.audio()))
+        return refusal;
+
+    std::vector<std::string> names;
+    if (Refusal refusal = readBuildList(assetsDir, names)) return refusal;
+    for (const std::string& name : names) {
+        const std::filesystem::path file = sceneFile(assetsDir, name);
+        engine.scenes().add(name, [file](Scene& scene) { return SceneFile::build(file, scene); });
+    }
+    return Refusal::none();
+}
+
+std::filesystem::path SceneCatalog::sceneFile(const std::filesystem::path& assetsDir,
+                                              std::string_view name) {
+    return assetsDir / "scenes" / (std::string(name) + ".json");
+}
+
+std::filesystem::path SceneCatalog::defaultAssetsDir() {
+    const char* overridden = std::getenv("SNEAKOUT_ASSETS");
+    return overridden && *overridden ? std::filesystem::path(overridden)
+                                     : std::filesystem::path(SNEAKOUT_ASSETS_DIR);
+}
+
+} // namespace engine

@@ -23,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const engine::Refusal refusal =
         script.parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.txt");
     const std::string& reason = refusal.reason();
-    if (refusal &&
-        (reason.find('\n') != std::string::npos || reason.rfind("fuzz.txt:", 0) != 0))
+    if (refusal && (reason.find('\n') != std::string::npos || reason.rfind("fuzz.txt:", 0) != 0))
         std::abort();
     const auto& commands = script.commands();
     for (std::size_t i = 1; i < commands.size(); ++i) {

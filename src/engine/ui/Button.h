@@ -14,6 +14,14 @@ public:
     std::vector<Binding> onClick;
     bool interactable = true;
 
+    // Where the pointer is over the button: set by the window's pointer each
+    // frame, drawn by the HUD. Not part of the scene file.
+    struct PointerState {
+        bool hovered = false;
+        bool held = false;
+    };
+    PointerState pointer;
+
     void describe(Describer& d) override;
 
     // Calls every binding in order; nothing when not interactable, disabled

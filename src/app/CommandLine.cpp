@@ -128,6 +128,9 @@ void addScreenshotOptions(CLI::App& app, RunOptions& run) {
            "The screenshot's size in pixels")
         ->type_name("WxH")
         ->default_str("1280x720");
+    app.add_flag("--debug-view", run.debugView,
+                 "Draw the AI debug view over the screenshot: the mother's view cone, hearing "
+                 "ring and path, trigger zones, door sides, the navigation mesh");
 }
 
 void addRunOptions(CLI::App& app, RunOptions& run, double& seconds, CLI::Option*& frames) {

@@ -117,6 +117,7 @@ int HeadlessRunner::play() {
             fmt::print(err_, "sneakout: {}\n", refusal.reason());
             return kExitRefused;
         }
+    view.renderer().debugView = options_.debugView;
     StreamLog log(out_);
     engine::Engine engine(engine::EngineConfig{options_.dataDir, options_.seed});
     // Made before Boot starts, so a script can count from Boot's start too.

@@ -33,6 +33,8 @@ struct RunOptions {
     std::filesystem::path screenshot;
     int width = 1280;
     int height = 720;
+    // The AI debug view drawn over the screenshot.
+    bool debugView = false;
 };
 
 // Plays a scene without a window: Boot first, then the chosen scene from the

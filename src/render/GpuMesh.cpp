@@ -6,8 +6,9 @@
 
 namespace render {
 
-GpuMesh::GpuMesh(std::size_t stride, std::initializer_list<VertexAttribute> attributes)
-    : stride_(stride) {
+GpuMesh::GpuMesh(std::size_t stride, std::initializer_list<VertexAttribute> attributes,
+                 Primitive primitive)
+    : stride_(stride), primitive_(primitive) {
     glGenVertexArrays(1, &array_);
     glGenBuffers(1, &buffer_);
     glBindVertexArray(array_);
@@ -40,7 +41,8 @@ void GpuMesh::upload(const void* vertices, std::size_t count, bool stream) {
 bool GpuMesh::draw() const {
     if (count_ == 0) return false;
     glBindVertexArray(array_);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count_));
+    glDrawArrays(primitive_ == Primitive::Lines ? GL_LINES : GL_TRIANGLES, 0,
+                 static_cast<GLsizei>(count_));
     glBindVertexArray(0);
     glCheck("GpuMesh::draw");
     return true;

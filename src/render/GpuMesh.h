@@ -11,10 +11,14 @@ struct VertexAttribute {
     std::size_t offset;
 };
 
-// Triangles on the GPU: a vertex array and its buffer, filled whole at once.
+// Triangles (or lines) on the GPU: a vertex array and its buffer, filled
+// whole at once.
 class GpuMesh {
 public:
-    GpuMesh(std::size_t stride, std::initializer_list<VertexAttribute> attributes);
+    enum class Primitive { Triangles, Lines };
+
+    GpuMesh(std::size_t stride, std::initializer_list<VertexAttribute> attributes,
+            Primitive primitive = Primitive::Triangles);
     ~GpuMesh();
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;
@@ -29,6 +33,7 @@ private:
     unsigned array_ = 0;
     unsigned buffer_ = 0;
     std::size_t stride_;
+    Primitive primitive_;
     std::size_t count_ = 0;
 };
 

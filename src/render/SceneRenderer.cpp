@@ -56,6 +56,7 @@ engine::Refusal SceneRenderer::init(const std::filesystem::path& assetsDir) {
         return refusal;
     if (engine::Refusal refusal = hudProgram_.build("HUD", kHudVertexShader, kHudFragmentShader))
         return refusal;
+    if (engine::Refusal refusal = debugLines_.init()) return refusal;
     meshes_ = std::make_unique<Meshes>();
     return engine::Refusal::none();
 }
@@ -101,6 +102,7 @@ FrameStats SceneRenderer::drawView(const engine::Scene& scene, const engine::Cam
                                          rotation * engine::Vec3(0, 1, 0));
     const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect,
                                                        camera.nearClip, camera.farClip);
+    const glm::mat4 viewProjection = projection * view;
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     // Counter-clockwise seen from outside in the scene's axes is clockwise on screen.
@@ -108,7 +110,7 @@ FrameStats SceneRenderer::drawView(const engine::Scene& scene, const engine::Cam
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     sceneProgram_.use();
-    sceneProgram_.set("viewProjection", projection * view);
+    sceneProgram_.set("viewProjection", viewProjection);
     sceneProgram_.set("eye", position);
     sceneProgram_.set("lightDirection", lighting.direction);
     sceneProgram_.set("lightColor", lighting.color);
@@ -122,6 +124,7 @@ FrameStats SceneRenderer::drawView(const engine::Scene& scene, const engine::Cam
             stats.triangles += mesh->vertexCount() / 3;
         }
     glCheck("SceneRenderer::drawView");
+    if (debugView) stats.drawCalls += debugLines_.draw(scene, viewProjection).drawCalls;
     return stats;
 }
 

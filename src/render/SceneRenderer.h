@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/refusal/Refusal.h"
+#include "render/DebugLines.h"
 #include "render/FrameStats.h"
 #include "render/GpuMesh.h"
 #include "render/HudGeometry.h"
@@ -38,6 +39,8 @@ public:
     FrameStats draw(engine::Engine& engine, int width, int height);
 
     Lighting lighting;
+    // The AI debug view over the frame; nothing is gathered for it while off.
+    bool debugView = false;
 
 private:
     struct Meshes;
@@ -49,6 +52,7 @@ private:
     MaterialTable materials_;
     ShaderProgram sceneProgram_;
     ShaderProgram hudProgram_;
+    DebugLines debugLines_;
     std::unique_ptr<Meshes> meshes_;
     MeshBuilder builder_;
     std::vector<HudVertex> hud_;

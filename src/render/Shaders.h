@@ -8,5 +8,8 @@ extern const char* const kSceneFragmentShader;
 // The HUD's coloured quads, in frame pixels from the top left.
 extern const char* const kHudVertexShader;
 extern const char* const kHudFragmentShader;
+// The debug view's unlit lines, in world space.
+extern const char* const kLineVertexShader;
+extern const char* const kLineFragmentShader;
 
 } // namespace render

@@ -129,4 +129,24 @@ std::optional<float> DetourMesh::heightAt(NavPolygon polygon, const Vec3& point)
     return height;
 }
 
+std::vector<Vec3> DetourMesh::edges() const {
+    std::vector<Vec3> ends;
+    const dtNavMesh& mesh = *mesh_;
+    for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+        const dtMeshTile* tile = mesh.getTile(t);
+        if (!tile || !tile->header) continue;
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const dtPoly& poly = tile->polys[p];
+            if (poly.getType() != DT_POLYTYPE_GROUND) continue;
+            for (int v = 0; v < poly.vertCount; ++v) {
+                const float* a = &tile->verts[poly.verts[v] * 3];
+                const float* b = &tile->verts[poly.verts[(v + 1) % poly.vertCount] * 3];
+                ends.emplace_back(a[0], a[1], a[2]);
+                ends.emplace_back(b[0], b[1], b[2]);
+            }
+        }
+    }
+    return ends;
+}
+
 } // namespace engine

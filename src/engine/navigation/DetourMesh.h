@@ -39,6 +39,8 @@ public:
     Vec3 moveAlong(NavPolygon start, const Vec3& from, const Vec3& to,
                    std::vector<NavPolygon>& visited) const;
     std::optional<float> heightAt(NavPolygon polygon, const Vec3& point) const;
+    // Every polygon's edges as pairs of points, for drawing the mesh.
+    std::vector<Vec3> edges() const;
 
     // The library's own query, for benchmarks that compare against it.
     const dtNavMeshQuery& query() const { return *query_; }

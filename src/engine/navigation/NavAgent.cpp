@@ -5,6 +5,7 @@
 #include "engine/navigation/DetourMesh.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/object/DebugShapes.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Systems.h"
 #include "engine/reflection/Describer.h"
@@ -120,6 +121,19 @@ void NavAgent::walk(float seconds) {
 void NavAgent::moveObjectTo(const Vec3& position) {
     object().setPosition(position);
     placedAt_ = object().position();
+}
+
+void NavAgent::drawDebug(DebugShapes& shapes) const {
+    constexpr Color kPathColor{1.0f, 1.0f, 1.0f, 1.0f};
+    constexpr Color kCornerColor{1.0f, 0.3f, 1.0f, 1.0f};
+    constexpr int kCornersShown = 16;
+    if (!onMesh() || corridor_.empty()) return;
+    const std::vector<Vec3> corners =
+        corridor_.corners(*surface_->mesh(), point_.position, kCornersShown);
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        shapes.line(corners[i - 1], corners[i], kPathColor);
+    if (corners.size() > 1) shapes.cross(corners[1], 0.4f, kCornerColor);
+    if (hasDestination_) shapes.cross(destination_, 0.6f, kPathColor);
 }
 
 } // namespace engine

@@ -37,6 +37,9 @@ public:
     // path; false when no mesh is near.
     bool warp(const Vec3& position);
 
+    // The path ahead as a line, its next corner marked, and the destination.
+    void drawDebug(DebugShapes& shapes) const override;
+
 protected:
     void onEnable() override;
     void onDisable() override;

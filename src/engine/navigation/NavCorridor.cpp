@@ -43,6 +43,11 @@ float NavCorridor::remaining(const DetourMesh& mesh, const Vec3& from) const {
     return length + glm::distance(corners.back(), target_);
 }
 
+std::vector<Vec3> NavCorridor::corners(const DetourMesh& mesh, const Vec3& from, int count) const {
+    if (polygons_.empty()) return {};
+    return mesh.straightPath(from, target_, polygons_, count);
+}
+
 NavPoint NavCorridor::advance(const DetourMesh& mesh, const NavPoint& from, float distance) {
     NavPoint at = from;
     std::vector<NavPolygon> visited;

@@ -22,6 +22,8 @@ public:
 
     // The length of the straight path from `from` to the target.
     float remaining(const DetourMesh& mesh, const Vec3& from) const;
+    // The corners of the straight path from `from` to the target, at most `count`.
+    std::vector<Vec3> corners(const DetourMesh& mesh, const Vec3& from, int count) const;
     // Walks up to `distance` along the path; where the walk ended.
     NavPoint advance(const DetourMesh& mesh, const NavPoint& from, float distance);
 

@@ -5,6 +5,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/NavMeshGeometry.h"
+#include "engine/object/DebugShapes.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Systems.h"
@@ -49,6 +50,16 @@ void NavMeshSurface::onEnable() {
 
 void NavMeshSurface::onDisable() {
     engine().navMesh().remove(*this);
+}
+
+void NavMeshSurface::drawDebug(DebugShapes& shapes) const {
+    if (!mesh_) return;
+    constexpr Color kMeshColor{0.2f, 0.7f, 1.0f, 0.6f};
+    // Lifted off the floor so the wireframe does not fight it for depth.
+    constexpr Vec3 kLift{0.0f, 0.03f, 0.0f};
+    const std::vector<Vec3> ends = mesh_->edges();
+    for (std::size_t i = 0; i + 1 < ends.size(); i += 2)
+        shapes.line(ends[i] + kLift, ends[i + 1] + kLift, kMeshColor);
 }
 
 } // namespace engine

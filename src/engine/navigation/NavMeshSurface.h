@@ -27,6 +27,8 @@ public:
     Refusal checkFields() const override;
     // Null until built, and when the build failed.
     const DetourMesh* mesh() const { return mesh_.get(); }
+    // The mesh as a wireframe.
+    void drawDebug(DebugShapes& shapes) const override;
 
 protected:
     void awake() override;

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Collider;
+class DebugShapes;
 class SceneObject;
 class Settings;
 class Systems;
@@ -58,6 +59,9 @@ public:
     void stopAllSequences();
     // Calls the described operation `operation` after `delay` scaled seconds.
     void invoke(std::string_view operation, float delay);
+
+    // What the debug view shows of this component; asked only while it is on.
+    virtual void drawDebug(DebugShapes& /*shapes*/) const {}
 
     static WaitSeconds wait(float seconds) { return WaitSeconds{seconds}; }
     static WaitNextFrame nextFrame() { return {}; }

@@ -113,6 +113,11 @@ void Scene::onGui() {
     runHook<&Component::onGui>(drawing_, Component::kIdleGui);
 }
 
+void Scene::drawDebug(DebugShapes& shapes) const {
+    for (const Component* component : components_)
+        if (component->runnable()) component->drawDebug(shapes);
+}
+
 void Scene::componentAdded(Component& component) {
     components_.push_back(&component);
     updating_.push_back(&component);

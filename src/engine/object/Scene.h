@@ -9,6 +9,7 @@
 namespace engine {
 
 class Component;
+class DebugShapes;
 class SceneObject;
 class Systems;
 
@@ -38,6 +39,8 @@ public:
     void update();
     void lateUpdate();
     void onGui();
+    // What the running components show of themselves in the debug view.
+    void drawDebug(DebugShapes& shapes) const;
     // Applies the destructions and removals requested since the last flush.
     void flushDestroyed();
     // Moves `root` and everything under it into this scene.

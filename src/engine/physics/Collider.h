@@ -31,6 +31,11 @@ public:
     // Unique among the colliders of a run, in the order they were made.
     std::uint64_t id() const { return id_; }
 
+    // The volume's outline where it stands.
+    void drawShape(DebugShapes& shapes, const Color& color) const;
+    // Trigger zones show; solid colliders are the walls the view already has.
+    void drawDebug(DebugShapes& shapes) const override;
+
 protected:
     void onEnable() override;
     void onDisable() override;

@@ -22,6 +22,9 @@ public:
     void interact(kit::Inventory* inventory) override;
     std::optional<int> keyNeeded() const override;
     void unlock() override;
+
+    // The side's zone, side A blue and side B green.
+    void drawDebug(engine::DebugShapes& shapes) const override;
 };
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "engine/math/Rotation.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/object/DebugShapes.h"
 #include "engine/object/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -456,6 +457,26 @@ void Enemy::CallEnemy(engine::Vec3 pos) {
     if (seePlayer) return;
     lastSawPoint = snapped(pos, kLearnReach);
     searchState = 0;
+}
+
+void Enemy::drawDebug(engine::DebugShapes& shapes) const {
+    constexpr engine::Color kPatrol{0.2f, 0.9f, 0.3f, 1.0f};
+    constexpr engine::Color kChase{1.0f, 0.15f, 0.1f, 1.0f};
+    constexpr engine::Color kSearch{1.0f, 0.6f, 0.1f, 1.0f};
+    constexpr engine::Color kCatch{1.0f, 0.2f, 0.9f, 1.0f};
+    const engine::Color state = catchPlayerState != 0 ? kCatch
+                                : chasePlayer         ? kChase
+                                : searchPlayer        ? kSearch
+                                                      : kPatrol;
+    if (head) {
+        shapes.fan(head->position(), head->forward(), enemyFOV.y, seeDistance, state);
+        if (enemyFOV.x > 0.0f)
+            shapes.fan(head->position(), head->forward(), enemyFOV.x, seeDistance, state);
+    }
+    const engine::Vec3 feet = object().position();
+    shapes.circle(feet, closeDistance, state);
+    shapes.circle(feet, closeDistance * 0.5f, state);
+    if (lastSawPoint != engine::Vec3(0.0f)) shapes.cross(lastSawPoint, 0.8f, kSearch);
 }
 
 void Enemy::RestartEnemyStats() {

@@ -11,6 +11,7 @@
 namespace engine {
 class Animator;
 class AudioSource;
+class DebugShapes;
 class NavAgent;
 struct AudioClip;
 } // namespace engine
@@ -74,6 +75,10 @@ public:
     void PlayAnimationSound();
     // The catch step of her frame; see the class comment.
     void CatchingPlayer();
+
+    // Her view cone and hearing ring in the colour of what she is doing, and
+    // the point she last knew him at or heard a noise.
+    void drawDebug(engine::DebugShapes& shapes) const override;
 
 protected:
     void awake() override;

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
+#include "engine/object/DebugShapes.h"
 #include "engine/object/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflection/Describer.h"
@@ -15,6 +16,12 @@ namespace game {
 void FatherEyeies::describe(engine::Describer& d) {
     d.field("Slapping", Slapping);
     d.field("fatherangry", fatherangry);
+}
+
+void FatherEyeies::drawDebug(engine::DebugShapes& shapes) const {
+    constexpr engine::Color kSight{1.0f, 0.1f, 0.1f, 1.0f};
+    if (const auto* zone = object().getComponent<engine::Collider>())
+        zone->drawShape(shapes, kSight);
 }
 
 void FatherEyeies::onTriggerEnter(engine::Collider& other) {

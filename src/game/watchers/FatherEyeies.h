@@ -19,6 +19,8 @@ public:
     engine::Ref<engine::AudioSource> fatherangry;
 
     void describe(engine::Describer& d) override;
+    // His sight zone, in red.
+    void drawDebug(engine::DebugShapes& shapes) const override;
 
 protected:
     void onTriggerEnter(engine::Collider& other) override;

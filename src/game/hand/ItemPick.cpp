@@ -104,9 +104,10 @@ void ItemPick::update() {
                          glm::angleAxis(glm::radians(degrees), engine::Vec3(0.0f, 0.0f, 1.0f)));
 }
 
-// Only the first contact after a throw counts.
+// Only the first contact after a throw counts. The boy's own body, which a
+// throw looking down may graze on its way out of his hand, is no landing.
 void ItemPick::onCollisionEnter(const engine::Collision& collision) {
-    if (hasLanded || !attack) return;
+    if (hasLanded || !attack || collision.object().tag() == "Player") return;
     attack = false;
     hasLanded = true;
     if (rb) {

@@ -91,7 +91,7 @@ void Player_Detection::detect() {
     ItemPick* item = hit->object ? throwableOn(*hit->object) : nullptr;
     if (!item) {
         if (!hit->collider) ItemPiked = nullptr;
-        return showReach(false);
+        return showNoItem();
     }
     ItemPiked = &item->object();
     ItemPikBtnStatus(true);
@@ -100,9 +100,9 @@ void Player_Detection::detect() {
     if (Crosshair) Crosshair->color = kGreen;
 }
 
-void Player_Detection::showReach(bool itemFound) {
-    ItemPikBtnStatus(itemFound);
-    if (Crosshair) Crosshair->color = itemFound ? kGreen : kWhite;
+void Player_Detection::showNoItem() {
+    ItemPikBtnStatus(false);
+    if (Crosshair) Crosshair->color = kWhite;
     setPickBall(false);
 }
 

@@ -70,7 +70,7 @@ protected:
 
 private:
     void detect();
-    void showReach(bool itemFound);
+    void showNoItem();
     void showHint(const engine::Ref<engine::SceneObject>& hand, bool shown);
     void setPickBall(bool ball);
     // Writes 1 under `key` the first time only.

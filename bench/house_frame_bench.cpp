@@ -1,59 +1,14 @@
-#include "app/AllComponents.h"
-#include "engine/Engine.h"
-#include "engine/content/SceneCatalog.h"
-#include "engine/object/Scene.h"
-#include "engine/object/SceneManager.h"
-#include "engine/object/SceneObject.h"
-#include "engine/settings/Settings.h"
-#include "kit/PlayerController.h"
 #include "support/RatioReporter.h"
-
-#include <cstdio>
-#include <cstdlib>
-#include <string>
+#include "support/ShippedHouse.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = ShippedHouse::kFrame;
 // The goal: a house frame in a thousandth of the time it stands for.
 constexpr double kSpeedGoal = 1000.0;
 
-// The shipped house level with the mother, the player and everything in it,
-// as a returning player sees it (no intro), past its first seconds so the
-// mother is out on her rounds. She may chase the player but never catch
-// him, so the house stays the running scene however long the bench runs.
-class HouseLevel {
-public:
-    HouseLevel() : engine_(engine::EngineConfig{{}, 3}) {
-        app::registerAllComponents();
-        engine::Refusal refusal =
-            engine::SceneCatalog::install(engine_, engine::SceneCatalog::defaultAssetsDir());
-        if (!refusal) refusal = engine_.scenes().startNow("Boot");
-        if (refusal) fail(refusal.reason());
-        engine_.frame(kFrame);
-        engine_.settings().setInt("play", 1);
-        if (!engine_.scenes().load("GamePlay")) fail("GamePlay is not in the build");
-        engine_.frame(kFrame);
-        engine::SceneObject* player = engine_.scenes().active()->find("Player");
-        if (!player || !player->getComponent<kit::PlayerController>())
-            fail("the house has no player");
-        player->getComponent<kit::PlayerController>()->catchable = false;
-        for (int i = 0; i < 120; ++i)
-            engine_.frame(kFrame);
-    }
-    void frame() { engine_.frame(kFrame); }
-
-private:
-    [[noreturn]] static void fail(const std::string& why) {
-        std::fprintf(stderr, "house_frame_bench: %s\n", why.c_str());
-        std::exit(1);
-    }
-
-    engine::Engine engine_;
-};
-
 void houseFrame(benchmark::State& state) {
-    HouseLevel house;
+    ShippedHouse house;
     for (auto _ : state)
         house.frame();
     state.counters["framesPerSecond"] =

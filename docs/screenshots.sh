@@ -19,6 +19,13 @@ at 0.1 call Canvas/SkipPannel/SkipButton#Button.Click
 at 0.5 look -90 -10
 SCRIPT
 
+# From the spawn, down the hall the other way: the shelf of things to
+# throw, the bucket with its ball, the balloons and bottles for the gun.
+shot hand GamePlay 1 <<'SCRIPT'
+at 0.1 call Canvas/SkipPannel/SkipButton#Button.Click
+at 0.5 look 90 0
+SCRIPT
+
 # Down the hall to the bedroom, the mother coming out of its door.
 shot bedroom GamePlay 9 < "$docs/../tests/e2e/caught.txt"
 

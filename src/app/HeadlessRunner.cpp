@@ -34,9 +34,10 @@ Refusal unknownName(const ScriptCommand& command) {
     const auto& buttons = services::TouchInput::kButtons;
     if ((command.kind == Kind::Press || command.kind == Kind::Release) &&
         std::ranges::find(buttons, command.button) == buttons.end())
-        return Refusal(fmt::format("no button \"{}\" (press and release take {}; an on-screen "
-                                   "button is clicked with call PATH#Button.Click)",
-                                   command.button, fmt::join(buttons, " or ")));
+        return Refusal(fmt::format(
+            "no button \"{}\" (press and release take {} or {}; an "
+            "on-screen button is clicked with call PATH#Button.Click)",
+            command.button, fmt::join(buttons.begin(), buttons.end() - 1, ", "), buttons.back()));
     return Refusal::none();
 }
 

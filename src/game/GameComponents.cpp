@@ -9,6 +9,12 @@
 #include "game/doors/Door.h"
 #include "game/doors/DoorSiders.h"
 #include "game/doors/EnemyDoor.h"
+#include "game/hand/Bullet.h"
+#include "game/hand/ItemPick.h"
+#include "game/hand/ObjectPooler.h"
+#include "game/hand/Player_Detection.h"
+#include "game/hand/ShootWithPooling.h"
+#include "game/hand/ball_detection.h"
 #include "game/interaction/AlwaysOutline.h"
 #include "game/interaction/EnemyCall.h"
 #include "game/interaction/InteractCallEvent.h"
@@ -68,6 +74,12 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<TaskStep>("TaskStep");
     registry.add<FatherAudioManageer>("FatherAudioManageer");
     registry.add<Mission_TextToSpeech>("Mission_TextToSpeech");
+    registry.add<Player_Detection>("Player_Detection");
+    registry.add<ItemPick>("ItemPick");
+    registry.add<ObjectPooler>("ObjectPooler");
+    registry.add<ShootWithPooling>("ShootWithPooling");
+    registry.add<Bullet>("Bullet");
+    registry.add<ball_detection>("ball_detection");
 }
 
 } // namespace game

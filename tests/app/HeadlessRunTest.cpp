@@ -195,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"buttonInLowerCase",
                {"--scene", "Level", "--input", "@/play.txt"},
                "at 0 press crouch\n",
-               "@/play.txt:1: no button \"crouch\" (press and release take Crouch or Interact;"},
+               "@/play.txt:1: no button \"crouch\" (press and release take Crouch, Interact, "
+               "Pick, Throw, Shoot or Gun;"},
         BadRun{"releaseOfAButtonNobodyReads",
                {"--scene", "Level", "--input", "@/play.txt"},
                "at 0 press Interact\nat 1 release NoSuchButton\n",

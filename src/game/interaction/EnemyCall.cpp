@@ -12,13 +12,19 @@ void EnemyCall::describe(engine::Describer& d) {
 }
 
 void EnemyCall::start() {
-    if (engine::SceneObject* mother = object().scene().findWithTag("Enemy"))
-        enemy = mother->getComponent<Enemy>();
+    findMother();
 }
 
-// A level without a mother hears nothing.
+// A level without a mother hears nothing. One hidden when the level started
+// (through the intro of a first run) is looked for again once she is about.
 void EnemyCall::CallEnemy() {
+    if (!enemy) findMother();
     if (enemy) enemy->CallEnemy(object().position());
+}
+
+void EnemyCall::findMother() {
+    if (engine::SceneObject* mother = object().scene().findWithTag("Enemy"))
+        enemy = mother->getComponent<Enemy>();
 }
 
 } // namespace game

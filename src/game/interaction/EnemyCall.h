@@ -21,6 +21,8 @@ protected:
     void start() override;
 
 private:
+    void findMother();
+
     engine::Ref<Enemy> enemy;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/math/Random.h"
 #include "engine/math/Rotation.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
@@ -24,14 +25,6 @@ constexpr float kLoseDistance = 15.0f;
 constexpr float kTurnRate = 5.0f;
 constexpr std::size_t kCalmMusic = 0;
 constexpr std::size_t kChaseMusic = 1;
-
-engine::Vec3 randomInUnitBall(std::mt19937& random) {
-    std::uniform_real_distribution<float> axis(-1.0f, 1.0f);
-    for (;;) {
-        const engine::Vec3 p{axis(random), axis(random), axis(random)};
-        if (glm::dot(p, p) <= 1.0f) return p;
-    }
-}
 
 } // namespace
 
@@ -120,7 +113,7 @@ void MotherAIPatroling::StopAllAI() {
 engine::Vec3 MotherAIPatroling::GetValidRandomPosition() {
     for (int i = 0; i < kPositionTries; ++i) {
         const engine::Vec3 p =
-            randomInUnitBall(engine().random()) * walkRadius + object().position();
+            engine::randomInsideUnitSphere(engine().random()) * walkRadius + object().position();
         if (const auto found = engine().navMesh().nearestPoint(p, walkRadius)) return *found;
     }
     return kZeroPosition;

@@ -56,3 +56,29 @@ INSTANTIATE_TEST_SUITE_P(Drops, CollisionNoise,
                          CaseName());
 
 } // namespace
+
+namespace {
+
+// On a first run the mother is hidden through the intro, while the noisy
+// things of the house start: she hears them once she is about.
+TEST_F(MotherTest, aMotherShownAfterTheNoiseMakerStartedStillHearsIt) {
+    const Vec3 spot{-6.0f, 0.0f, -6.0f};
+    startWith([&](MotherScene& m) { m.playerStart = {0.0f, 0.0f, 14.0f}; });
+    enemy().seeDistance = 5.0f;
+    enemy().object().setActive(false);
+    engine::SceneObject& ball = mother.scene->createObject("Ball");
+    ball.setPosition(spot + Vec3(0.0f, 1.1f, 0.0f));
+    ball.addComponent<engine::SphereCollider>().radius = 0.1f;
+    auto& body = ball.addComponent<engine::Rigidbody>();
+    body.useGravity = false;
+    ball.addComponent<kit::CollisionSound>();
+    ball.addComponent<game::EnemyCall>();
+    world.frames(2);
+    enemy().object().setActive(true);
+    body.useGravity = true;
+    world.advance(1.0);
+    EXPECT_NEAR(lastSawPoint().x, spot.x, 0.2f);
+    EXPECT_NEAR(lastSawPoint().z, spot.z, 0.2f);
+}
+
+} // namespace

@@ -15,6 +15,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 WHITE = (1.0, 1.0, 1.0, 1.0)
 PLATE = (0.09, 0.09, 0.12, 0.72)
+# Lighter, so a labelled button stands out on the dark panels too.
+BUTTON = (0.22, 0.22, 0.28, 0.9)
 RIM = (1.0, 1.0, 1.0, 0.35)
 ICON = (0.96, 0.96, 0.96, 1.0)
 DARK = (0.12, 0.1, 0.06, 1.0)
@@ -132,7 +134,7 @@ SPRITES = {
                                 (circle(32, 32, 20), (0.35, 1.0, 0.45, 0.25))]),
     # Stretched by nine-slice: their borders keep their size.
     "panel": (64, 64, 20, [(box(0, 0, 64, 64, 18), WHITE)]),
-    "button": (64, 64, 20, [(box(2, 2, 62, 62, 16), PLATE), (outline(box(2, 2, 62, 62, 16), 1.5), RIM)]),
+    "button": (64, 64, 20, [(box(2, 2, 62, 62, 16), BUTTON), (outline(box(2, 2, 62, 62, 16), 1.5), RIM)]),
     "highlight": (64, 64, 20, [(outline(box(3, 3, 61, 61, 16), 2.5), WHITE)]),
     "bar": (32, 16, 6, [(box(0, 0, 32, 16, 5), WHITE)]),
     "slider_track": (32, 16, 7, [(box(0, 0, 32, 16, 7.5), WHITE)]),

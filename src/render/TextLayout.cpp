@@ -17,7 +17,8 @@ void wrapParagraph(const Font& font, std::string_view paragraph, float size, flo
             if (font.width(paragraph.substr(0, next), size) > width) break;
             end = next;
         }
-        lines.push_back(paragraph.substr(0, end));
+        const std::string_view line = paragraph.substr(0, end);
+        lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
         paragraph.remove_prefix(end);
         while (!paragraph.empty() && paragraph.front() == ' ')
             paragraph.remove_prefix(1);

@@ -145,8 +145,9 @@ SPRITES = {
     "key_bar": (400, 112, 0, [(box(0, 0, 400, 112, 24), WHITE), (key_shape(14, 0, 112), DARK)]),
     "key_missing": (112, 112, 0, plate(112, []) + [(key_shape(6, 0, 100), (0.75, 0.75, 0.75, 1.0)),
                                                     (segment(24, 88, 88, 24, 5), (0.95, 0.3, 0.25, 1.0))]),
-    "joystick": (128, 128, 0, [(ring(64, 64, 58, 4), WHITE), (circle(64, 64, 54), (1, 1, 1, 0.35)),
-                               (circle(64, 64, 24), WHITE)]),
+    # The stick's base, and its knob drawn where the stick is pulled.
+    "joystick": (128, 128, 0, [(ring(64, 64, 58, 4), WHITE), (circle(64, 64, 54), (1, 1, 1, 0.35))]),
+    "joystick_knob": (64, 64, 0, [(circle(32, 32, 29), WHITE), (ring(32, 32, 29, 1.5), (0, 0, 0, 0.4))]),
     # The touch buttons: a plate and a white sign of what they do.
     "button_interact": (S, S, 0, plate(S, [ring(64, 64, 30, 6), circle(64, 64, 12)])),
     "button_crouch": (S, S, 0, plate(S, [polygon((34, 48), (94, 48), (64, 82)), box(34, 90, 94, 100, 3)])),

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "render/TextLayout.h"
@@ -26,6 +27,8 @@ const engine::Color kArrow(1.0f, 0.82f, 0.15f, 0.95f);
 // Reference pixels: an arrow's side and its distance from the frame's edge.
 constexpr float kArrowSide = 40.0f;
 constexpr float kArrowMargin = 36.0f;
+// The knob's side as a share of its stick's.
+constexpr float kKnobShare = 0.4f;
 
 // A button's image as its pointer state shows it: lighter under the pointer,
 // darker while held, faded while it cannot be pressed.
@@ -76,6 +79,9 @@ void HudGeometry::widgets(const engine::Scene& scene, HudBatch& batch) const {
         const auto* button = object->getComponent<engine::Button>();
         if (button && !button->enabled()) button = nullptr;
         if (showsImage) this->image(*image, button, rect, scale, batch);
+        if (const auto* stick = object->getComponent<engine::Joystick>();
+            showsImage && stick && stick->enabled())
+            knob(*stick, image->color, rect, batch);
         if (showsSlider) this->slider(*slider, rect, scale, batch);
         if (showsText) this->text(*text, rect, scale, batch);
     }
@@ -87,6 +93,19 @@ void HudGeometry::image(const engine::Image& image, const engine::Button* button
     if (color.w > 0.0f)
         batch.sprite(rect, sprites_[image.sprite], color, scale, image.fillAmount());
     if (pointedAt(button)) batch.sprite(rect, sprites_["highlight"], kHighlight, scale);
+}
+
+void HudGeometry::knob(const engine::Joystick& stick, const engine::Color& tint,
+                       const engine::ScreenRect& rect, HudBatch& batch) const {
+    // Pulled past the rim, the knob stays on it.
+    const float pull = glm::length(stick.knob);
+    const engine::Vec2 knob = pull > 1.0f ? stick.knob / pull : stick.knob;
+    const float side = std::min(rect.size.x, rect.size.y) * kKnobShare;
+    const engine::Vec2 centre = rect.min + rect.size * 0.5f;
+    const engine::Vec2 at = centre + knob * (rect.size - engine::Vec2(side)) * 0.5f;
+    const engine::Color color(engine::Vec3(tint), std::min(1.0f, tint.w * 2.0f));
+    batch.sprite({at - engine::Vec2(side * 0.5f), engine::Vec2(side)}, sprites_["joystick_knob"],
+                 color, 1.0f);
 }
 
 void HudGeometry::slider(const engine::Slider& slider, const engine::ScreenRect& rect, float scale,

@@ -12,6 +12,7 @@ namespace engine {
 class Button;
 class Gui;
 class Image;
+class Joystick;
 class Scene;
 class SceneObject;
 class Slider;
@@ -22,8 +23,8 @@ namespace render {
 
 // The HUD of one frame of `frame` pixels as quads of the atlas. Widgets come
 // in scene order, so a later one lies over an earlier one; on one object its
-// Image, then its Slider, then its Text. Then the immediate-mode labels, then
-// the arrows to the off-screen indicator's targets.
+// Image (a Joystick's knob over it), then its Slider, then its Text. Then the
+// immediate-mode labels, then the arrows to the off-screen indicator's targets.
 class HudGeometry {
 public:
     HudGeometry(const SpriteSheet& sprites, const Font& font, engine::Vec2 frame);
@@ -38,6 +39,8 @@ public:
 private:
     void image(const engine::Image& image, const engine::Button* button,
                const engine::ScreenRect& rect, float scale, HudBatch& batch) const;
+    void knob(const engine::Joystick& stick, const engine::Color& tint,
+              const engine::ScreenRect& rect, HudBatch& batch) const;
     void slider(const engine::Slider& slider, const engine::ScreenRect& rect, float scale,
                 HudBatch& batch) const;
     void text(const engine::Text& text, const engine::ScreenRect& rect, float scale,

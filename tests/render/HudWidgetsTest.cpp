@@ -3,9 +3,11 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
+#include "game/diagnostics/fpsDisplay.h"
 #include "render/RenderedGame.h"
 #include "services/TargetMarker.h"
 #include "support/CaseName.h"
@@ -197,6 +199,57 @@ TEST_P(OffscreenArrow, PointsToTheMarkedTargetFromTheEdgeOrAboveIt) {
 INSTANTIATE_TEST_SUITE_P(Targets, OffscreenArrow,
                          ::testing::Values(TargetCase{"ahead in view", 3.0f, false},
                                            TargetCase{"behind the eye", -3.0f, true}),
+                         CaseName());
+
+TEST(HudLabels, TheFrameTimeOverlaysLabelShowsInTheTopLeftCorner) {
+    RenderedGame game;
+    game.open();
+    game.play("GamePlay", kSkipIntro, 1.0);
+    const Frame before = game.draw();
+    game.world.scene().createObject("FrameTime").addComponent<game::fpsDisplay>();
+    game.playOn(0.1);
+    const auto [at, count] = newPixelsOf(before, game.draw(), engine::Vec3(1.0f));
+    EXPECT_GT(count, 300);
+    EXPECT_LT(at.x, kFrame.x * 0.5f);
+    EXPECT_LT(at.y, kFrame.y * 0.2f);
+}
+
+struct KnobCase {
+    const char* name;
+    engine::Vec2 knob;
+    // Where the knob's middle lands, in shares of the base's half side from its middle.
+    engine::Vec2 expected;
+};
+
+class JoystickKnob : public ::testing::TestWithParam<KnobCase> {};
+
+TEST_P(JoystickKnob, StandsWhereTheStickIsPulled) {
+    RenderedGame game;
+    game.open();
+    game.world.settings().setInt("punish", 1);
+    game.play("PunishmentLevel", "", 2.0);
+    engine::SceneObject& base = game.game.find("Canvas/PlayerCanvas/Joystick");
+    auto& stick = *base.getComponent<engine::Joystick>();
+    stick.knob = engine::Vec2(0.0f);
+    engine::Image& image = *base.getComponent<engine::Image>();
+    image.color.w = 0.0f; // the base out of the way: only the knob in its own white
+    const Frame empty = game.draw();
+    image.color.w = 0.45f;
+    stick.knob = GetParam().knob;
+    const auto [at, count] = newPixelsOf(empty, game.draw(), engine::Vec3(1.0f));
+    ASSERT_GT(count, 50);
+    const engine::ScreenRect rect = regionOf(base);
+    const engine::Vec2 reach = (rect.size - engine::Vec2(rect.size.y * 0.4f)) * 0.5f;
+    const engine::Vec2 expected = rect.min + rect.size * 0.5f + GetParam().expected * reach;
+    EXPECT_NEAR(at.x, expected.x, 4.0f);
+    EXPECT_NEAR(at.y, expected.y, 4.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pulls, JoystickKnob,
+                         ::testing::Values(KnobCase{"at rest", {0, 0}, {0, 0}},
+                                           KnobCase{"full right", {1, 0}, {1, 0}},
+                                           KnobCase{"half up", {0, -0.5f}, {0, -0.5f}},
+                                           KnobCase{"past the rim", {3, 4}, {0.6f, 0.8f}}),
                          CaseName());
 
 } // namespace

@@ -24,6 +24,8 @@ const engine::Color kSliderTrack(0.08f, 0.08f, 0.1f, 0.85f);
 const engine::Color kSliderFill(0.35f, 0.65f, 0.95f, 1.0f);
 const engine::Color kSliderHandle(0.95f, 0.95f, 0.95f, 1.0f);
 const engine::Color kArrow(1.0f, 0.82f, 0.15f, 0.95f);
+// The arrows are sized for a frame of this many pixels and scaled as a canvas is.
+const engine::Vec2 kArrowReference(1280.0f, 720.0f);
 // Reference pixels: an arrow's side and its distance from the frame's edge.
 constexpr float kArrowSide = 40.0f;
 constexpr float kArrowMargin = 36.0f;
@@ -146,7 +148,7 @@ void HudGeometry::labels(const engine::Gui& gui, HudBatch& batch) const {
 
 void HudGeometry::arrows(const std::vector<engine::Vec3>& targets, const glm::mat4& viewProjection,
                          HudBatch& batch) const {
-    const float scale = std::min(frame_.x / 1280.0f, frame_.y / 720.0f);
+    const float scale = std::min(frame_.x / kArrowReference.x, frame_.y / kArrowReference.y);
     const float side = kArrowSide * scale;
     const engine::Vec2 centre = frame_ * 0.5f;
     const engine::Vec2 reach = glm::max(centre - engine::Vec2(kArrowMargin * scale), 1.0f);

@@ -88,7 +88,8 @@ engine::Refusal SceneRenderer::loadHud(const std::filesystem::path& assetsDir) {
     if (engine::Refusal refusal = font_.load(assetsDir / "fonts" / "DejaVuSans.ttf", atlas))
         engine::Log::warning("HUD: {}; its texts are not drawn", refusal.reason());
     if (engine::Refusal refusal = sprites_.load(assetsDir / "ui", atlas)) return refusal;
-    atlas_.upload(atlas.width(), atlas.height(), atlas.pixels());
+    atlas_ = std::make_unique<GpuTexture>();
+    atlas_->upload(atlas.width(), atlas.height(), atlas.pixels());
     return engine::Refusal::none();
 }
 
@@ -170,7 +171,7 @@ FrameStats SceneRenderer::drawHud(const engine::Scene& scene, const engine::Gui&
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     hudProgram_.use();
     hudProgram_.set("frame", frame);
-    atlas_.bind();
+    atlas_->bind();
     const bool drew = meshes_->hud.draw();
     glCheck("SceneRenderer::drawHud");
     return {drew ? 1 : 0, vertices.size() / 3};

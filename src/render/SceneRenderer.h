@@ -62,7 +62,8 @@ private:
     MeshBuilder builder_;
     SpriteSheet sprites_;
     Font font_;
-    GpuTexture atlas_;
+    // Made in init, once a context is current.
+    std::unique_ptr<GpuTexture> atlas_;
     HudBatch hud_;
     std::uint64_t staticsOf_ = 0;
 };

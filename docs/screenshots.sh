@@ -35,3 +35,9 @@ shot bedroom GamePlay 9 < "$docs/../tests/e2e/caught.txt"
     echo 'after PunishmentLevel'
     echo 'at 2.5 every 0.6 times 20 call Canvas/PlayerCanvas/WashButton#Button.Click'
 } | shot punishment GamePlay 60
+
+# Paused in the hall: the menu's buttons over the frozen view.
+shot pause GamePlay 1.5 <<'SCRIPT'
+at 0.1 call Canvas/SkipPannel/SkipButton#Button.Click
+at 1.0 call GameController#GameControll.Pause
+SCRIPT

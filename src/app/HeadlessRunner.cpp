@@ -110,6 +110,8 @@ Refusal HeadlessRunner::checkScenes() const {
 }
 
 int HeadlessRunner::play() {
+    // The view's own warnings (a missing font) reach the log too.
+    StreamLog log(out_);
     // Before the store opens: a machine that cannot draw leaves it untouched.
     desktop::OffscreenView view;
     if (!options_.screenshot.empty())
@@ -119,7 +121,6 @@ int HeadlessRunner::play() {
             return kExitRefused;
         }
     view.renderer().debugView = options_.debugView;
-    StreamLog log(out_);
     engine::Engine engine(engine::EngineConfig{options_.dataDir, options_.seed});
     // Made before Boot starts, so a script can count from Boot's start too.
     ScriptPlayer player(script_, engine);

@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -32,6 +33,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<Text>("Text");
     registry.add<Slider>("Slider");
     registry.add<Button>("Button");
+    registry.add<Joystick>("Joystick");
     registry.add<RectTransform>("RectTransform");
     registry.add<Canvas>("Canvas");
     registry.add<BoxCollider>("BoxCollider");

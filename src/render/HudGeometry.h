@@ -1,28 +1,55 @@
 #pragma once
 
 #include "engine/math/Math.h"
+#include "engine/ui/UiLayout.h"
+#include "render/Font.h"
+#include "render/HudBatch.h"
+#include "render/SpriteSheet.h"
 
 #include <vector>
 
 namespace engine {
+class Button;
+class Gui;
+class Image;
+class Joystick;
 class Scene;
-}
+class SceneObject;
+class Slider;
+class Text;
+} // namespace engine
 
 namespace render {
 
-// One corner of a HUD quad, in frame pixels from the top left.
-struct HudVertex {
-    engine::Vec2 position;
-    engine::Color color;
-};
-
-// The HUD's widgets as coloured quads, in scene order so a later widget lies
-// over an earlier one: each shown Image in its colour, cut from the left to
-// its fill amount, where the layout places it in a frame of `frame` pixels.
+// The HUD of one frame of `frame` pixels as quads of the atlas. Widgets come
+// in scene order, so a later one lies over an earlier one; on one object its
+// Image (a Joystick's knob over it), then its Slider, then its Text. Then the
+// immediate-mode labels, then the arrows to the off-screen indicator's targets.
 class HudGeometry {
 public:
-    static void collect(const engine::Scene& scene, engine::Vec2 frame,
-                        std::vector<HudVertex>& quads);
+    HudGeometry(const SpriteSheet& sprites, const Font& font, engine::Vec2 frame);
+
+    void widgets(const engine::Scene& scene, HudBatch& batch) const;
+    void labels(const engine::Gui& gui, HudBatch& batch) const;
+    // Each target out of view as an arrow at the frame's edge pointing to it,
+    // one in view as a marker above it; `viewProjection` is the camera's.
+    void arrows(const std::vector<engine::Vec3>& targets, const glm::mat4& viewProjection,
+                HudBatch& batch) const;
+
+private:
+    void image(const engine::Image& image, const engine::Button* button,
+               const engine::ScreenRect& rect, float scale, HudBatch& batch) const;
+    void knob(const engine::Joystick& stick, const engine::Color& tint,
+              const engine::ScreenRect& rect, HudBatch& batch) const;
+    void slider(const engine::Slider& slider, const engine::ScreenRect& rect, float scale,
+                HudBatch& batch) const;
+    void text(const engine::Text& text, const engine::ScreenRect& rect, float scale,
+              HudBatch& batch) const;
+
+    const SpriteSheet& sprites_;
+    const Font& font_;
+    engine::Vec2 frame_;
+    engine::UiLayout layout_;
 };
 
 } // namespace render

@@ -2,13 +2,16 @@
 
 #include "engine/refusal/Refusal.h"
 #include "render/DebugLines.h"
+#include "render/Font.h"
 #include "render/FrameStats.h"
 #include "render/GpuMesh.h"
-#include "render/HudGeometry.h"
+#include "render/GpuTexture.h"
+#include "render/HudBatch.h"
 #include "render/Lighting.h"
 #include "render/MaterialTable.h"
 #include "render/MeshBuilder.h"
 #include "render/ShaderProgram.h"
+#include "render/SpriteSheet.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +21,7 @@
 namespace engine {
 class Camera;
 class Engine;
+class Gui;
 class Scene;
 class SceneObject;
 } // namespace engine
@@ -33,7 +37,9 @@ public:
     SceneRenderer();
     ~SceneRenderer();
 
-    // Builds the shaders and reads the assets' materials.json, or refuses.
+    // Builds the shaders, reads the assets' materials.json and the HUD's sprites
+    // and font into its atlas, or refuses. Without the font the HUD shows no
+    // text, and says so once.
     engine::Refusal init(const std::filesystem::path& assetsDir);
 
     FrameStats draw(engine::Engine& engine, int width, int height);
@@ -46,8 +52,11 @@ private:
     struct Meshes;
 
     void rebuildStatics(const engine::Scene& scene, const engine::SceneObject* eye);
-    FrameStats drawView(const engine::Scene& scene, const engine::Camera& camera, float aspect);
-    FrameStats drawHud(const engine::Scene& scene, engine::Vec2 frame);
+    engine::Refusal loadHud(const std::filesystem::path& assetsDir);
+    FrameStats drawView(const engine::Scene& scene, const glm::mat4& viewProjection,
+                        const engine::SceneObject& eye);
+    FrameStats drawHud(const engine::Scene& scene, const engine::Gui& gui,
+                       const glm::mat4* viewProjection, engine::Vec2 frame);
 
     MaterialTable materials_;
     ShaderProgram sceneProgram_;
@@ -55,7 +64,11 @@ private:
     DebugLines debugLines_;
     std::unique_ptr<Meshes> meshes_;
     MeshBuilder builder_;
-    std::vector<HudVertex> hud_;
+    SpriteSheet sprites_;
+    Font font_;
+    // Made in init, once a context is current.
+    std::unique_ptr<GpuTexture> atlas_;
+    HudBatch hud_;
     std::uint64_t staticsOf_ = 0;
 };
 

@@ -45,20 +45,25 @@ void main() {
 
 const char* const kHudVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 position;
-layout(location = 1) in vec4 color;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
 uniform vec2 frame;
+out vec2 vUv;
 out vec4 vColor;
 void main() {
     gl_Position = vec4(position.x / frame.x * 2.0 - 1.0, 1.0 - position.y / frame.y * 2.0, 0.0, 1.0);
+    vUv = uv;
     vColor = color;
 }
 )";
 
 const char* const kHudFragmentShader = R"(#version 330 core
+in vec2 vUv;
 in vec4 vColor;
+uniform sampler2D atlas;
 out vec4 fragment;
 void main() {
-    fragment = vColor;
+    fragment = texture(atlas, vUv) * vColor;
 }
 )";
 
@@ -73,6 +78,12 @@ void main() {
 }
 )";
 
-const char* const kLineFragmentShader = kHudFragmentShader;
+const char* const kLineFragmentShader = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragment;
+void main() {
+    fragment = vColor;
+}
+)";
 
 } // namespace render

@@ -5,7 +5,7 @@ namespace render {
 // The scene's lit, fogged triangles, in world space already.
 extern const char* const kSceneVertexShader;
 extern const char* const kSceneFragmentShader;
-// The HUD's coloured quads, in frame pixels from the top left.
+// The HUD's quads of the atlas, tinted, in frame pixels from the top left.
 extern const char* const kHudVertexShader;
 extern const char* const kHudFragmentShader;
 // The debug view's unlit lines, in world space.

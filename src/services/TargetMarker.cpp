@@ -1,6 +1,8 @@
 #include "services/TargetMarker.h"
 
 #include "engine/Engine.h"
+#include "engine/object/SceneObject.h"
+#include "engine/ui/Gui.h"
 #include "services/OffscreenIndicator.h"
 
 namespace services {
@@ -11,6 +13,10 @@ void TargetMarker::onEnable() {
 
 void TargetMarker::onDisable() {
     engine().services().get<OffscreenIndicator>().remove(*this);
+}
+
+void TargetMarker::onGui() {
+    engine().gui().target(object().position());
 }
 
 } // namespace services

@@ -10,6 +10,7 @@ class TargetMarker : public engine::Component {
 protected:
     void onEnable() override;
     void onDisable() override;
+    void onGui() override;
 };
 
 } // namespace services

@@ -2,7 +2,6 @@
 #include "app/TempFolder.h"
 
 #include <gtest/gtest.h>
-#define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
 namespace {

@@ -1,6 +1,7 @@
 #include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 #include "render/RenderedGame.h"
 #include "support/CaseName.h"
@@ -57,8 +58,9 @@ TEST(HouseView, TheGameOverPanelCoversTheFrame) {
     const Frame frame = game.draw();
     const engine::Color panel =
         game.game.find("Canvas/GameOverPanel").getComponent<engine::Image>()->color;
+    // The corners and a side of the middle row, clear of its title and buttons.
     for (const auto& [x, y] :
-         {std::pair{0.02f, 0.02f}, {0.98f, 0.02f}, {0.5f, 0.5f}, {0.02f, 0.98f}, {0.98f, 0.98f}}) {
+         {std::pair{0.02f, 0.02f}, {0.98f, 0.02f}, {0.2f, 0.5f}, {0.02f, 0.98f}, {0.98f, 0.98f}}) {
         const engine::Vec3 seen = frame.mean(x - 0.01f, y - 0.01f, x + 0.01f, y + 0.01f);
         // Whatever lies under it, the panel's own colour is most of each pixel.
         EXPECT_NEAR(seen.x, panel.x * 255.0f, 255.0f * (1.0f - panel.w) + 2.0f) << x << "," << y;
@@ -104,7 +106,7 @@ struct Aspect {
 
 class HudAspect : public ::testing::TestWithParam<Aspect> {};
 
-// The playing HUD's images lie inside the frame, and the key bar, top left,
+// The playing HUD's images and texts lie inside the frame, and the key bar, top left,
 // shows its colour where the layout puts it.
 TEST_P(HudAspect, KeepsTheHudInsideTheFrame) {
     const Aspect aspect = GetParam();
@@ -118,7 +120,10 @@ TEST_P(HudAspect, KeepsTheHudInsideTheFrame) {
     const engine::UiLayout layout(size);
     int shown = 0;
     for (const auto& object : game.world.scene().objects()) {
-        if (!object->activeInHierarchy() || !object->getComponent<engine::Image>()) continue;
+        const auto* text = object->getComponent<engine::Text>();
+        const bool shownText = text && !text->text.empty();
+        if (!object->activeInHierarchy() || (!object->getComponent<engine::Image>() && !shownText))
+            continue;
         const engine::ScreenRect rect = layout.rectOf(*object);
         EXPECT_GE(rect.min.x, 0.0f) << object->path();
         EXPECT_GE(rect.min.y, 0.0f) << object->path();

@@ -10,6 +10,15 @@ void Gui::setScreenSize(int width, int height) {
     screenHeight_ = std::max(height, 1);
 }
 
+void Gui::beginPass() {
+    labels_.clear();
+    targets_.clear();
+}
+
+void Gui::target(const Vec3& worldPosition) {
+    targets_.push_back(worldPosition);
+}
+
 void Gui::label(const GuiRect& rect, std::string text, const GuiStyle& style) {
     labels_.push_back({rect, std::move(text), style});
 }

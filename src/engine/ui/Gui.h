@@ -37,13 +37,18 @@ public:
     void label(const GuiRect& rect, std::string text, const GuiStyle& style = {});
     // The labels of the last pass, in drawing order.
     const std::vector<Label>& labels() const { return labels_; }
+    // A point of the world the HUD points to with an arrow at the screen's
+    // edge while the point is out of view.
+    void target(const Vec3& worldPosition);
+    const std::vector<Vec3>& targets() const { return targets_; }
 
-    void beginPass() { labels_.clear(); }
+    void beginPass();
 
 private:
     int screenWidth_ = 1920;
     int screenHeight_ = 1080;
     std::vector<Label> labels_;
+    std::vector<Vec3> targets_;
 };
 
 } // namespace engine

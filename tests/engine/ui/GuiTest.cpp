@@ -30,4 +30,22 @@ TEST(Gui, labelsLastOnePassAndFollowTheScreenSize) {
     EXPECT_EQ(world.engine().gui().screenWidth(), 720);
 }
 
+// Points at the world's origin in every pass, as a marked target does.
+class OriginTarget : public engine::Component {
+protected:
+    void onGui() override { engine().gui().target(engine::Vec3(0.0f)); }
+};
+
+TEST(Gui, targetsLastOnePassAndGoWithTheirComponent) {
+    TestWorld world;
+    engine::Component* target = nullptr;
+    world.start(
+        [&](engine::Scene& s) { target = &s.createObject("Marked").addComponent<OriginTarget>(); });
+    world.frames(3);
+    EXPECT_EQ(world.engine().gui().targets().size(), 1u);
+    target->setEnabled(false);
+    world.frames(1);
+    EXPECT_TRUE(world.engine().gui().targets().empty());
+}
+
 } // namespace

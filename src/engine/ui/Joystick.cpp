@@ -1,0 +1,10 @@
+#include "engine/ui/Joystick.h"
+
+#include "engine/reflection/Describer.h"
+
+namespace engine {
+
+void Joystick::describe(Describer&) {
+}
+
+} // namespace engine

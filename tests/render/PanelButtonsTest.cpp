@@ -1,0 +1,96 @@
+#include "engine/object/Scene.h"
+#include "engine/object/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
+#include "render/RenderedGame.h"
+#include "support/CaseName.h"
+
+namespace {
+
+struct PanelCase {
+    const char* name;
+    const char* scene;
+    const char* panel;
+};
+
+class PanelButtons : public ::testing::TestWithParam<PanelCase> {};
+
+// Shown, each button of the panel stands out from it, inside the frame, with
+// its label in light pixels on its plate.
+TEST_P(PanelButtons, ShowEachButtonWithItsLabel) {
+    RenderedGame game;
+    game.open();
+    game.play(GetParam().scene, "at 0.05 call Canvas/SkipPannel/SkipButton#Button.Click\n", 1.0);
+    engine::SceneObject& panel = game.game.find(GetParam().panel);
+    panel.setActive(true);
+    const Frame frame = game.draw();
+    const engine::UiLayout layout(engine::Vec2(1280, 720));
+    int buttons = 0;
+    for (const auto& object : game.world.scene().objects()) {
+        if (!object->activeInHierarchy() || !object->getComponent<engine::Button>()) continue;
+        if (object->parent() != &panel) continue;
+        ++buttons;
+        const engine::ScreenRect rect = layout.rectOf(*object);
+        EXPECT_GE(rect.min.x, 0.0f) << object->path();
+        EXPECT_LE(rect.max().x, 1280.0f) << object->path();
+        EXPECT_GT(rect.size.x * rect.size.y, 1000.0f) << object->path();
+        EXPECT_LT(rect.size.x * rect.size.y, 1280.0f * 720.0f * 0.2f) << object->path();
+        int light = 0;
+        for (int y = static_cast<int>(rect.min.y); y < static_cast<int>(rect.max().y); ++y)
+            for (int x = static_cast<int>(rect.min.x); x < static_cast<int>(rect.max().x); ++x)
+                if (glm::all(glm::greaterThan(frame.at(x, y), engine::Vec3(200.0f)))) ++light;
+        EXPECT_GT(light, 100) << object->path() << " shows no label";
+        const engine::Vec3 plate = frame.mean(rect.min.x / 1280.0f, rect.min.y / 720.0f,
+                                              rect.max().x / 1280.0f, rect.max().y / 720.0f);
+        const engine::Vec3 around =
+            frame.at(static_cast<int>(rect.min.x) - 30, static_cast<int>(rect.min.y) - 4);
+        EXPECT_GT(glm::distance(plate, around), 15.0f) << object->path() << " lost in its panel";
+    }
+    EXPECT_GT(buttons, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, PanelButtons,
+    ::testing::Values(PanelCase{"game over", "GamePlay", "Canvas/GameOverPanel"},
+                      PanelCase{"pause", "GamePlay", "Canvas/PausePannel"},
+                      PanelCase{"settings", "GamePlay", "Canvas/PausePanel"},
+                      PanelCase{"win", "GamePlay", "Canvas/GameWinPanel"},
+                      PanelCase{"level complete", "GamePlay", "Canvas/LevelCompletePanel"},
+                      PanelCase{"level failed", "GamePlay", "Canvas/LevelFailedPanel"},
+                      PanelCase{"caught at the back door", "PunishmentLevel",
+                                "Canvas/CaughtPanel"}),
+    CaseName());
+
+class ShippedButtons : public ::testing::TestWithParam<const char*> {};
+
+// Whether shown now or later, a button has a place, a plate or a sign, and a
+// plain plate has a label on it.
+TEST_P(ShippedButtons, HaveAPlaceAPlateAndALabelOrASign) {
+    RenderedGame game;
+    game.game.enter(GetParam());
+    int buttons = 0;
+    for (const auto& object : game.world.scene().objects()) {
+        if (!object->getComponent<engine::Button>()) continue;
+        ++buttons;
+        const auto* image = object->getComponent<engine::Image>();
+        ASSERT_NE(image, nullptr) << object->path();
+        EXPECT_NE(object->getComponent<engine::RectTransform>(), nullptr) << object->path();
+        EXPECT_GE(image->color.w, 0.5f) << object->path();
+        EXPECT_FALSE(image->sprite.empty()) << object->path();
+        if (image->sprite != "button") continue;
+        bool labelled = false;
+        for (const engine::SceneObject* child : object->children())
+            if (const auto* text = child->getComponent<engine::Text>(); text && !text->text.empty())
+                labelled = true;
+        EXPECT_TRUE(labelled) << object->path() << " has a plain plate and no label";
+    }
+    EXPECT_GT(buttons, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ShippedButtons, ::testing::Values("GamePlay", "PunishmentLevel"),
+                         CaseName());
+
+} // namespace

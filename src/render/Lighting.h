@@ -4,7 +4,8 @@
 
 namespace render {
 
-// One directional light, the ambient light and the distance fog of a view.
+// One directional light, the ambient light and the distance fog of a view,
+// and how strongly the scene's lamps shine.
 struct Lighting {
     // Where the light shines towards.
     engine::Vec3 direction = glm::normalize(engine::Vec3(-0.35f, -1.0f, -0.5f));
@@ -14,6 +15,8 @@ struct Lighting {
     // Metres from the eye where the fog begins and where it hides everything.
     float fogStart = 8.0f;
     float fogEnd = 40.0f;
+    // 0 turns the scene's lamps off.
+    float lamps = 1.0f;
 };
 
 } // namespace render

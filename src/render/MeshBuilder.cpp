@@ -54,7 +54,7 @@ void MeshBuilder::addBox(const Vec3& size, const Placement& placement) {
         const auto corner = [&](float a, float b) { return (normal + u * a + v * b) * half; };
         for (const Vec3& p : {corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, -1),
                               corner(1, 1), corner(-1, 1)})
-            emit(p, normal, placement);
+            emit(p, normal, engine::Vec2(glm::dot(p, u), glm::dot(p, v)), placement);
     }
 }
 
@@ -86,30 +86,49 @@ void MeshBuilder::addRevolved(int bands, Profile profile, const Placement& place
         const Vec3 low = profile(static_cast<float>(band) / static_cast<float>(bands));
         const Vec3 high = profile(static_cast<float>(band + 1) / static_cast<float>(bands));
         for (int segment = 0; segment < kSegments; ++segment) {
-            const auto at = [&](const Vec3& ring, int step, Vec3& normal) {
+            // One corner of the band: where it is, its normal, and its texture
+            // place, metres round the ring and up the axis.
+            struct Corner {
+                Vec3 position;
+                Vec3 normal;
+                engine::Vec2 uv;
+            };
+            const auto at = [](const Vec3& ring, int step) {
                 const float angle = glm::two_pi<float>() * static_cast<float>(step) / kSegments;
                 const float across = std::sqrt(std::max(1.0f - ring.z * ring.z, 0.0f));
-                normal = Vec3(std::cos(angle) * across, ring.z, -std::sin(angle) * across);
-                return Vec3(std::cos(angle) * ring.x, ring.y, -std::sin(angle) * ring.x);
+                return Corner{Vec3(std::cos(angle) * ring.x, ring.y, -std::sin(angle) * ring.x),
+                              Vec3(std::cos(angle) * across, ring.z, -std::sin(angle) * across),
+                              engine::Vec2(angle * ring.x, ring.y)};
             };
-            Vec3 n0, n1, n2, n3;
-            const Vec3 p0 = at(low, segment, n0);
-            const Vec3 p1 = at(low, segment + 1, n1);
-            const Vec3 p2 = at(high, segment + 1, n2);
-            const Vec3 p3 = at(high, segment, n3);
-            emit(p0, n0, placement);
-            emit(p1, n1, placement);
-            emit(p2, n2, placement);
-            emit(p0, n0, placement);
-            emit(p2, n2, placement);
-            emit(p3, n3, placement);
+            const Corner c0 = at(low, segment);
+            const Corner c1 = at(low, segment + 1);
+            const Corner c2 = at(high, segment + 1);
+            const Corner c3 = at(high, segment);
+            for (const Corner* c : {&c0, &c1, &c2, &c0, &c2, &c3})
+                emit(c->position, c->normal, c->uv, placement);
         }
     }
 }
 
-void MeshBuilder::emit(const Vec3& local, const Vec3& normal, const Placement& placement) {
-    vertices_.push_back({placement.position + placement.rotation * (placement.center + local),
-                         placement.rotation * normal, placement.color, placement.emissive});
+void MeshBuilder::addBillboard(float size, const Vec3& right, const Vec3& up,
+                               const Placement& placement) {
+    // Wound as a box's face whose axes are `up` then `right`: it faces the eye.
+    const Vec3 normal = glm::cross(up, right);
+    const auto corner = [&](float a, float b) { return (up * a + right * b) * (0.5f * size); };
+    for (const auto& [a, b] : {std::pair{-1.0f, -1.0f},
+                               {1.0f, -1.0f},
+                               {1.0f, 1.0f},
+                               {-1.0f, -1.0f},
+                               {1.0f, 1.0f},
+                               {-1.0f, 1.0f}})
+        emit(corner(a, b), normal, engine::Vec2(b + 1.0f, a + 1.0f) * 0.5f, placement);
+}
+
+void MeshBuilder::emit(const Vec3& local, const Vec3& normal, engine::Vec2 uv,
+                       const Placement& placement) {
+    vertices_.push_back(
+        {placement.position + placement.rotation * ((placement.center + local) * placement.scale),
+         placement.rotation * normal, placement.color, placement.emissive, uv, placement.texture});
 }
 
 } // namespace render

@@ -5,6 +5,7 @@
 #include "engine/object/SceneManager.h"
 #include "engine/object/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/settings/Settings.h"
 #include "render/GlCheck.h"
 #include "render/SceneGeometry.h"
 #include "render/Shaders.h"
@@ -33,7 +34,16 @@ GpuMesh sceneMesh() {
     return GpuMesh(sizeof(SceneVertex), {{3, offsetof(SceneVertex, position)},
                                          {3, offsetof(SceneVertex, normal)},
                                          {4, offsetof(SceneVertex, color)},
-                                         {1, offsetof(SceneVertex, emissive)}});
+                                         {1, offsetof(SceneVertex, emissive)},
+                                         {2, offsetof(SceneVertex, uv)},
+                                         {1, offsetof(SceneVertex, texture)}});
+}
+
+// Narrower shows too little to find a way by; wider bends the rooms.
+float fieldOfView(engine::Engine& engine, const engine::Camera& camera) {
+    const float stored =
+        engine.settings().getFloat(SceneRenderer::kFieldOfViewKey, camera.fieldOfView);
+    return std::clamp(stored, 40.0f, 120.0f);
 }
 
 } // namespace
@@ -51,12 +61,14 @@ SceneRenderer::~SceneRenderer() = default;
 engine::Refusal SceneRenderer::init(const std::filesystem::path& assetsDir) {
     enableGlDebugOutput();
     if (engine::Refusal refusal = materials_.load(assetsDir / "materials.json")) return refusal;
+    if (engine::Refusal refusal = models_.load(assetsDir / "models.json")) return refusal;
     if (engine::Refusal refusal =
             sceneProgram_.build("scene", kSceneVertexShader, kSceneFragmentShader))
         return refusal;
     if (engine::Refusal refusal = hudProgram_.build("HUD", kHudVertexShader, kHudFragmentShader))
         return refusal;
     meshes_ = std::make_unique<Meshes>();
+    textures_ = std::make_unique<GpuTextures>(materials_.textures());
     return engine::Refusal::none();
 }
 
@@ -74,7 +86,7 @@ FrameStats SceneRenderer::draw(engine::Engine& engine, int width, int height) {
     }
     FrameStats stats;
     if (camera)
-        stats = drawView(*scene, *camera,
+        stats = drawView(*scene, *camera, fieldOfView(engine, *camera),
                          static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
     const FrameStats hud =
         drawHud(*scene, engine::Vec2(static_cast<float>(width), static_cast<float>(height)));
@@ -83,15 +95,15 @@ FrameStats SceneRenderer::draw(engine::Engine& engine, int width, int height) {
 
 void SceneRenderer::rebuildStatics(const engine::Scene& scene, const engine::SceneObject* eye) {
     builder_.clear();
-    SceneGeometry(materials_).collect(scene, true, eye, builder_);
+    SceneGeometry(materials_, models_).collect(scene, true, eye, builder_);
     meshes_->statics.upload(builder_.vertices().data(), builder_.vertices().size(), false);
 }
 
 FrameStats SceneRenderer::drawView(const engine::Scene& scene, const engine::Camera& camera,
-                                   float aspect) {
+                                   float fov, float aspect) {
     const engine::SceneObject& eye = camera.object();
     builder_.clear();
-    SceneGeometry(materials_).collect(scene, false, &eye, builder_);
+    SceneGeometry(materials_, models_).collect(scene, false, &eye, builder_);
     meshes_->dynamics.upload(builder_.vertices().data(), builder_.vertices().size(), true);
 
     // The scene's axes are left-handed (x right, y up, z ahead), as its rotations assume.
@@ -99,8 +111,8 @@ FrameStats SceneRenderer::drawView(const engine::Scene& scene, const engine::Cam
     const engine::Quat rotation = eye.rotation();
     const glm::mat4 view = glm::lookAtLH(position, position + rotation * engine::Vec3(0, 0, 1),
                                          rotation * engine::Vec3(0, 1, 0));
-    const glm::mat4 projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect,
-                                                       camera.nearClip, camera.farClip);
+    const glm::mat4 projection =
+        glm::perspectiveLH_NO(glm::radians(fov), aspect, camera.nearClip, camera.farClip);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     // Counter-clockwise seen from outside in the scene's axes is clockwise on screen.
@@ -115,6 +127,9 @@ FrameStats SceneRenderer::drawView(const engine::Scene& scene, const engine::Cam
     sceneProgram_.set("ambient", lighting.ambient);
     sceneProgram_.set("fogColor", lighting.fogColor);
     sceneProgram_.set("fogRange", engine::Vec2(lighting.fogStart, lighting.fogEnd));
+    sceneProgram_.set("textures", 0);
+    textures_->bind();
+    setLamps(scene, position);
     FrameStats stats;
     for (const GpuMesh* mesh : {&meshes_->statics, &meshes_->dynamics})
         if (mesh->draw()) {
@@ -123,6 +138,26 @@ FrameStats SceneRenderer::drawView(const engine::Scene& scene, const engine::Cam
         }
     glCheck("SceneRenderer::drawView");
     return stats;
+}
+
+void SceneRenderer::setLamps(const engine::Scene& scene, const engine::Vec3& eye) {
+    Lamps::collect(scene, eye, lamps_);
+    const int count = static_cast<int>(lamps_.size());
+    std::vector<engine::Vec3> positions, colors, mins, maxs;
+    std::vector<float> ranges;
+    for (const Lamp& lamp : lamps_) {
+        positions.push_back(lamp.position);
+        colors.push_back(lamp.color * lighting.lamps);
+        ranges.push_back(lamp.range);
+        mins.push_back(lamp.roomMin);
+        maxs.push_back(lamp.roomMax);
+    }
+    sceneProgram_.set("lampCount", count);
+    sceneProgram_.set("lampPosition", positions.data(), count);
+    sceneProgram_.set("lampColor", colors.data(), count);
+    sceneProgram_.set("lampRange", ranges.data(), count);
+    sceneProgram_.set("roomMin", mins.data(), count);
+    sceneProgram_.set("roomMax", maxs.data(), count);
 }
 
 FrameStats SceneRenderer::drawHud(const engine::Scene& scene, engine::Vec2 frame) {

@@ -3,10 +3,13 @@
 #include "engine/refusal/Refusal.h"
 #include "render/FrameStats.h"
 #include "render/GpuMesh.h"
+#include "render/GpuTextures.h"
 #include "render/HudGeometry.h"
+#include "render/Lamps.h"
 #include "render/Lighting.h"
 #include "render/MaterialTable.h"
 #include "render/MeshBuilder.h"
+#include "render/ModelTable.h"
 #include "render/ShaderProgram.h"
 
 #include <cstdint>
@@ -26,13 +29,18 @@ namespace render {
 // Draws the running scene into the bound framebuffer: the first-person view
 // from its first active Camera, then its HUD. The static renderers are built
 // into one batch when a scene starts; everything else is drawn from one batch
-// made each frame. Needs a current OpenGL 3.3 core context.
+// made each frame. The view's vertical field of view is the stored setting
+// "FieldOfView" in degrees (clamped to 40..120), the camera's own without it.
+// Needs a current OpenGL 3.3 core context.
 class SceneRenderer {
 public:
+    static constexpr const char* kFieldOfViewKey = "FieldOfView";
+
     SceneRenderer();
     ~SceneRenderer();
 
-    // Builds the shaders and reads the assets' materials.json, or refuses.
+    // Builds the shaders and reads the assets' materials.json (with its
+    // textures) and models.json, or refuses.
     engine::Refusal init(const std::filesystem::path& assetsDir);
 
     FrameStats draw(engine::Engine& engine, int width, int height);
@@ -43,10 +51,15 @@ private:
     struct Meshes;
 
     void rebuildStatics(const engine::Scene& scene, const engine::SceneObject* eye);
-    FrameStats drawView(const engine::Scene& scene, const engine::Camera& camera, float aspect);
+    FrameStats drawView(const engine::Scene& scene, const engine::Camera& camera, float fov,
+                        float aspect);
+    void setLamps(const engine::Scene& scene, const engine::Vec3& eye);
     FrameStats drawHud(const engine::Scene& scene, engine::Vec2 frame);
 
     MaterialTable materials_;
+    ModelTable models_;
+    std::unique_ptr<GpuTextures> textures_;
+    std::vector<Lamp> lamps_;
     ShaderProgram sceneProgram_;
     ShaderProgram hudProgram_;
     std::unique_ptr<Meshes> meshes_;

@@ -2,7 +2,8 @@
 
 namespace render {
 
-// The scene's lit, fogged triangles, in world space already.
+// The scene's lit, fogged and textured triangles, in world space already, with
+// up to 16 lamps that each light their own room.
 extern const char* const kSceneVertexShader;
 extern const char* const kSceneFragmentShader;
 // The HUD's coloured quads, in frame pixels from the top left.

@@ -12,7 +12,7 @@ namespace engine {
 class Light : public Component {
 public:
     Color color{1.0f, 0.9f, 0.75f, 1.0f};
-    float intensity = 1.0f;
+    float intensity = 0.6f;
     float range = 6.0f;
     Vec3 roomSize{0.0f};
     Vec3 roomCenter{0.0f};

@@ -1,6 +1,7 @@
 #include "render/SceneRenderer.h"
 
 #include "engine/Engine.h"
+#include "engine/animation/LegacyAnimation.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/SceneObject.h"
@@ -11,8 +12,10 @@
 #include "render/Shaders.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <epoxy/gl.h>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace render {
@@ -44,6 +47,19 @@ float fieldOfView(engine::Engine& engine, const engine::Camera& camera) {
     const float stored =
         engine.settings().getFloat(SceneRenderer::kFieldOfViewKey, camera.fieldOfView);
     return std::clamp(stored, 40.0f, 120.0f);
+}
+
+// The jolt a camera clip with a shake gives the view: a roll and a nod that
+// swing to and fro and die away over the clip.
+engine::Quat shakeOf(const engine::SceneObject& eye) {
+    const auto* animation = eye.getComponent<engine::LegacyAnimation>();
+    const auto* clip = animation ? animation->playing() : nullptr;
+    if (!clip || clip->shake == 0.0f) return engine::kIdentity;
+    const float t = animation->playedShare();
+    const float swing =
+        glm::radians(clip->shake) * (1.0f - t) * std::sin(t * 5.0f * glm::pi<float>());
+    return glm::angleAxis(swing, engine::Vec3(0, 0, 1)) *
+           glm::angleAxis(0.5f * swing, engine::Vec3(1, 0, 0));
 }
 
 } // namespace
@@ -108,7 +124,7 @@ FrameStats SceneRenderer::drawView(const engine::Scene& scene, const engine::Cam
 
     // The scene's axes are left-handed (x right, y up, z ahead), as its rotations assume.
     const engine::Vec3 position = eye.position();
-    const engine::Quat rotation = eye.rotation();
+    const engine::Quat rotation = eye.rotation() * shakeOf(eye);
     const glm::mat4 view = glm::lookAtLH(position, position + rotation * engine::Vec3(0, 0, 1),
                                          rotation * engine::Vec3(0, 1, 0));
     const glm::mat4 projection =
@@ -118,7 +134,8 @@ FrameStats SceneRenderer::drawView(const engine::Scene& scene, const engine::Cam
     // Counter-clockwise seen from outside in the scene's axes is clockwise on screen.
     glFrontFace(GL_CW);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The frame stays opaque where glass, dust and puffs lie, or a screenshot shows through them.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     sceneProgram_.use();
     sceneProgram_.set("viewProjection", projection * view);
     sceneProgram_.set("eye", position);

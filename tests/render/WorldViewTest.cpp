@@ -1,3 +1,4 @@
+#include "engine/animation/LegacyAnimation.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
 #include "engine/render/Light.h"
@@ -112,6 +113,27 @@ TEST(ParticleView, aPuffChangesItsRegionWhilePlayingAndNotAfter) {
     EXPECT_GT(difference(before, playing, 0.35f, 0.3f, 0.65f, 0.7f), 15.0f);
     EXPECT_LT(difference(before, after, 0.35f, 0.3f, 0.65f, 0.7f), 0.5f);
 }
+
+// The hit and the pull out from under the bed jolt the view while they play, and it settles after.
+class CameraClipView : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CameraClipView, joltsTheViewWhileItPlaysAndNotAfter) {
+    RenderedGame game;
+    game.open();
+    game.play("GamePlay", std::string(kSkipIntro) + "at 0.5 look -90 -10\n", 1.0);
+    auto& clips = *game.game.find("Player/Camera").getComponent<engine::LegacyAnimation>();
+    const Frame before = game.draw();
+    ASSERT_TRUE(clips.play(GetParam()));
+    game.playOn(0.05);
+    const Frame jolted = game.draw();
+    game.playOn(1.6);
+    ASSERT_FALSE(clips.isPlaying());
+    const Frame after = game.draw();
+    EXPECT_GT(difference(before, jolted, 0.0f, 0.0f, 1.0f, 1.0f), 5.0f);
+    EXPECT_LT(difference(before, after, 0.0f, 0.0f, 1.0f, 1.0f), 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, CameraClipView, ::testing::Values("Hit", "PullOutBed"), CaseName());
 
 // The floor chore's script, without its way back to the house.
 std::string floorChore() {

@@ -44,11 +44,6 @@ def stripes(x, y):
     return grey(255 if (x + y) % 16 < 8 else 150)
 
 
-def plaster(x, y):
-    # A faint wash, so a long wall does not read as one flat sheet.
-    return grey(246 + 5 * math.sin(x * 0.3) * math.sin(y * 0.23) + ((x * 7 + y * 13) % 4))
-
-
 def picture(x, y):
     # A programme on the television: sky, a green hill and a sun.
     if (x - 46) ** 2 + (y - 16) ** 2 < 64:
@@ -59,6 +54,6 @@ def picture(x, y):
 
 
 for name, pixel in [("planks.png", planks), ("stripes.png", stripes),
-                    ("plaster.png", plaster), ("picture.png", picture)]:
+                    ("picture.png", picture)]:
     write_png(name, pixel)
     print(name)

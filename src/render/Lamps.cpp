@@ -4,8 +4,6 @@
 #include "engine/object/SceneObject.h"
 #include "engine/render/Light.h"
 
-#include <algorithm>
-
 namespace render {
 
 namespace {
@@ -14,7 +12,7 @@ constexpr float kEverywhere = 1e6f;
 
 } // namespace
 
-void Lamps::collect(const engine::Scene& scene, const engine::Vec3& eye, std::vector<Lamp>& lamps) {
+void Lamps::collect(const engine::Scene& scene, std::vector<Lamp>& lamps) {
     lamps.clear();
     for (const auto& object : scene.objects()) {
         if (!object->activeInHierarchy() || object->destroyPending()) continue;
@@ -32,9 +30,27 @@ void Lamps::collect(const engine::Scene& scene, const engine::Vec3& eye, std::ve
         }
         lamps.push_back(lamp);
     }
-    if (lamps.size() <= kMaxLamps) return;
-    std::ranges::sort(lamps, {}, [&](const Lamp& l) { return glm::distance(l.position, eye); });
-    lamps.resize(kMaxLamps);
+}
+
+engine::Vec3 Lamps::lightAt(const std::vector<Lamp>& lamps, const engine::Vec3& position,
+                            const engine::Vec3& normal) {
+    // A wall's face lies on its room's bounds: a step off it says which room it faces.
+    const engine::Vec3 inRoom = position + normal * 0.05f;
+    engine::Vec3 light(0.0f);
+    for (const Lamp& lamp : lamps) {
+        // A lamp lights its own room alone: nothing shines through a wall.
+        if (glm::any(glm::lessThan(inRoom, lamp.roomMin)) ||
+            glm::any(glm::greaterThan(inRoom, lamp.roomMax)))
+            continue;
+        const engine::Vec3 toLamp = lamp.position - position;
+        const float distance = glm::length(toLamp);
+        if (distance >= lamp.range) continue;
+        const float near = 1.0f - distance / lamp.range;
+        const float facing =
+            distance > 0.0f ? glm::dot(normal, toLamp / distance) * 0.5f + 0.5f : 1.0f;
+        light += lamp.color * (facing * near * near);
+    }
+    return light;
 }
 
 } // namespace render

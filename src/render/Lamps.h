@@ -19,16 +19,22 @@ struct Lamp {
     // The room it lights; a huge box for a light without one.
     engine::Vec3 roomMin;
     engine::Vec3 roomMax;
+
+    bool operator==(const Lamp&) const = default;
 };
 
-// The enabled Lights on active objects, at most `kMaxLamps` of them, the
-// nearest to `eye` first when there are more.
+// The enabled Lights on active objects, and the light they throw on a
+// surface. The lamps light the corners of the triangles, worked out here once
+// for the static batch and as the others are built, which keeps a frame cheap
+// on a software rasteriser; surfaces are cut into metre tiles so a lamp's
+// light still falls off along a wall.
 class Lamps {
 public:
-    static constexpr int kMaxLamps = 16;
+    static void collect(const engine::Scene& scene, std::vector<Lamp>& lamps);
 
-    static void collect(const engine::Scene& scene, const engine::Vec3& eye,
-                        std::vector<Lamp>& lamps);
+    // What `lamps` add to the light at a point of a surface facing along `normal`.
+    static engine::Vec3 lightAt(const std::vector<Lamp>& lamps, const engine::Vec3& position,
+                                const engine::Vec3& normal);
 };
 
 } // namespace render

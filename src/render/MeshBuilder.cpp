@@ -1,5 +1,6 @@
 #include "render/MeshBuilder.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
@@ -11,6 +12,9 @@ namespace {
 using engine::Vec3;
 
 constexpr int kSegments = 16;
+constexpr float kTile = 1.0f;
+// A 50 m ground still splits into at most this many tiles a side.
+constexpr int kMaxTiles = 32;
 
 // A capsule's axis from its collider's direction: 0 x, 1 y, 2 z.
 engine::Quat axisTurn(int direction) {
@@ -50,11 +54,25 @@ void MeshBuilder::addBox(const Vec3& size, const Placement& placement) {
         {Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(0, 1, 0)},
         {Vec3(0, 0, -1), Vec3(0, 1, 0), Vec3(1, 0, 0)},
     }};
+    // Tiles of a metre at most: the lamps light the corners, so a long wall
+    // needs corners along it for its light to fall off.
+    const auto tiles = [&](const Vec3& axis) {
+        const float extent = glm::dot(size, glm::abs(axis)) * placement.scale;
+        return std::clamp(static_cast<int>(std::ceil(extent / kTile)), 1, kMaxTiles);
+    };
     for (const auto& [normal, u, v] : faces) {
-        const auto corner = [&](float a, float b) { return (normal + u * a + v * b) * half; };
-        for (const Vec3& p : {corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, -1),
-                              corner(1, 1), corner(-1, 1)})
-            emit(p, normal, engine::Vec2(glm::dot(p, u), glm::dot(p, v)), placement);
+        const int across = tiles(u);
+        const int up = tiles(v);
+        const auto corner = [&](int i, int j) {
+            const float a = 2.0f * static_cast<float>(i) / static_cast<float>(across) - 1.0f;
+            const float b = 2.0f * static_cast<float>(j) / static_cast<float>(up) - 1.0f;
+            return (normal + u * a + v * b) * half;
+        };
+        for (int i = 0; i < across; ++i)
+            for (int j = 0; j < up; ++j)
+                for (const Vec3& p : {corner(i, j), corner(i + 1, j), corner(i + 1, j + 1),
+                                      corner(i, j), corner(i + 1, j + 1), corner(i, j + 1)})
+                    emit(p, normal, engine::Vec2(glm::dot(p, u), glm::dot(p, v)), placement);
     }
 }
 

@@ -18,6 +18,8 @@ struct SceneVertex {
     engine::Vec2 uv;
     // The texture array's layer, below 0 for none.
     float texture;
+    // What the scene's lamps add to the light here.
+    engine::Vec3 lamps{0.0f};
 };
 
 // Where a shape stands and how it looks.
@@ -48,6 +50,7 @@ public:
                       const Placement& placement);
 
     const std::vector<SceneVertex>& vertices() const { return vertices_; }
+    std::vector<SceneVertex>& vertices() { return vertices_; }
     std::size_t triangles() const { return vertices_.size() / 3; }
     void clear() { vertices_.clear(); }
 

@@ -39,7 +39,8 @@ GpuMesh sceneMesh() {
                                          {4, offsetof(SceneVertex, color)},
                                          {1, offsetof(SceneVertex, emissive)},
                                          {2, offsetof(SceneVertex, uv)},
-                                         {1, offsetof(SceneVertex, texture)}});
+                                         {1, offsetof(SceneVertex, texture)},
+                                         {3, offsetof(SceneVertex, lamps)}});
 }
 
 // Narrower shows too little to find a way by; wider bends the rooms.
@@ -96,9 +97,16 @@ FrameStats SceneRenderer::draw(engine::Engine& engine, int width, int height) {
     const engine::Scene* scene = engine.scenes().active();
     if (!scene) return {};
     const engine::Camera* camera = eyeOf(*scene);
+    collectLamps(*scene);
     if (staticsOf_ != engine.scenes().startCount()) {
         rebuildStatics(*scene, camera ? &camera->object() : nullptr);
         staticsOf_ = engine.scenes().startCount();
+    }
+    // A lamp switched, moved or dimmed: the static batch is lit again.
+    if (staticsLitBy_ != lamps_) {
+        lightUp(statics_);
+        meshes_->statics.upload(statics_.data(), statics_.size(), false);
+        staticsLitBy_ = lamps_;
     }
     FrameStats stats;
     if (camera)
@@ -112,7 +120,20 @@ FrameStats SceneRenderer::draw(engine::Engine& engine, int width, int height) {
 void SceneRenderer::rebuildStatics(const engine::Scene& scene, const engine::SceneObject* eye) {
     builder_.clear();
     SceneGeometry(materials_, models_).collect(scene, true, eye, builder_);
-    meshes_->statics.upload(builder_.vertices().data(), builder_.vertices().size(), false);
+    statics_ = builder_.vertices();
+    // Lit and uploaded as the lamps are seen to differ.
+    staticsLitBy_.assign(1, Lamp{});
+}
+
+void SceneRenderer::collectLamps(const engine::Scene& scene) {
+    Lamps::collect(scene, lamps_);
+    for (Lamp& lamp : lamps_)
+        lamp.color *= lighting.lamps;
+}
+
+void SceneRenderer::lightUp(std::vector<SceneVertex>& vertices) const {
+    for (SceneVertex& vertex : vertices)
+        vertex.lamps = Lamps::lightAt(lamps_, vertex.position, vertex.normal);
 }
 
 FrameStats SceneRenderer::drawView(const engine::Scene& scene, const engine::Camera& camera,
@@ -120,6 +141,7 @@ FrameStats SceneRenderer::drawView(const engine::Scene& scene, const engine::Cam
     const engine::SceneObject& eye = camera.object();
     builder_.clear();
     SceneGeometry(materials_, models_).collect(scene, false, &eye, builder_);
+    lightUp(builder_.vertices());
     meshes_->dynamics.upload(builder_.vertices().data(), builder_.vertices().size(), true);
 
     // The scene's axes are left-handed (x right, y up, z ahead), as its rotations assume.
@@ -146,7 +168,6 @@ FrameStats SceneRenderer::drawView(const engine::Scene& scene, const engine::Cam
     sceneProgram_.set("fogRange", engine::Vec2(lighting.fogStart, lighting.fogEnd));
     sceneProgram_.set("textures", 0);
     textures_->bind();
-    setLamps(scene, position);
     FrameStats stats;
     for (const GpuMesh* mesh : {&meshes_->statics, &meshes_->dynamics})
         if (mesh->draw()) {
@@ -155,26 +176,6 @@ FrameStats SceneRenderer::drawView(const engine::Scene& scene, const engine::Cam
         }
     glCheck("SceneRenderer::drawView");
     return stats;
-}
-
-void SceneRenderer::setLamps(const engine::Scene& scene, const engine::Vec3& eye) {
-    Lamps::collect(scene, eye, lamps_);
-    const int count = static_cast<int>(lamps_.size());
-    std::vector<engine::Vec3> positions, colors, mins, maxs;
-    std::vector<float> ranges;
-    for (const Lamp& lamp : lamps_) {
-        positions.push_back(lamp.position);
-        colors.push_back(lamp.color * lighting.lamps);
-        ranges.push_back(lamp.range);
-        mins.push_back(lamp.roomMin);
-        maxs.push_back(lamp.roomMax);
-    }
-    sceneProgram_.set("lampCount", count);
-    sceneProgram_.set("lampPosition", positions.data(), count);
-    sceneProgram_.set("lampColor", colors.data(), count);
-    sceneProgram_.set("lampRange", ranges.data(), count);
-    sceneProgram_.set("roomMin", mins.data(), count);
-    sceneProgram_.set("roomMax", maxs.data(), count);
 }
 
 FrameStats SceneRenderer::drawHud(const engine::Scene& scene, engine::Vec2 frame) {

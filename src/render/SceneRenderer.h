@@ -53,13 +53,17 @@ private:
     void rebuildStatics(const engine::Scene& scene, const engine::SceneObject* eye);
     FrameStats drawView(const engine::Scene& scene, const engine::Camera& camera, float fov,
                         float aspect);
-    void setLamps(const engine::Scene& scene, const engine::Vec3& eye);
+    void collectLamps(const engine::Scene& scene);
+    void lightUp(std::vector<SceneVertex>& vertices) const;
     FrameStats drawHud(const engine::Scene& scene, engine::Vec2 frame);
 
     MaterialTable materials_;
     ModelTable models_;
     std::unique_ptr<GpuTextures> textures_;
     std::vector<Lamp> lamps_;
+    // The static batch as built, and the lamps it was last lit by.
+    std::vector<SceneVertex> statics_;
+    std::vector<Lamp> staticsLitBy_;
     ShaderProgram sceneProgram_;
     ShaderProgram hudProgram_;
     std::unique_ptr<Meshes> meshes_;

@@ -77,13 +77,4 @@ void ShaderProgram::set(const char* uniform, int value) const {
     glUniform1i(glGetUniformLocation(program_, uniform), value);
 }
 
-void ShaderProgram::set(const char* uniform, const engine::Vec3* values, int count) const {
-    if (count > 0)
-        glUniform3fv(glGetUniformLocation(program_, uniform), count, glm::value_ptr(values[0]));
-}
-
-void ShaderProgram::set(const char* uniform, const float* values, int count) const {
-    if (count > 0) glUniform1fv(glGetUniformLocation(program_, uniform), count, values);
-}
-
 } // namespace render

@@ -23,9 +23,6 @@ public:
     void set(const char* uniform, const engine::Vec3& value) const;
     void set(const char* uniform, const glm::mat4& value) const;
     void set(const char* uniform, int value) const;
-    // The first `count` entries of a uniform array.
-    void set(const char* uniform, const engine::Vec3* values, int count) const;
-    void set(const char* uniform, const float* values, int count) const;
 
 private:
     unsigned program_ = 0;

@@ -9,69 +9,46 @@ layout(location = 2) in vec4 color;
 layout(location = 3) in float emissive;
 layout(location = 4) in vec2 uv;
 layout(location = 5) in float layer;
+layout(location = 6) in vec3 lamps;
 uniform mat4 viewProjection;
 uniform vec3 eye;
-out vec3 vPosition;
-out vec3 vNormal;
+uniform vec3 lightDirection;
+uniform vec3 lightColor;
+uniform vec3 ambient;
+uniform vec2 fogRange;
 out vec4 vColor;
+out vec3 vLight;
 out float vEmissive;
-out float vDistance;
-out vec2 vUv;
-out float vTexture;
+out float vFog;
+out vec3 vTexture;
+// Lit at the corners, which keeps a frame cheap on a software rasteriser:
+// faces are flat, and surfaces come cut into metre tiles.
 void main() {
     gl_Position = viewProjection * vec4(position, 1.0);
-    vPosition = position;
-    vNormal = normal;
+    // Half-Lambert: faces turned from the light still tell apart from each other.
+    float facing = dot(normal, -lightDirection) * 0.5 + 0.5;
+    vLight = ambient + lightColor * facing + lamps;
     vColor = color;
     vEmissive = emissive;
-    vDistance = distance(position, eye);
-    vUv = uv;
-    vTexture = layer;
+    vFog = clamp((distance(position, eye) - fogRange.x) / (fogRange.y - fogRange.x), 0.0, 1.0);
+    vTexture = vec3(uv, layer);
 }
 )";
 
 const char* const kSceneFragmentShader = R"(#version 330 core
-const int kMaxLamps = 16;
-in vec3 vPosition;
-in vec3 vNormal;
 in vec4 vColor;
+in vec3 vLight;
 in float vEmissive;
-in float vDistance;
-in vec2 vUv;
-in float vTexture;
-uniform vec3 lightDirection;
-uniform vec3 lightColor;
-uniform vec3 ambient;
+in float vFog;
+in vec3 vTexture;
 uniform vec3 fogColor;
-uniform vec2 fogRange;
 uniform sampler2DArray textures;
-uniform int lampCount;
-uniform vec3 lampPosition[kMaxLamps];
-uniform vec3 lampColor[kMaxLamps];
-uniform float lampRange[kMaxLamps];
-uniform vec3 roomMin[kMaxLamps];
-uniform vec3 roomMax[kMaxLamps];
 out vec4 fragment;
 void main() {
     vec4 base = vColor;
-    if (vTexture >= 0.0) base *= texture(textures, vec3(vUv, vTexture));
-    vec3 n = normalize(vNormal);
-    // Half-Lambert: faces turned from the light still tell apart from each other.
-    float facing = dot(n, -lightDirection) * 0.5 + 0.5;
-    vec3 light = ambient + lightColor * facing;
-    for (int i = 0; i < lampCount; ++i) {
-        // A lamp lights its own room alone: nothing shines through a wall.
-        if (any(lessThan(vPosition, roomMin[i])) || any(greaterThan(vPosition, roomMax[i])))
-            continue;
-        vec3 toLamp = lampPosition[i] - vPosition;
-        float near = 1.0 - clamp(length(toLamp) / lampRange[i], 0.0, 1.0);
-        float lit = dot(n, normalize(toLamp)) * 0.5 + 0.5;
-        light += lampColor[i] * lit * near * near;
-    }
-    vec3 lit = base.rgb * light;
-    lit = mix(lit, base.rgb, clamp(vEmissive, 0.0, 1.0));
-    float fog = clamp((vDistance - fogRange.x) / (fogRange.y - fogRange.x), 0.0, 1.0);
-    fragment = vec4(mix(lit, fogColor, fog), base.a);
+    if (vTexture.z >= 0.0) base *= texture(textures, vTexture);
+    vec3 lit = mix(base.rgb * vLight, base.rgb, clamp(vEmissive, 0.0, 1.0));
+    fragment = vec4(mix(lit, fogColor, vFog), base.a);
 }
 )";
 

@@ -2,8 +2,8 @@
 
 namespace render {
 
-// The scene's lit, fogged and textured triangles, in world space already, with
-// up to 16 lamps that each light their own room.
+// The scene's lit, fogged and textured triangles, in world space already, the
+// lamps' light on each corner given.
 extern const char* const kSceneVertexShader;
 extern const char* const kSceneFragmentShader;
 // The HUD's coloured quads, in frame pixels from the top left.

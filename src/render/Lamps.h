@@ -26,7 +26,7 @@ struct Lamp {
 // The enabled Lights on active objects, and the light they throw on a
 // surface. The lamps light the corners of the triangles, worked out here once
 // for the static batch and as the others are built, which keeps a frame cheap
-// on a software rasteriser; surfaces are cut into metre tiles so a lamp's
+// on a software rasteriser; surfaces are cut into tiles of two metres so a lamp's
 // light still falls off along a wall.
 class Lamps {
 public:

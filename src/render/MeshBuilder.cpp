@@ -11,8 +11,8 @@ namespace {
 
 using engine::Vec3;
 
-constexpr int kSegments = 16;
-constexpr float kTile = 1.0f;
+constexpr int kSegments = 12;
+constexpr float kTile = 2.0f;
 // A 50 m ground still splits into at most this many tiles a side.
 constexpr int kMaxTiles = 32;
 
@@ -54,7 +54,7 @@ void MeshBuilder::addBox(const Vec3& size, const Placement& placement) {
         {Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(0, 1, 0)},
         {Vec3(0, 0, -1), Vec3(0, 1, 0), Vec3(1, 0, 0)},
     }};
-    // Tiles of a metre at most: the lamps light the corners, so a long wall
+    // Tiles of two metres at most: the lamps light the corners, so a long wall
     // needs corners along it for its light to fall off.
     const auto tiles = [&](const Vec3& axis) {
         const float extent = glm::dot(size, glm::abs(axis)) * placement.scale;

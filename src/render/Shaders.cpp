@@ -22,7 +22,7 @@ out float vEmissive;
 out float vFog;
 out vec3 vTexture;
 // Lit at the corners, which keeps a frame cheap on a software rasteriser:
-// faces are flat, and surfaces come cut into metre tiles.
+// faces are flat, and surfaces come cut into tiles of two metres.
 void main() {
     gl_Position = viewProjection * vec4(position, 1.0);
     // Half-Lambert: faces turned from the light still tell apart from each other.

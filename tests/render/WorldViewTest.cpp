@@ -135,6 +135,34 @@ TEST_P(CameraClipView, joltsTheViewWhileItPlaysAndNotAfter) {
 
 INSTANTIATE_TEST_SUITE_P(Clips, CameraClipView, ::testing::Values("Hit", "PullOutBed"), CaseName());
 
+// The first row from the top drawn in the door's colour, in the column of the
+// front door seen from the spawn, a little left of the middle.
+int doorTop(const RenderedGame& game, const Frame& frame) {
+    for (int y = 0; y < frame.height; ++y)
+        if (game.nearestOf(frame.at(frame.width * 47 / 100, y),
+                           {"Door", "Wall", "Floor", "Ceiling"}) == "Door")
+            return y;
+    return frame.height;
+}
+
+// Crouched, the eye is lower, so the far front door, level with the eye, stands higher in the
+// frame.
+TEST(CrouchView, aCrouchedEyeSeesTheFarDoorHigherUpTheFrame) {
+    const auto seen = [](bool crouched) {
+        RenderedGame game;
+        game.open();
+        std::string script = std::string(kSkipIntro) + "at 0.5 look -90 0\n";
+        if (crouched) script += "at 0.6 press Crouch\nat 0.65 release Crouch\n";
+        game.play("GamePlay", script, 1.5);
+        hideHud(game);
+        return doorTop(game, game.draw());
+    };
+    const int standing = seen(false);
+    const int crouched = seen(true);
+    ASSERT_LT(standing, 720);
+    EXPECT_LT(crouched + 20, standing);
+}
+
 // The floor chore's script, without its way back to the house.
 std::string floorChore() {
     std::ifstream file(std::filesystem::path(__FILE__).parent_path().parent_path() / "e2e" /

@@ -31,14 +31,6 @@ def grey(v, alpha=255):
     return (v, v, v, alpha)
 
 
-def planks(x, y):
-    # Four boards a metre, their joints dark, each board a little lighter or darker.
-    board = x // 16
-    joint = x % 16 == 0 or (y + board * 23) % 64 == 0
-    grain = 8 * math.sin((y + board * 11) * 0.45 + math.sin(x * 0.7) * 1.5)
-    return grey(70 if joint else 225 + (board % 2) * 18 + grain)
-
-
 def stripes(x, y):
     # The outline's glow: bright diagonal bands, so a swapped material reads at once.
     return grey(255 if (x + y) % 16 < 8 else 150)
@@ -53,7 +45,6 @@ def picture(x, y):
     return (120, 180, 255, 255)
 
 
-for name, pixel in [("planks.png", planks), ("stripes.png", stripes),
-                    ("picture.png", picture)]:
+for name, pixel in [("stripes.png", stripes), ("picture.png", picture)]:
     write_png(name, pixel)
     print(name)

@@ -21,7 +21,7 @@ struct Material {
 
 // The look of each material name, from the assets' materials.json:
 // { "Wall": { "color": [0.8, 0.78, 0.72], "emissive": 0 },
-//   "Floor": { "color": [0.55, 0.38, 0.24], "texture": "planks.png" }, ... }.
+//   "Sofa": { "color": [0.3, 0.45, 0.3], "texture": "fabric.png" }, ... }.
 // A texture is a plain file name in the textures folder beside the table,
 // tinted by the colour and repeated once a metre. A name the table lacks is
 // drawn as its "Default" entry.

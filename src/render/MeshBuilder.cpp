@@ -11,7 +11,10 @@ namespace {
 
 using engine::Vec3;
 
+// Round parts: a body's twelve segments round, a limb's or a hand's eight.
 constexpr int kSegments = 12;
+constexpr int kThinSegments = 8;
+constexpr float kThin = 0.08f;
 constexpr float kTile = 2.0f;
 // A 50 m ground still splits into at most this many tiles a side.
 constexpr int kMaxTiles = 32;
@@ -57,6 +60,7 @@ void MeshBuilder::addBox(const Vec3& size, const Placement& placement) {
     // Tiles of two metres at most: the lamps light the corners, so a long wall
     // needs corners along it for its light to fall off.
     const auto tiles = [&](const Vec3& axis) {
+        if (!placement.tiled) return 1;
         const float extent = glm::dot(size, glm::abs(axis)) * placement.scale;
         return std::clamp(static_cast<int>(std::ceil(extent / kTile)), 1, kMaxTiles);
     };
@@ -90,20 +94,23 @@ void MeshBuilder::addCapsule(float radius, float height, const Placement& placem
                         std::sin(angle));
         };
     };
-    addRevolved(kSegments / 4, cap(-1.0f), placement);
-    addRevolved(kSegments / 4, cap(1.0f), placement);
+    const int segments = radius * placement.scale < kThin ? kThinSegments : kSegments;
+    addRevolved(segments, segments / 4, cap(-1.0f), placement);
+    addRevolved(segments, segments / 4, cap(1.0f), placement);
     if (cylinder > 0.0f)
         addRevolved(
-            1, [radius, cylinder](float t) { return Vec3(radius, (t - 0.5f) * cylinder, 0.0f); },
+            segments, 1,
+            [radius, cylinder](float t) { return Vec3(radius, (t - 0.5f) * cylinder, 0.0f); },
             placement);
 }
 
 template <class Profile>
-void MeshBuilder::addRevolved(int bands, Profile profile, const Placement& placement) {
+void MeshBuilder::addRevolved(int segments, int bands, Profile profile,
+                              const Placement& placement) {
     for (int band = 0; band < bands; ++band) {
         const Vec3 low = profile(static_cast<float>(band) / static_cast<float>(bands));
         const Vec3 high = profile(static_cast<float>(band + 1) / static_cast<float>(bands));
-        for (int segment = 0; segment < kSegments; ++segment) {
+        for (int segment = 0; segment < segments; ++segment) {
             // One corner of the band: where it is, its normal, and its texture
             // place, metres round the ring and up the axis.
             struct Corner {
@@ -111,8 +118,9 @@ void MeshBuilder::addRevolved(int bands, Profile profile, const Placement& place
                 Vec3 normal;
                 engine::Vec2 uv;
             };
-            const auto at = [](const Vec3& ring, int step) {
-                const float angle = glm::two_pi<float>() * static_cast<float>(step) / kSegments;
+            const auto at = [segments](const Vec3& ring, int step) {
+                const float angle =
+                    glm::two_pi<float>() * static_cast<float>(step) / static_cast<float>(segments);
                 const float across = std::sqrt(std::max(1.0f - ring.z * ring.z, 0.0f));
                 return Corner{Vec3(std::cos(angle) * ring.x, ring.y, -std::sin(angle) * ring.x),
                               Vec3(std::cos(angle) * across, ring.z, -std::sin(angle) * across),
@@ -140,6 +148,23 @@ void MeshBuilder::addBillboard(float size, const Vec3& right, const Vec3& up,
                                {1.0f, 1.0f},
                                {-1.0f, 1.0f}})
         emit(corner(a, b), normal, engine::Vec2(b + 1.0f, a + 1.0f) * 0.5f, placement);
+}
+
+std::size_t MeshBuilder::putTexturedLast() {
+    std::vector<SceneVertex> textured;
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < vertices_.size(); i += 3) {
+        if (vertices_[i].texture >= 0.0f) {
+            textured.insert(textured.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(i),
+                            vertices_.begin() + static_cast<std::ptrdiff_t>(i + 3));
+            continue;
+        }
+        for (std::size_t k = 0; k < 3; ++k)
+            vertices_[plain + k] = vertices_[i + k];
+        plain += 3;
+    }
+    std::ranges::copy(textured, vertices_.begin() + static_cast<std::ptrdiff_t>(plain));
+    return plain;
 }
 
 void MeshBuilder::emit(const Vec3& local, const Vec3& normal, engine::Vec2 uv,

@@ -33,6 +33,8 @@ struct Placement {
     float texture = -1.0f;
     // Scales the shape about the object's origin.
     float scale = 1.0f;
+    // A box's faces cut into tiles, for lamps that light their corners.
+    bool tiled = false;
 };
 
 // Appends boxes, spheres and capsules as triangles in world space, wound
@@ -52,13 +54,17 @@ public:
     const std::vector<SceneVertex>& vertices() const { return vertices_; }
     std::vector<SceneVertex>& vertices() { return vertices_; }
     std::size_t triangles() const { return vertices_.size() / 3; }
+    // Moves the textured triangles behind the others, keeping each side's
+    // order; how many vertices come before them.
+    std::size_t putTexturedLast();
     void clear() { vertices_.clear(); }
 
 private:
-    // A ring-and-band surface of revolution around local y: `profile(t)` for t
-    // in 0..1 from the bottom to the top gives (radius, height, normal's y).
+    // A ring-and-band surface of revolution around local y, `segments` round:
+    // `profile(t)` for t in 0..1 from the bottom to the top gives (radius,
+    // height, normal's y).
     template <class Profile>
-    void addRevolved(int bands, Profile profile, const Placement& placement);
+    void addRevolved(int segments, int bands, Profile profile, const Placement& placement);
     void emit(const engine::Vec3& local, const engine::Vec3& normal, engine::Vec2 uv,
               const Placement& placement);
 

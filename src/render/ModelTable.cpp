@@ -3,6 +3,7 @@
 #include "engine/content/JsonFile.h"
 #include "engine/math/Euler.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace render {
@@ -71,6 +72,16 @@ std::string readPart(const Json& entry, ModelPart& part) {
     return "";
 }
 
+// How far from the model's origin the part reaches at most.
+float reach(const ModelPart& part) {
+    using Kind = engine::ColliderShape::Kind;
+    const engine::ColliderShape& shape = part.shape;
+    const float extent = shape.kind == Kind::Box      ? glm::length(shape.size) * 0.5f
+                         : shape.kind == Kind::Sphere ? shape.radius
+                                                      : std::max(shape.height * 0.5f, shape.radius);
+    return glm::length(part.center) + extent;
+}
+
 } // namespace
 
 engine::Refusal ModelTable::load(const std::filesystem::path& file) {
@@ -88,12 +99,14 @@ engine::Refusal ModelTable::load(const std::filesystem::path& file) {
             if (std::string reason = readPart(entry[i], parts[i]); !reason.empty())
                 return engine::Refusal(
                     fmt::format("{}: {}: part {}: {}", name, model, i + 1, reason));
-        models_[key] = std::move(parts);
+        models_[key] = Model{std::move(parts), 0.0f};
+        for (const ModelPart& part : models_[key].parts)
+            models_[key].radius = std::max(models_[key].radius, reach(part));
     }
     return engine::Refusal::none();
 }
 
-const std::vector<ModelPart>* ModelTable::find(const std::string& name) const {
+const Model* ModelTable::find(const std::string& name) const {
     const auto found = models_.find(name);
     return found == models_.end() ? nullptr : &found->second;
 }

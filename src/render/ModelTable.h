@@ -21,6 +21,12 @@ struct ModelPart {
     std::string material;
 };
 
+// A model's parts, and the radius round its origin that holds them all.
+struct Model {
+    std::vector<ModelPart> parts;
+    float radius = 0.0f;
+};
+
 // The shapes modelled in the assets' models.json, each a list of parts:
 // { "Mother": [ { "shape": "capsule", "radius": 0.2, "height": 0.6,
 //                 "center": [0, 1.2, 0] },
@@ -33,11 +39,11 @@ public:
     engine::Refusal load(const std::filesystem::path& file);
 
     // None for a name the table lacks.
-    const std::vector<ModelPart>* find(const std::string& name) const;
+    const Model* find(const std::string& name) const;
     bool contains(const std::string& name) const { return find(name) != nullptr; }
 
 private:
-    std::unordered_map<std::string, std::vector<ModelPart>> models_;
+    std::unordered_map<std::string, Model> models_;
 };
 
 } // namespace render

@@ -62,11 +62,10 @@ engine::Vec3 particleDirection(int index) {
 void SceneGeometry::collect(const engine::Scene& scene, bool statics,
                             const engine::SceneObject* eye, MeshBuilder& mesh) const {
     const auto body = bodyOf(eye);
-    const engine::Quat eyeTurn = eye ? eye->rotation() : engine::kIdentity;
     for (const auto& object : scene.objects())
         if (object->activeInHierarchy() && !object->destroyPending() &&
             !body.contains(object.get()))
-            collectObject(*object, statics, eyeTurn, mesh);
+            collectObject(*object, statics, eye, mesh);
 }
 
 void SceneGeometry::paint(Placement& placement, const Material& material) const {
@@ -76,14 +75,16 @@ void SceneGeometry::paint(Placement& placement, const Material& material) const 
 }
 
 void SceneGeometry::collectObject(const engine::SceneObject& object, bool statics,
-                                  const engine::Quat& eyeTurn, MeshBuilder& mesh) const {
+                                  const engine::SceneObject* eye, MeshBuilder& mesh) const {
     const auto any = [](const engine::Collider&) { return true; };
     Placement placement{.position = object.position(), .rotation = object.rotation()};
     if (const auto* renderer = object.getComponent<engine::Renderer>();
         renderer && renderer->enabled()) {
         if (renderer->isStatic != statics) return;
+        // The house's walls and floors stand in the lamps' rooms; what moves is small.
+        placement.tiled = statics;
         paint(placement, materials_[renderer->material]);
-        if (addModel(renderer->model, renderer->scale, placement, mesh)) return;
+        if (addModel(renderer->model, renderer->scale, placement, eye, mesh)) return;
         if (addColliders(object, placement, any, mesh)) return;
         placement.center = renderer->center;
         mesh.addBox(renderer->size, placement);
@@ -92,7 +93,7 @@ void SceneGeometry::collectObject(const engine::SceneObject& object, bool static
     if (statics) return;
     if (const auto* effect = object.getComponent<engine::ParticleEffect>();
         effect && effect->enabled() && effect->isPlaying())
-        addParticles(*effect, eyeTurn, mesh);
+        addParticles(*effect, eye ? eye->rotation() : engine::kIdentity, mesh);
     if (const auto* sprite = object.getComponent<engine::SpriteRenderer>();
         sprite && sprite->enabled()) {
         paint(placement, materials_[sprite->sprite]);
@@ -106,11 +107,12 @@ void SceneGeometry::collectObject(const engine::SceneObject& object, bool static
 }
 
 bool SceneGeometry::addModel(const std::string& name, float scale, const Placement& placement,
-                             MeshBuilder& mesh) const {
+                             const engine::SceneObject* eye, MeshBuilder& mesh) const {
     if (name.empty()) return false;
-    const std::vector<ModelPart>* parts = models_.find(name);
-    if (!parts) return false;
-    for (const ModelPart& part : *parts) {
+    const Model* model = models_.find(name);
+    if (!model) return false;
+    if (outOfView(placement.position, model->radius * scale, eye)) return true;
+    for (const ModelPart& part : model->parts) {
         Placement at = placement;
         if (!part.material.empty()) paint(at, materials_[part.material]);
         at.position += placement.rotation * (part.center * scale);
@@ -119,6 +121,17 @@ bool SceneGeometry::addModel(const std::string& name, float scale, const Placeme
         mesh.add(part.shape, at);
     }
     return true;
+}
+
+bool SceneGeometry::outOfView(const engine::Vec3& center, float radius,
+                              const engine::SceneObject* eye) const {
+    if (!eye) return false;
+    const engine::Vec3 toCenter = center - eye->position();
+    const float distance = glm::length(toCenter);
+    if (distance <= radius) return false;
+    const float off = std::acos(std::clamp(
+        glm::dot(toCenter / distance, eye->rotation() * engine::Vec3(0, 0, 1)), -1.0f, 1.0f));
+    return off - std::asin(radius / distance) > viewCone_;
 }
 
 // The squares fly out from the effect, shrinking and fading over its burst.

@@ -30,22 +30,30 @@ public:
     SceneGeometry(const MaterialTable& materials, const ModelTable& models)
         : materials_(materials), models_(models) {}
 
+    // Leaves out the models that lie wholly outside the cone of `halfAngle`
+    // radians round the eye's forward, which holds the whole view.
+    void cullOutside(float halfAngle) { viewCone_ = halfAngle; }
+
     // The static renderers' shapes, or all the others'.
     void collect(const engine::Scene& scene, bool statics, const engine::SceneObject* eye,
                  MeshBuilder& mesh) const;
 
 private:
-    void collectObject(const engine::SceneObject& object, bool statics, const engine::Quat& eyeTurn,
-                       MeshBuilder& mesh) const;
-    // Whether the renderer named a model the table has, which is then added.
+    void collectObject(const engine::SceneObject& object, bool statics,
+                       const engine::SceneObject* eye, MeshBuilder& mesh) const;
+    // Whether the renderer named a model the table has, which is then added
+    // unless it lies out of view.
     bool addModel(const std::string& name, float scale, const Placement& placement,
-                  MeshBuilder& mesh) const;
+                  const engine::SceneObject* eye, MeshBuilder& mesh) const;
+    bool outOfView(const engine::Vec3& center, float radius, const engine::SceneObject* eye) const;
     void addParticles(const engine::ParticleEffect& effect, const engine::Quat& eyeTurn,
                       MeshBuilder& mesh) const;
     void paint(Placement& placement, const Material& material) const;
 
     const MaterialTable& materials_;
     const ModelTable& models_;
+    // Wider than any view: nothing is left out.
+    float viewCone_ = 4.0f;
 };
 
 } // namespace render

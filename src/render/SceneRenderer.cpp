@@ -82,6 +82,9 @@ engine::Refusal SceneRenderer::init(const std::filesystem::path& assetsDir) {
     if (engine::Refusal refusal =
             sceneProgram_.build("scene", kSceneVertexShader, kSceneFragmentShader))
         return refusal;
+    if (engine::Refusal refusal = texturedProgram_.build("textured scene", kSceneVertexShader,
+                                                         kTexturedSceneFragmentShader))
+        return refusal;
     if (engine::Refusal refusal = hudProgram_.build("HUD", kHudVertexShader, kHudFragmentShader))
         return refusal;
     meshes_ = std::make_unique<Meshes>();
@@ -120,6 +123,7 @@ FrameStats SceneRenderer::draw(engine::Engine& engine, int width, int height) {
 void SceneRenderer::rebuildStatics(const engine::Scene& scene, const engine::SceneObject* eye) {
     builder_.clear();
     SceneGeometry(materials_, models_).collect(scene, true, eye, builder_);
+    staticsPlain_ = builder_.putTexturedLast();
     statics_ = builder_.vertices();
     // Lit and uploaded as the lamps are seen to differ.
     staticsLitBy_.assign(1, Lamp{});
@@ -140,8 +144,13 @@ FrameStats SceneRenderer::drawView(const engine::Scene& scene, const engine::Cam
                                    float fov, float aspect) {
     const engine::SceneObject& eye = camera.object();
     builder_.clear();
-    SceneGeometry(materials_, models_).collect(scene, false, &eye, builder_);
+    SceneGeometry dynamics(materials_, models_);
+    // To the view's corners: half the vertical field of view, widened by the aspect.
+    dynamics.cullOutside(
+        std::atan(std::tan(glm::radians(fov) * 0.5f) * std::sqrt(1.0f + aspect * aspect)));
+    dynamics.collect(scene, false, &eye, builder_);
     lightUp(builder_.vertices());
+    dynamicsPlain_ = builder_.putTexturedLast();
     meshes_->dynamics.upload(builder_.vertices().data(), builder_.vertices().size(), true);
 
     // The scene's axes are left-handed (x right, y up, z ahead), as its rotations assume.
@@ -158,24 +167,34 @@ FrameStats SceneRenderer::drawView(const engine::Scene& scene, const engine::Cam
     glEnable(GL_BLEND);
     // The frame stays opaque where glass, dust and puffs lie, or a screenshot shows through them.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    sceneProgram_.use();
-    sceneProgram_.set("viewProjection", projection * view);
-    sceneProgram_.set("eye", position);
-    sceneProgram_.set("lightDirection", lighting.direction);
-    sceneProgram_.set("lightColor", lighting.color);
-    sceneProgram_.set("ambient", lighting.ambient);
-    sceneProgram_.set("fogColor", lighting.fogColor);
-    sceneProgram_.set("fogRange", engine::Vec2(lighting.fogStart, lighting.fogEnd));
-    sceneProgram_.set("textures", 0);
-    textures_->bind();
     FrameStats stats;
-    for (const GpuMesh* mesh : {&meshes_->statics, &meshes_->dynamics})
-        if (mesh->draw()) {
-            ++stats.drawCalls;
-            stats.triangles += mesh->vertexCount() / 3;
-        }
+    const auto draw = [&stats](const GpuMesh& mesh, std::size_t first, std::size_t count) {
+        if (!mesh.draw(first, count)) return;
+        ++stats.drawCalls;
+        stats.triangles += count / 3;
+    };
+    prepare(sceneProgram_, projection * view, position);
+    draw(meshes_->statics, 0, staticsPlain_);
+    draw(meshes_->dynamics, 0, dynamicsPlain_);
+    prepare(texturedProgram_, projection * view, position);
+    texturedProgram_.set("textures", 0);
+    textures_->bind();
+    draw(meshes_->statics, staticsPlain_, meshes_->statics.vertexCount() - staticsPlain_);
+    draw(meshes_->dynamics, dynamicsPlain_, meshes_->dynamics.vertexCount() - dynamicsPlain_);
     glCheck("SceneRenderer::drawView");
     return stats;
+}
+
+void SceneRenderer::prepare(const ShaderProgram& program, const glm::mat4& viewProjection,
+                            const engine::Vec3& eye) const {
+    program.use();
+    program.set("viewProjection", viewProjection);
+    program.set("eye", eye);
+    program.set("lightDirection", lighting.direction);
+    program.set("lightColor", lighting.color);
+    program.set("ambient", lighting.ambient);
+    program.set("fogColor", lighting.fogColor);
+    program.set("fogRange", engine::Vec2(lighting.fogStart, lighting.fogEnd));
 }
 
 FrameStats SceneRenderer::drawHud(const engine::Scene& scene, engine::Vec2 frame) {

@@ -29,7 +29,8 @@ namespace render {
 // Draws the running scene into the bound framebuffer: the first-person view
 // from its first active Camera, then its HUD. The static renderers are built
 // into one batch when a scene starts; everything else is drawn from one batch
-// made each frame. The view's vertical field of view is the stored setting
+// made each frame. Each batch is drawn in two calls at most, its plain
+// triangles and then its textured ones. The view's vertical field of view is the stored setting
 // "FieldOfView" in degrees (clamped to 40..120), the camera's own without it.
 // Needs a current OpenGL 3.3 core context.
 class SceneRenderer {
@@ -53,6 +54,9 @@ private:
     void rebuildStatics(const engine::Scene& scene, const engine::SceneObject* eye);
     FrameStats drawView(const engine::Scene& scene, const engine::Camera& camera, float fov,
                         float aspect);
+    // The lights, the fog and the eye's matrix into `program`.
+    void prepare(const ShaderProgram& program, const glm::mat4& viewProjection,
+                 const engine::Vec3& eye) const;
     void collectLamps(const engine::Scene& scene);
     void lightUp(std::vector<SceneVertex>& vertices) const;
     FrameStats drawHud(const engine::Scene& scene, engine::Vec2 frame);
@@ -61,10 +65,14 @@ private:
     ModelTable models_;
     std::unique_ptr<GpuTextures> textures_;
     std::vector<Lamp> lamps_;
-    // The static batch as built, and the lamps it was last lit by.
+    // The static batch as built, its plain vertices before its textured
+    // ones, and the lamps it was last lit by.
     std::vector<SceneVertex> statics_;
+    std::size_t staticsPlain_ = 0;
+    std::size_t dynamicsPlain_ = 0;
     std::vector<Lamp> staticsLitBy_;
     ShaderProgram sceneProgram_;
+    ShaderProgram texturedProgram_;
     ShaderProgram hudProgram_;
     std::unique_ptr<Meshes> meshes_;
     MeshBuilder builder_;

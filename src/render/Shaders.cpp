@@ -35,7 +35,22 @@ void main() {
 }
 )";
 
+// The plain and the textured triangles are drawn apart: a software
+// rasteriser samples a texture for every fragment a shader could sample it for.
 const char* const kSceneFragmentShader = R"(#version 330 core
+in vec4 vColor;
+in vec3 vLight;
+in float vEmissive;
+in float vFog;
+uniform vec3 fogColor;
+out vec4 fragment;
+void main() {
+    vec3 lit = mix(vColor.rgb * vLight, vColor.rgb, clamp(vEmissive, 0.0, 1.0));
+    fragment = vec4(mix(lit, fogColor, vFog), vColor.a);
+}
+)";
+
+const char* const kTexturedSceneFragmentShader = R"(#version 330 core
 in vec4 vColor;
 in vec3 vLight;
 in float vEmissive;
@@ -45,8 +60,7 @@ uniform vec3 fogColor;
 uniform sampler2DArray textures;
 out vec4 fragment;
 void main() {
-    vec4 base = vColor;
-    if (vTexture.z >= 0.0) base *= texture(textures, vTexture);
+    vec4 base = vColor * texture(textures, vTexture);
     vec3 lit = mix(base.rgb * vLight, base.rgb, clamp(vEmissive, 0.0, 1.0));
     fragment = vec4(mix(lit, fogColor, vFog), base.a);
 }

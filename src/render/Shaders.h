@@ -6,6 +6,7 @@ namespace render {
 // lamps' light on each corner given.
 extern const char* const kSceneVertexShader;
 extern const char* const kSceneFragmentShader;
+extern const char* const kTexturedSceneFragmentShader;
 // The HUD's coloured quads, in frame pixels from the top left.
 extern const char* const kHudVertexShader;
 extern const char* const kHudFragmentShader;

@@ -115,7 +115,13 @@ TEST(ParticleView, aPuffChangesItsRegionWhilePlayingAndNotAfter) {
 }
 
 // The hit and the pull out from under the bed jolt the view while they play, and it settles after.
-class CameraClipView : public ::testing::TestWithParam<const char*> {};
+struct ClipCase {
+    const char* name;
+    // Seconds into the clip where its swing is wide.
+    double at;
+};
+
+class CameraClipView : public ::testing::TestWithParam<ClipCase> {};
 
 TEST_P(CameraClipView, joltsTheViewWhileItPlaysAndNotAfter) {
     RenderedGame game;
@@ -123,8 +129,8 @@ TEST_P(CameraClipView, joltsTheViewWhileItPlaysAndNotAfter) {
     game.play("GamePlay", std::string(kSkipIntro) + "at 0.5 look -90 -10\n", 1.0);
     auto& clips = *game.game.find("Player/Camera").getComponent<engine::LegacyAnimation>();
     const Frame before = game.draw();
-    ASSERT_TRUE(clips.play(GetParam()));
-    game.playOn(0.05);
+    ASSERT_TRUE(clips.play(GetParam().name));
+    game.playOn(GetParam().at);
     const Frame jolted = game.draw();
     game.playOn(1.6);
     ASSERT_FALSE(clips.isPlaying());
@@ -133,7 +139,9 @@ TEST_P(CameraClipView, joltsTheViewWhileItPlaysAndNotAfter) {
     EXPECT_LT(difference(before, after, 0.0f, 0.0f, 1.0f, 1.0f), 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Clips, CameraClipView, ::testing::Values("Hit", "PullOutBed"), CaseName());
+INSTANTIATE_TEST_SUITE_P(Clips, CameraClipView,
+                         ::testing::Values(ClipCase{"Hit", 0.05}, ClipCase{"PullOutBed", 0.1}),
+                         CaseName());
 
 // The first row from the top drawn in the door's colour, in the column of the
 // front door seen from the spawn, a little left of the middle.

@@ -13,6 +13,9 @@ shot() {
         --screenshot "$docs/$1.png" | grep '^I screenshot'
 }
 
+# The intro on a first run: the family in the hall.
+shot intro GamePlay 3 </dev/null
+
 # From the spawn, down the hall to the front door.
 shot house GamePlay 1.5 <<'SCRIPT'
 at 0.1 call Canvas/SkipPannel/SkipButton#Button.Click
@@ -29,11 +32,17 @@ SCRIPT
 # Down the hall to the bedroom, the mother coming out of its door.
 shot bedroom GamePlay 9 < "$docs/../tests/e2e/caught.txt"
 
-# Caught in the bedroom, washing her feet at the sofa, the bar a third full.
+# Caught a second time, the broom in hand, sweeping the line of floor dust.
+"$sneakout" settings set attempt int 1 --data-dir "$data/punishment" >/dev/null
 {
     cat "$docs/../tests/e2e/caught.txt"
     echo 'after PunishmentLevel'
-    echo 'at 2.5 every 0.6 times 20 call Canvas/PlayerCanvas/WashButton#Button.Click'
+    echo 'at 2.2 call Canvas/PlayerCanvas/BroomButton#Button.Click'
+    echo 'at 2.3 look 0 -25'
+    echo 'at 2.5 call Canvas/PlayerCanvas/WashButton#Button.Click'
+    echo 'at 2.55 move 0 1'
+    echo 'at 2.95 move 0 0'
+    echo 'at 3.1 quit'
 } | shot punishment GamePlay 60
 
 # Paused in the hall: the menu's buttons over the frozen view.

@@ -12,6 +12,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/reflection/ComponentRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -46,6 +47,7 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<SpriteRenderer>("SpriteRenderer");
     registry.add<ParticleEffect>("ParticleEffect");
     registry.add<Camera>("Camera");
+    registry.add<Light>("Light");
 }
 
 } // namespace engine

@@ -38,11 +38,11 @@ void GpuMesh::upload(const void* vertices, std::size_t count, bool stream) {
     glCheck("GpuMesh::upload");
 }
 
-bool GpuMesh::draw() const {
-    if (count_ == 0) return false;
+bool GpuMesh::draw(std::size_t first, std::size_t count) const {
+    if (count == 0) return false;
     glBindVertexArray(array_);
-    glDrawArrays(primitive_ == Primitive::Lines ? GL_LINES : GL_TRIANGLES, 0,
-                 static_cast<GLsizei>(count_));
+    glDrawArrays(primitive_ == Primitive::Lines ? GL_LINES : GL_TRIANGLES,
+                 static_cast<GLint>(first), static_cast<GLsizei>(count));
     glBindVertexArray(0);
     glCheck("GpuMesh::draw");
     return true;

@@ -26,7 +26,9 @@ public:
     // `count` vertices of the stride given; `stream` for data that changes every frame.
     void upload(const void* vertices, std::size_t count, bool stream);
     // One draw call; none when the mesh is empty. Whether it drew.
-    bool draw() const;
+    bool draw() const { return draw(0, count_); }
+    // The `count` vertices from `first` alone.
+    bool draw(std::size_t first, std::size_t count) const;
     std::size_t vertexCount() const { return count_; }
 
 private:

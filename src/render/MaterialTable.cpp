@@ -10,7 +10,7 @@ namespace {
 
 using Json = engine::JsonFile::Json;
 
-std::string readMaterial(const Json& entry, Material& material) {
+std::string readMaterial(const Json& entry, Material& material, std::string& texture) {
     if (!entry.is_object()) return "expected a record";
     for (const auto& [key, value] : entry.items()) {
         if (key == "color") {
@@ -23,6 +23,9 @@ std::string readMaterial(const Json& entry, Material& material) {
         } else if (key == "emissive") {
             if (!value.is_number()) return "emissive: expected a number";
             material.emissive = value.get<float>();
+        } else if (key == "texture") {
+            if (!value.is_string()) return "texture: expected a file name";
+            texture = value.get<std::string>();
         } else {
             return fmt::format("unknown field {}", engine::JsonFile::shownKey(key));
         }
@@ -40,7 +43,11 @@ engine::Refusal MaterialTable::load(const std::filesystem::path& file) {
         return engine::Refusal(fmt::format("{}: expected a record of materials", name));
     for (const auto& [key, entry] : document.items()) {
         Material material;
-        if (std::string reason = readMaterial(entry, material); !reason.empty())
+        std::string texture;
+        std::string reason = readMaterial(entry, material, texture);
+        if (reason.empty() && !texture.empty())
+            reason = readTexture(file.parent_path() / "textures", texture, material);
+        if (!reason.empty())
             return engine::Refusal(
                 fmt::format("{}: {}: {}", name, engine::JsonFile::shownKey(key), reason));
         materials_[key] = material;
@@ -48,6 +55,24 @@ engine::Refusal MaterialTable::load(const std::filesystem::path& file) {
     if (auto found = materials_.find("Default"); found != materials_.end())
         fallback_ = found->second;
     return engine::Refusal::none();
+}
+
+std::string MaterialTable::readTexture(const std::filesystem::path& folder, const std::string& name,
+                                       Material& material) {
+    // Only the textures folder's own files: a name cannot climb out of it.
+    if (name == "." || name == ".." || std::filesystem::path(name).filename() != name)
+        return fmt::format("texture: {} is not a plain file name in the textures folder", name);
+    if (const auto known = textureIndex_.find(name); known != textureIndex_.end()) {
+        material.texture = known->second;
+        return "";
+    }
+    TextureImage image;
+    if (engine::Refusal refusal = image.read(folder / name))
+        return fmt::format("texture: {}", refusal.reason());
+    material.texture = static_cast<int>(textures_.size());
+    textureIndex_[name] = material.texture;
+    textures_.push_back(std::move(image));
+    return "";
 }
 
 const Material& MaterialTable::operator[](const std::string& name) const {

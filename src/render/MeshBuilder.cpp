@@ -1,5 +1,6 @@
 #include "render/MeshBuilder.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
@@ -10,7 +11,13 @@ namespace {
 
 using engine::Vec3;
 
-constexpr int kSegments = 16;
+// Round parts: a body's twelve segments round, a limb's or a hand's eight.
+constexpr int kSegments = 12;
+constexpr int kThinSegments = 8;
+constexpr float kThin = 0.08f;
+constexpr float kTile = 2.0f;
+// A 50 m ground still splits into at most this many tiles a side.
+constexpr int kMaxTiles = 32;
 
 // A capsule's axis from its collider's direction: 0 x, 1 y, 2 z.
 engine::Quat axisTurn(int direction) {
@@ -50,11 +57,26 @@ void MeshBuilder::addBox(const Vec3& size, const Placement& placement) {
         {Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(0, 1, 0)},
         {Vec3(0, 0, -1), Vec3(0, 1, 0), Vec3(1, 0, 0)},
     }};
+    // Tiles of two metres at most: the lamps light the corners, so a long wall
+    // needs corners along it for its light to fall off.
+    const auto tiles = [&](const Vec3& axis) {
+        if (!placement.tiled) return 1;
+        const float extent = glm::dot(size, glm::abs(axis)) * placement.scale;
+        return std::clamp(static_cast<int>(std::ceil(extent / kTile)), 1, kMaxTiles);
+    };
     for (const auto& [normal, u, v] : faces) {
-        const auto corner = [&](float a, float b) { return (normal + u * a + v * b) * half; };
-        for (const Vec3& p : {corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, -1),
-                              corner(1, 1), corner(-1, 1)})
-            emit(p, normal, placement);
+        const int across = tiles(u);
+        const int up = tiles(v);
+        const auto corner = [&](int i, int j) {
+            const float a = 2.0f * static_cast<float>(i) / static_cast<float>(across) - 1.0f;
+            const float b = 2.0f * static_cast<float>(j) / static_cast<float>(up) - 1.0f;
+            return (normal + u * a + v * b) * half;
+        };
+        for (int i = 0; i < across; ++i)
+            for (int j = 0; j < up; ++j)
+                for (const Vec3& p : {corner(i, j), corner(i + 1, j), corner(i + 1, j + 1),
+                                      corner(i, j), corner(i + 1, j + 1), corner(i, j + 1)})
+                    emit(p, normal, engine::Vec2(glm::dot(p, u), glm::dot(p, v)), placement);
     }
 }
 
@@ -72,44 +94,84 @@ void MeshBuilder::addCapsule(float radius, float height, const Placement& placem
                         std::sin(angle));
         };
     };
-    addRevolved(kSegments / 4, cap(-1.0f), placement);
-    addRevolved(kSegments / 4, cap(1.0f), placement);
+    const int segments = radius * placement.scale < kThin ? kThinSegments : kSegments;
+    addRevolved(segments, segments / 4, cap(-1.0f), placement);
+    addRevolved(segments, segments / 4, cap(1.0f), placement);
     if (cylinder > 0.0f)
         addRevolved(
-            1, [radius, cylinder](float t) { return Vec3(radius, (t - 0.5f) * cylinder, 0.0f); },
+            segments, 1,
+            [radius, cylinder](float t) { return Vec3(radius, (t - 0.5f) * cylinder, 0.0f); },
             placement);
 }
 
 template <class Profile>
-void MeshBuilder::addRevolved(int bands, Profile profile, const Placement& placement) {
+void MeshBuilder::addRevolved(int segments, int bands, Profile profile,
+                              const Placement& placement) {
     for (int band = 0; band < bands; ++band) {
         const Vec3 low = profile(static_cast<float>(band) / static_cast<float>(bands));
         const Vec3 high = profile(static_cast<float>(band + 1) / static_cast<float>(bands));
-        for (int segment = 0; segment < kSegments; ++segment) {
-            const auto at = [&](const Vec3& ring, int step, Vec3& normal) {
-                const float angle = glm::two_pi<float>() * static_cast<float>(step) / kSegments;
-                const float across = std::sqrt(std::max(1.0f - ring.z * ring.z, 0.0f));
-                normal = Vec3(std::cos(angle) * across, ring.z, -std::sin(angle) * across);
-                return Vec3(std::cos(angle) * ring.x, ring.y, -std::sin(angle) * ring.x);
+        for (int segment = 0; segment < segments; ++segment) {
+            // One corner of the band: where it is, its normal, and its texture
+            // place, metres round the ring and up the axis.
+            struct Corner {
+                Vec3 position;
+                Vec3 normal;
+                engine::Vec2 uv;
             };
-            Vec3 n0, n1, n2, n3;
-            const Vec3 p0 = at(low, segment, n0);
-            const Vec3 p1 = at(low, segment + 1, n1);
-            const Vec3 p2 = at(high, segment + 1, n2);
-            const Vec3 p3 = at(high, segment, n3);
-            emit(p0, n0, placement);
-            emit(p1, n1, placement);
-            emit(p2, n2, placement);
-            emit(p0, n0, placement);
-            emit(p2, n2, placement);
-            emit(p3, n3, placement);
+            const auto at = [segments](const Vec3& ring, int step) {
+                const float angle =
+                    glm::two_pi<float>() * static_cast<float>(step) / static_cast<float>(segments);
+                const float across = std::sqrt(std::max(1.0f - ring.z * ring.z, 0.0f));
+                return Corner{Vec3(std::cos(angle) * ring.x, ring.y, -std::sin(angle) * ring.x),
+                              Vec3(std::cos(angle) * across, ring.z, -std::sin(angle) * across),
+                              engine::Vec2(angle * ring.x, ring.y)};
+            };
+            const Corner c0 = at(low, segment);
+            const Corner c1 = at(low, segment + 1);
+            const Corner c2 = at(high, segment + 1);
+            const Corner c3 = at(high, segment);
+            for (const Corner* c : {&c0, &c1, &c2, &c0, &c2, &c3})
+                emit(c->position, c->normal, c->uv, placement);
         }
     }
 }
 
-void MeshBuilder::emit(const Vec3& local, const Vec3& normal, const Placement& placement) {
-    vertices_.push_back({placement.position + placement.rotation * (placement.center + local),
-                         placement.rotation * normal, placement.color, placement.emissive});
+void MeshBuilder::addBillboard(float size, const Vec3& right, const Vec3& up,
+                               const Placement& placement) {
+    // Wound as a box's face whose axes are `up` then `right`: it faces the eye.
+    const Vec3 normal = glm::cross(up, right);
+    const auto corner = [&](float a, float b) { return (up * a + right * b) * (0.5f * size); };
+    for (const auto& [a, b] : {std::pair{-1.0f, -1.0f},
+                               {1.0f, -1.0f},
+                               {1.0f, 1.0f},
+                               {-1.0f, -1.0f},
+                               {1.0f, 1.0f},
+                               {-1.0f, 1.0f}})
+        emit(corner(a, b), normal, engine::Vec2(b + 1.0f, a + 1.0f) * 0.5f, placement);
+}
+
+std::size_t MeshBuilder::putTexturedLast() {
+    std::vector<SceneVertex> textured;
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < vertices_.size(); i += 3) {
+        if (vertices_[i].texture >= 0.0f) {
+            textured.insert(textured.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(i),
+                            vertices_.begin() + static_cast<std::ptrdiff_t>(i + 3));
+            continue;
+        }
+        for (std::size_t k = 0; k < 3; ++k)
+            vertices_[plain + k] = vertices_[i + k];
+        plain += 3;
+    }
+    std::ranges::copy(textured, vertices_.begin() + static_cast<std::ptrdiff_t>(plain));
+    return plain;
+}
+
+void MeshBuilder::emit(const Vec3& local, const Vec3& normal, engine::Vec2 uv,
+                       const Placement& placement) {
+    vertices_.push_back(
+        {placement.position + placement.rotation * ((placement.center + local) * placement.scale),
+         placement.rotation * normal, placement.color, placement.emissive, uv, placement.texture});
 }
 
 } // namespace render

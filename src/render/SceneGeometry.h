@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/math/Math.h"
+
+#include <string>
+
 namespace engine {
+class ParticleEffect;
 class Scene;
 class SceneObject;
 } // namespace engine
@@ -9,24 +14,46 @@ namespace render {
 
 class MaterialTable;
 class MeshBuilder;
+class ModelTable;
+struct Material;
+struct Placement;
 
 // Which objects of a scene are drawn, and how: an object with a Renderer in
-// its material, over each of its colliders (or the renderer's own box when it
-// has none); a world sprite in its sprite's material tinted by its
-// colour; any other solid collider in the "Default" material. The object
-// holding the eye and those above it (the player's own body) are left out.
+// its material, as its model when it names one, else over each of its
+// colliders (or the renderer's own box when it has none); a world sprite in
+// its sprite's material tinted by its colour; a playing particle effect as a
+// puff of squares facing the eye; any other solid collider in the "Default"
+// material. The object holding the eye and those above it (the player's own
+// body) are left out.
 class SceneGeometry {
 public:
-    explicit SceneGeometry(const MaterialTable& materials) : materials_(materials) {}
+    SceneGeometry(const MaterialTable& materials, const ModelTable& models)
+        : materials_(materials), models_(models) {}
+
+    // Leaves out the models that lie wholly outside the cone of `halfAngle`
+    // radians round the eye's forward, which holds the whole view.
+    void cullOutside(float halfAngle) { viewCone_ = halfAngle; }
 
     // The static renderers' shapes, or all the others'.
     void collect(const engine::Scene& scene, bool statics, const engine::SceneObject* eye,
                  MeshBuilder& mesh) const;
 
 private:
-    void collectObject(const engine::SceneObject& object, bool statics, MeshBuilder& mesh) const;
+    void collectObject(const engine::SceneObject& object, bool statics,
+                       const engine::SceneObject* eye, MeshBuilder& mesh) const;
+    // Whether the renderer named a model the table has, which is then added
+    // unless it lies out of view.
+    bool addModel(const std::string& name, float scale, const Placement& placement,
+                  const engine::SceneObject* eye, MeshBuilder& mesh) const;
+    bool outOfView(const engine::Vec3& center, float radius, const engine::SceneObject* eye) const;
+    void addParticles(const engine::ParticleEffect& effect, const engine::Quat& eyeTurn,
+                      MeshBuilder& mesh) const;
+    void paint(Placement& placement, const Material& material) const;
 
     const MaterialTable& materials_;
+    const ModelTable& models_;
+    // Wider than any view: nothing is left out.
+    float viewCone_ = 4.0f;
 };
 
 } // namespace render

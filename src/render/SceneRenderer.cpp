@@ -1,11 +1,13 @@
 #include "render/SceneRenderer.h"
 
 #include "engine/Engine.h"
+#include "engine/animation/LegacyAnimation.h"
 #include "engine/log/Log.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/settings/Settings.h"
 #include "engine/ui/Gui.h"
 #include "render/AtlasBitmap.h"
 #include "render/GlCheck.h"
@@ -14,8 +16,10 @@
 #include "render/Shaders.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <epoxy/gl.h>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace render {
@@ -37,18 +41,41 @@ GpuMesh sceneMesh() {
     return GpuMesh(sizeof(SceneVertex), {{3, offsetof(SceneVertex, position)},
                                          {3, offsetof(SceneVertex, normal)},
                                          {4, offsetof(SceneVertex, color)},
-                                         {1, offsetof(SceneVertex, emissive)}});
+                                         {1, offsetof(SceneVertex, emissive)},
+                                         {2, offsetof(SceneVertex, uv)},
+                                         {1, offsetof(SceneVertex, texture)},
+                                         {3, offsetof(SceneVertex, lamps)}});
 }
 
+// Narrower shows too little to find a way by; wider bends the rooms.
+float fieldOfView(engine::Engine& engine, const engine::Camera& camera) {
+    const float stored =
+        engine.settings().getFloat(SceneRenderer::kFieldOfViewKey, camera.fieldOfView);
+    return std::clamp(stored, 40.0f, 120.0f);
+}
+
+// The jolt a camera clip with a shake gives the view: a roll and a nod that
+// swing to and fro and die away over the clip.
+engine::Quat shakeOf(const engine::SceneObject& eye) {
+    const auto* animation = eye.getComponent<engine::LegacyAnimation>();
+    const auto* clip = animation ? animation->playing() : nullptr;
+    if (!clip || clip->shake == 0.0f) return engine::kIdentity;
+    const float t = animation->playedShare();
+    const float swing =
+        glm::radians(clip->shake) * (1.0f - t) * std::sin(t * 5.0f * glm::pi<float>());
+    return glm::angleAxis(swing, engine::Vec3(0, 0, 1)) *
+           glm::angleAxis(0.5f * swing, engine::Vec3(1, 0, 0));
+}
+
+
 // The scene's axes are left-handed (x right, y up, z ahead), as its rotations assume.
-glm::mat4 viewProjectionOf(const engine::Camera& camera, float aspect) {
-    const engine::SceneObject& eye = camera.object();
+glm::mat4 viewProjectionOf(const engine::SceneObject& eye, float fov, float aspect,
+                           const engine::Camera& camera) {
     const engine::Vec3 position = eye.position();
-    const engine::Quat rotation = eye.rotation();
+    const engine::Quat rotation = eye.rotation() * shakeOf(eye);
     const glm::mat4 view = glm::lookAtLH(position, position + rotation * engine::Vec3(0, 0, 1),
                                          rotation * engine::Vec3(0, 1, 0));
-    return glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClip,
-                                 camera.farClip) *
+    return glm::perspectiveLH_NO(glm::radians(fov), aspect, camera.nearClip, camera.farClip) *
            view;
 }
 
@@ -73,13 +100,18 @@ SceneRenderer::~SceneRenderer() = default;
 engine::Refusal SceneRenderer::init(const std::filesystem::path& assetsDir) {
     enableGlDebugOutput();
     if (engine::Refusal refusal = materials_.load(assetsDir / "materials.json")) return refusal;
+    if (engine::Refusal refusal = models_.load(assetsDir / "models.json")) return refusal;
     if (engine::Refusal refusal =
             sceneProgram_.build("scene", kSceneVertexShader, kSceneFragmentShader))
+        return refusal;
+    if (engine::Refusal refusal = texturedProgram_.build("textured scene", kSceneVertexShader,
+                                                         kTexturedSceneFragmentShader))
         return refusal;
     if (engine::Refusal refusal = hudProgram_.build("HUD", kHudVertexShader, kHudFragmentShader))
         return refusal;
     if (engine::Refusal refusal = debugLines_.init()) return refusal;
     meshes_ = std::make_unique<Meshes>();
+    textures_ = std::make_unique<GpuTextures>(materials_.textures());
     return loadHud(assetsDir);
 }
 
@@ -102,18 +134,29 @@ FrameStats SceneRenderer::draw(engine::Engine& engine, int width, int height) {
     const engine::Scene* scene = engine.scenes().active();
     if (!scene) return {};
     const engine::Camera* camera = eyeOf(*scene);
+    collectLamps(*scene);
     if (staticsOf_ != engine.scenes().startCount()) {
         rebuildStatics(*scene, camera ? &camera->object() : nullptr);
         staticsOf_ = engine.scenes().startCount();
+    }
+    // A lamp switched, moved or dimmed: the static batch is lit again.
+    if (staticsLitBy_ != lamps_) {
+        lightUp(statics_);
+        meshes_->statics.upload(statics_.data(), statics_.size(), false);
+        staticsLitBy_ = lamps_;
     }
     // The immediate-mode pass lays its labels out for the frame it is drawn into.
     engine.gui().setScreenSize(width, height);
     FrameStats stats;
     glm::mat4 viewProjection(1.0f);
     if (camera) {
-        viewProjection = viewProjectionOf(*camera, static_cast<float>(width) /
-                                                       static_cast<float>(std::max(height, 1)));
-        stats = drawView(*scene, viewProjection, camera->object());
+        const float fov = fieldOfView(engine, *camera);
+        const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+        viewProjection = viewProjectionOf(camera->object(), fov, aspect, *camera);
+        // To the view's corners: half the vertical field of view, widened by the aspect.
+        const float reach =
+            std::atan(std::tan(glm::radians(fov) * 0.5f) * std::sqrt(1.0f + aspect * aspect));
+        stats = drawView(*scene, viewProjection, camera->object(), reach);
     }
     const FrameStats hud =
         drawHud(*scene, engine.gui(), camera ? &viewProjection : nullptr,
@@ -123,14 +166,32 @@ FrameStats SceneRenderer::draw(engine::Engine& engine, int width, int height) {
 
 void SceneRenderer::rebuildStatics(const engine::Scene& scene, const engine::SceneObject* eye) {
     builder_.clear();
-    SceneGeometry(materials_).collect(scene, true, eye, builder_);
-    meshes_->statics.upload(builder_.vertices().data(), builder_.vertices().size(), false);
+    SceneGeometry(materials_, models_).collect(scene, true, eye, builder_);
+    staticsPlain_ = builder_.putTexturedLast();
+    statics_ = builder_.vertices();
+    // Lit and uploaded as the lamps are seen to differ.
+    staticsLitBy_.assign(1, Lamp{});
+}
+
+void SceneRenderer::collectLamps(const engine::Scene& scene) {
+    Lamps::collect(scene, lamps_);
+    for (Lamp& lamp : lamps_)
+        lamp.color *= lighting.lamps;
+}
+
+void SceneRenderer::lightUp(std::vector<SceneVertex>& vertices) const {
+    for (SceneVertex& vertex : vertices)
+        vertex.lamps = Lamps::lightAt(lamps_, vertex.position, vertex.normal);
 }
 
 FrameStats SceneRenderer::drawView(const engine::Scene& scene, const glm::mat4& viewProjection,
-                                   const engine::SceneObject& eye) {
+                                   const engine::SceneObject& eye, float reach) {
     builder_.clear();
-    SceneGeometry(materials_).collect(scene, false, &eye, builder_);
+    SceneGeometry dynamics(materials_, models_);
+    dynamics.cullOutside(reach);
+    dynamics.collect(scene, false, &eye, builder_);
+    lightUp(builder_.vertices());
+    dynamicsPlain_ = builder_.putTexturedLast();
     meshes_->dynamics.upload(builder_.vertices().data(), builder_.vertices().size(), true);
 
     glEnable(GL_DEPTH_TEST);
@@ -138,24 +199,37 @@ FrameStats SceneRenderer::drawView(const engine::Scene& scene, const glm::mat4& 
     // Counter-clockwise seen from outside in the scene's axes is clockwise on screen.
     glFrontFace(GL_CW);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    sceneProgram_.use();
-    sceneProgram_.set("viewProjection", viewProjection);
-    sceneProgram_.set("eye", eye.position());
-    sceneProgram_.set("lightDirection", lighting.direction);
-    sceneProgram_.set("lightColor", lighting.color);
-    sceneProgram_.set("ambient", lighting.ambient);
-    sceneProgram_.set("fogColor", lighting.fogColor);
-    sceneProgram_.set("fogRange", engine::Vec2(lighting.fogStart, lighting.fogEnd));
+    // The frame stays opaque where glass, dust and puffs lie, or a screenshot shows through them.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     FrameStats stats;
-    for (const GpuMesh* mesh : {&meshes_->statics, &meshes_->dynamics})
-        if (mesh->draw()) {
-            ++stats.drawCalls;
-            stats.triangles += mesh->vertexCount() / 3;
-        }
+    const auto draw = [&stats](const GpuMesh& mesh, std::size_t first, std::size_t count) {
+        if (!mesh.draw(first, count)) return;
+        ++stats.drawCalls;
+        stats.triangles += count / 3;
+    };
+    prepare(sceneProgram_, viewProjection, eye.position());
+    draw(meshes_->statics, 0, staticsPlain_);
+    draw(meshes_->dynamics, 0, dynamicsPlain_);
+    prepare(texturedProgram_, viewProjection, eye.position());
+    texturedProgram_.set("textures", 0);
+    textures_->bind();
+    draw(meshes_->statics, staticsPlain_, meshes_->statics.vertexCount() - staticsPlain_);
+    draw(meshes_->dynamics, dynamicsPlain_, meshes_->dynamics.vertexCount() - dynamicsPlain_);
     glCheck("SceneRenderer::drawView");
     if (debugView) stats.drawCalls += debugLines_.draw(scene, viewProjection).drawCalls;
     return stats;
+}
+
+void SceneRenderer::prepare(const ShaderProgram& program, const glm::mat4& viewProjection,
+                            const engine::Vec3& eye) const {
+    program.use();
+    program.set("viewProjection", viewProjection);
+    program.set("eye", eye);
+    program.set("lightDirection", lighting.direction);
+    program.set("lightColor", lighting.color);
+    program.set("ambient", lighting.ambient);
+    program.set("fogColor", lighting.fogColor);
+    program.set("fogRange", engine::Vec2(lighting.fogStart, lighting.fogEnd));
 }
 
 FrameStats SceneRenderer::drawHud(const engine::Scene& scene, const engine::Gui& gui,
@@ -170,7 +244,8 @@ FrameStats SceneRenderer::drawHud(const engine::Scene& scene, const engine::Gui&
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Translucent panels leave the frame opaque, as the view does.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     hudProgram_.use();
     hudProgram_.set("frame", frame);
     atlas_->bind();

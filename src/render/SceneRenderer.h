@@ -6,10 +6,13 @@
 #include "render/FrameStats.h"
 #include "render/GpuMesh.h"
 #include "render/GpuTexture.h"
+#include "render/GpuTextures.h"
 #include "render/HudBatch.h"
+#include "render/Lamps.h"
 #include "render/Lighting.h"
 #include "render/MaterialTable.h"
 #include "render/MeshBuilder.h"
+#include "render/ModelTable.h"
 #include "render/ShaderProgram.h"
 #include "render/SpriteSheet.h"
 
@@ -31,15 +34,20 @@ namespace render {
 // Draws the running scene into the bound framebuffer: the first-person view
 // from its first active Camera, then its HUD. The static renderers are built
 // into one batch when a scene starts; everything else is drawn from one batch
-// made each frame. Needs a current OpenGL 3.3 core context.
+// made each frame. Each batch is drawn in two calls at most, its plain
+// triangles and then its textured ones. The view's vertical field of view is the stored setting
+// "FieldOfView" in degrees (clamped to 40..120), the camera's own without it.
+// Needs a current OpenGL 3.3 core context.
 class SceneRenderer {
 public:
+    static constexpr const char* kFieldOfViewKey = "FieldOfView";
+
     SceneRenderer();
     ~SceneRenderer();
 
-    // Builds the shaders, reads the assets' materials.json and the HUD's sprites
-    // and font into its atlas, or refuses. Without the font the HUD shows no
-    // text, and says so once.
+    // Builds the shaders, reads the assets' materials.json (with its textures),
+    // models.json and the HUD's sprites and font into its atlas, or refuses.
+    // Without the font the HUD shows no text, and says so once.
     engine::Refusal init(const std::filesystem::path& assetsDir);
 
     FrameStats draw(engine::Engine& engine, int width, int height);
@@ -53,13 +61,29 @@ private:
 
     void rebuildStatics(const engine::Scene& scene, const engine::SceneObject* eye);
     engine::Refusal loadHud(const std::filesystem::path& assetsDir);
+    // `reach` is the angle off the eye's forward beyond which nothing is drawn.
     FrameStats drawView(const engine::Scene& scene, const glm::mat4& viewProjection,
-                        const engine::SceneObject& eye);
+                        const engine::SceneObject& eye, float reach);
+    // The lights, the fog and the eye's matrix into `program`.
+    void prepare(const ShaderProgram& program, const glm::mat4& viewProjection,
+                 const engine::Vec3& eye) const;
+    void collectLamps(const engine::Scene& scene);
+    void lightUp(std::vector<SceneVertex>& vertices) const;
     FrameStats drawHud(const engine::Scene& scene, const engine::Gui& gui,
                        const glm::mat4* viewProjection, engine::Vec2 frame);
 
     MaterialTable materials_;
+    ModelTable models_;
+    std::unique_ptr<GpuTextures> textures_;
+    std::vector<Lamp> lamps_;
+    // The static batch as built, its plain vertices before its textured
+    // ones, and the lamps it was last lit by.
+    std::vector<SceneVertex> statics_;
+    std::size_t staticsPlain_ = 0;
+    std::size_t dynamicsPlain_ = 0;
+    std::vector<Lamp> staticsLitBy_;
     ShaderProgram sceneProgram_;
+    ShaderProgram texturedProgram_;
     ShaderProgram hudProgram_;
     DebugLines debugLines_;
     std::unique_ptr<Meshes> meshes_;

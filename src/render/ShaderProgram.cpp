@@ -73,4 +73,8 @@ void ShaderProgram::set(const char* uniform, const glm::mat4& value) const {
     glUniformMatrix4fv(glGetUniformLocation(program_, uniform), 1, GL_FALSE, glm::value_ptr(value));
 }
 
+void ShaderProgram::set(const char* uniform, int value) const {
+    glUniform1i(glGetUniformLocation(program_, uniform), value);
+}
+
 } // namespace render

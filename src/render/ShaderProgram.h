@@ -22,6 +22,7 @@ public:
     void set(const char* uniform, const engine::Vec2& value) const;
     void set(const char* uniform, const engine::Vec3& value) const;
     void set(const char* uniform, const glm::mat4& value) const;
+    void set(const char* uniform, int value) const;
 
 private:
     unsigned program_ = 0;

@@ -7,39 +7,62 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
 layout(location = 3) in float emissive;
+layout(location = 4) in vec2 uv;
+layout(location = 5) in float layer;
+layout(location = 6) in vec3 lamps;
 uniform mat4 viewProjection;
 uniform vec3 eye;
-out vec3 vNormal;
-out vec4 vColor;
-out float vEmissive;
-out float vDistance;
-void main() {
-    gl_Position = viewProjection * vec4(position, 1.0);
-    vNormal = normal;
-    vColor = color;
-    vEmissive = emissive;
-    vDistance = distance(position, eye);
-}
-)";
-
-const char* const kSceneFragmentShader = R"(#version 330 core
-in vec3 vNormal;
-in vec4 vColor;
-in float vEmissive;
-in float vDistance;
 uniform vec3 lightDirection;
 uniform vec3 lightColor;
 uniform vec3 ambient;
-uniform vec3 fogColor;
 uniform vec2 fogRange;
+out vec4 vColor;
+out vec3 vLight;
+out float vEmissive;
+out float vFog;
+out vec3 vTexture;
+// Lit at the corners, which keeps a frame cheap on a software rasteriser:
+// faces are flat, and surfaces come cut into tiles of two metres.
+void main() {
+    gl_Position = viewProjection * vec4(position, 1.0);
+    // Half-Lambert: faces turned from the light still tell apart from each other.
+    float facing = dot(normal, -lightDirection) * 0.5 + 0.5;
+    vLight = ambient + lightColor * facing + lamps;
+    vColor = color;
+    vEmissive = emissive;
+    vFog = clamp((distance(position, eye) - fogRange.x) / (fogRange.y - fogRange.x), 0.0, 1.0);
+    vTexture = vec3(uv, layer);
+}
+)";
+
+// The plain and the textured triangles are drawn apart: a software
+// rasteriser samples a texture for every fragment a shader could sample it for.
+const char* const kSceneFragmentShader = R"(#version 330 core
+in vec4 vColor;
+in vec3 vLight;
+in float vEmissive;
+in float vFog;
+uniform vec3 fogColor;
 out vec4 fragment;
 void main() {
-    // Half-Lambert: faces turned from the light still tell apart from each other.
-    float facing = dot(normalize(vNormal), -lightDirection) * 0.5 + 0.5;
-    vec3 lit = vColor.rgb * (ambient + lightColor * facing);
-    lit = mix(lit, vColor.rgb, clamp(vEmissive, 0.0, 1.0));
-    float fog = clamp((vDistance - fogRange.x) / (fogRange.y - fogRange.x), 0.0, 1.0);
-    fragment = vec4(mix(lit, fogColor, fog), vColor.a);
+    vec3 lit = mix(vColor.rgb * vLight, vColor.rgb, clamp(vEmissive, 0.0, 1.0));
+    fragment = vec4(mix(lit, fogColor, vFog), vColor.a);
+}
+)";
+
+const char* const kTexturedSceneFragmentShader = R"(#version 330 core
+in vec4 vColor;
+in vec3 vLight;
+in float vEmissive;
+in float vFog;
+in vec3 vTexture;
+uniform vec3 fogColor;
+uniform sampler2DArray textures;
+out vec4 fragment;
+void main() {
+    vec4 base = vColor * texture(textures, vTexture);
+    vec3 lit = mix(base.rgb * vLight, base.rgb, clamp(vEmissive, 0.0, 1.0));
+    fragment = vec4(mix(lit, fogColor, vFog), base.a);
 }
 )";
 

@@ -1,6 +1,10 @@
 #include "render/RenderedGame.h"
 
 #include "engine/content/SceneCatalog.h"
+#include "engine/math/Rotation.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneObject.h"
+#include "engine/render/Camera.h"
 
 #include <limits>
 
@@ -56,6 +60,27 @@ void RenderedGame::playOn(double seconds) {
 Frame RenderedGame::draw() {
     view.render(world.engine());
     return {view.width(), view.height(), view.pixels()};
+}
+
+Frame RenderedGame::drawFrom(const engine::Vec3& eye, const engine::Vec3& target) {
+    engine::SceneObject* camera = nullptr;
+    for (const auto& object : world.scene().objects())
+        if (object->activeInHierarchy() && object->getComponent<engine::Camera>()) {
+            camera = object.get();
+            break;
+        }
+    if (!camera) {
+        ADD_FAILURE() << "no active camera to draw from";
+        return draw();
+    }
+    const engine::Vec3 position = camera->localPosition();
+    const engine::Quat rotation = camera->localRotation();
+    camera->setPosition(eye);
+    camera->setRotation(engine::lookRotation(target - eye));
+    Frame frame = draw();
+    camera->setLocalPosition(position);
+    camera->setLocalRotation(rotation);
+    return frame;
 }
 
 std::string RenderedGame::nearestOf(const engine::Vec3& color,

@@ -36,6 +36,9 @@ public:
     // Plays on in the scene running, the script's times still counting from its start.
     void playOn(double seconds);
     Frame draw();
+    // The frame as the running camera would draw it from `eye` looking at
+    // `target`; the camera is put back where it was after.
+    Frame drawFrom(const engine::Vec3& eye, const engine::Vec3& target);
 
     // The material of `names` whose colour's hue and saturation are the nearest to `color`.
     std::string nearestOf(const engine::Vec3& color, const std::vector<std::string>& names) const;

@@ -84,8 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
 // A game installed without its font still draws, and says once why its texts are gone.
 TEST(HudWithoutFont, DrawsAndSaysSoInOneLine) {
     const TempFolder folder;
-    std::filesystem::copy(kAssets / "ui", folder.path() / "ui");
-    std::filesystem::copy_file(kAssets / "materials.json", folder.path() / "materials.json");
+    // Everything the view reads but the font.
+    for (const auto& entry : std::filesystem::directory_iterator(kAssets))
+        if (entry.path().filename() != "fonts")
+            std::filesystem::copy(entry.path(), folder.path() / entry.path().filename(),
+                                  std::filesystem::copy_options::recursive);
     engine::LogCapture log;
     desktop::OffscreenView view;
     const engine::Refusal refusal = view.open(320, 180, folder.path());

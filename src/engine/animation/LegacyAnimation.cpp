@@ -16,6 +16,7 @@ void LegacyAnimation::Clip::describe(Describer& d) {
     d.field("loop", loop);
     d.field("turns", turns);
     d.field("rotation", rotation);
+    d.field("shake", shake);
 }
 
 void LegacyAnimation::describe(Describer& d) {
@@ -47,6 +48,11 @@ void LegacyAnimation::stop() {
 
 bool LegacyAnimation::isPlaying() const {
     return playing_;
+}
+
+float LegacyAnimation::playedShare() const {
+    if (length_ <= 0.0f) return 1.0f;
+    return std::min(1.0f, static_cast<float>(elapsed_ / length_));
 }
 
 bool LegacyAnimation::isPlaying(std::string_view name) const {

@@ -22,6 +22,10 @@ public:
         bool loop = false;
         bool turns = false;
         Quat rotation = kIdentity;
+        // Degrees the view from this object jolts by, dying away over the
+        // clip: a hit, a pull out from under the bed. Drawn only; the object
+        // itself does not move.
+        float shake = 0.0f;
         void describe(Describer& d);
     };
     std::vector<Clip> clips;
@@ -36,6 +40,9 @@ public:
     bool isPlaying(std::string_view name) const;
     // The clip last started, empty before the first play.
     const std::string& current() const { return current_; }
+    // The clip playing and how far through it is, 0 to 1; none when none plays.
+    const Clip* playing() const { return playing_ ? find(current_) : nullptr; }
+    float playedShare() const;
 
 protected:
     // After the frame's updates and sequences, so that a clip started

@@ -6,6 +6,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/TextFile.h"
+#include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
@@ -47,8 +48,16 @@ void drawAs(SceneObject& object, std::string material, Vec3 size) {
     renderer.isStatic = true;
 }
 
+// A lamp hangs this far under the ceiling.
+constexpr float kLampDrop = 0.3f;
+
 bool isWayPoint(char c) {
     return c >= '0' && c <= '9';
+}
+
+// Where a room's floor is: walls and doors close rooms in.
+bool isRoomCell(char c) {
+    return c != kOutside && c != kWall && c != kDoor && c != kFrontDoor;
 }
 
 bool isPlainCell(char c) {
@@ -301,6 +310,7 @@ SceneObject& FloorPlan::build(Scene& scene, const Options& options) const {
     buildWayPoints(scene, group("WayPoints"), options);
     buildMarks(scene, group("Marks"), options);
     buildCeiling(scene, root, options);
+    buildLights(scene, group("Lights"), options);
     return root;
 }
 
@@ -358,6 +368,59 @@ void FloorPlan::buildCeiling(Scene& scene, SceneObject& root, const Options& opt
     ceiling.setLocalPosition(
         Vec3(extent.x * 0.5f, options.wallHeight + kFloorThickness * 0.5f, extent.y * 0.5f));
     drawAs(ceiling, "Ceiling", Vec3(extent.x, kFloorThickness, extent.y));
+}
+
+std::vector<FloorPlan::CellRect> FloorPlan::rooms() const {
+    const int height = static_cast<int>(rows_.size());
+    std::vector<std::vector<bool>> seen(static_cast<std::size_t>(height),
+                                        std::vector<bool>(static_cast<std::size_t>(width_)));
+    const auto fresh = [&](int row, int column) {
+        return row >= 0 && row < height && column >= 0 && column < width_ &&
+               !seen[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] &&
+               isRoomCell(cell(row, column));
+    };
+    std::vector<CellRect> found;
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width_; ++column) {
+            if (!fresh(row, column)) continue;
+            int top = row, bottom = row, left = column, right = column;
+            std::vector<std::pair<int, int>> open{{row, column}};
+            seen[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = true;
+            while (!open.empty()) {
+                const auto [r, c] = open.back();
+                open.pop_back();
+                top = std::min(top, r);
+                bottom = std::max(bottom, r);
+                left = std::min(left, c);
+                right = std::max(right, c);
+                for (const auto& [nr, nc] :
+                     {std::pair{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}})
+                    if (fresh(nr, nc)) {
+                        seen[static_cast<std::size_t>(nr)][static_cast<std::size_t>(nc)] = true;
+                        open.emplace_back(nr, nc);
+                    }
+            }
+            found.push_back({left, top, right - left + 1, bottom - top + 1});
+        }
+    return found;
+}
+
+void FloorPlan::buildLights(Scene& scene, SceneObject& parent, const Options& options) const {
+    int count = 0;
+    for (const CellRect& room : rooms()) {
+        SceneObject& lamp =
+            createAnchor(scene, parent, fmt::format("Room{}", ++count), room, options);
+        const float height = options.wallHeight - kLampDrop;
+        lamp.setLocalPosition(lamp.localPosition() + Vec3(0.0f, height, 0.0f));
+        auto& light = lamp.addComponent<Light>();
+        const Vec2 extent = Vec2(static_cast<float>(room.width), static_cast<float>(room.height)) *
+                            options.cellSize;
+        // Down to the far corners of its floor, and a little past them.
+        light.range = glm::length(Vec3(extent.x * 0.5f, height, extent.y * 0.5f)) + 0.5f;
+        // Its walls' faces lie on the room's bounds: a margin takes them in.
+        light.roomSize = Vec3(extent.x, options.wallHeight, extent.y) + Vec3(0.1f);
+        light.roomCenter = Vec3(0.0f, options.wallHeight * 0.5f - height, 0.0f);
+    }
 }
 
 void FloorPlan::buildDoors(Scene& scene, SceneObject& parent, const Options& options) const {

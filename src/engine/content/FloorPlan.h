@@ -36,6 +36,8 @@ class SceneObject;
 // "Wall", "Table", ...); doors, way points and marks are anchors on the floor,
 // a door facing through its opening with the wall above it drawn as its
 // "Lintel". "Ceiling" covers the drawing at the walls' height, drawn only.
+// Each room, the cells walls and doors close in, gets a lamp under the
+// ceiling that lights that room alone: "Lights/Room1", numbered from the top.
 // A drawing has at most 1000 rows and 1000 columns.
 class FloorPlan {
 public:
@@ -103,6 +105,8 @@ private:
     Refusal checkFrontDoor() const;
     // The drawing's cells that `fits` takes, merged into rectangles row by row.
     std::vector<CellRect> rects(const std::function<bool(char)>& fits) const;
+    // Each room's bounds, its cells found by flooding from its first one.
+    std::vector<CellRect> rooms() const;
 
     SceneObject& createBox(Scene& scene, SceneObject& parent, std::string name,
                            const CellRect& rect, const Options& options, float bottom, float top,
@@ -116,6 +120,7 @@ private:
     void buildWayPoints(Scene& scene, SceneObject& parent, const Options& options) const;
     void buildMarks(Scene& scene, SceneObject& parent, const Options& options) const;
     void buildCeiling(Scene& scene, SceneObject& root, const Options& options) const;
+    void buildLights(Scene& scene, SceneObject& parent, const Options& options) const;
 
     std::string name_;
     std::vector<std::string> rows_;

@@ -10,6 +10,7 @@ void ParticleEffect::describe(Describer& d) {
     d.field("duration", duration);
     d.field("loop", loop);
     d.field("playOnAwake", playOnAwake);
+    d.field("material", material);
     d.operation("Play", &ParticleEffect::play);
     d.operation("Stop", &ParticleEffect::stop);
 }
@@ -36,6 +37,10 @@ void ParticleEffect::stop() {
 bool ParticleEffect::isPlaying() const {
     if (!playing_) return false;
     return loop || !durationElapsed(time().time() - startedAt_, duration);
+}
+
+float ParticleEffect::elapsed() const {
+    return static_cast<float>(time().time() - startedAt_);
 }
 
 } // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/object/Component.h"
 
+#include <string>
+
 namespace engine {
 
 // A particle effect as the game sees it: a burst of `duration` seconds of
@@ -12,6 +14,8 @@ public:
     float duration = 1.0f;
     bool loop = false;
     bool playOnAwake = false;
+    // What its particles look like, by material name.
+    std::string material = "Particle";
 
     void describe(Describer& d) override;
 
@@ -19,6 +23,8 @@ public:
     void play();
     void stop();
     bool isPlaying() const;
+    // Scaled seconds since the burst began.
+    float elapsed() const;
 
 protected:
     void awake() override;

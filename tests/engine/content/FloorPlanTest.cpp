@@ -4,6 +4,7 @@
 #include "engine/math/Euler.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "support/CaseName.h"
 
@@ -228,5 +229,37 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedPlan{"root with a slash", R"("floorPlan": {"map": "tiny.txt", "root": "A/B"})", "#",
                     "root: \"A/B\" may not be empty or hold '/', '#' or control characters"}),
     CaseName());
+
+} // namespace
+
+namespace {
+
+// Two rooms a door apart, and a third a wall away: a lamp each, lighting its room's box.
+TEST_F(FloorPlanTest, hangsALampInEachRoomThatLightsThatRoomAlone) {
+    writeMap("#########\n"
+             "#S..D...#\n"
+             "#...#####\n"
+             "#...#..=#\n"
+             "#########\n");
+    ASSERT_EQ(buildLevel(kTinyPlan), "");
+    ASSERT_EQ(find("House/Lights").children().size(), 3u);
+    struct Room {
+        const char* lamp;
+        Vec3 floorCentre;
+        Vec3 size;
+    };
+    // Cells of 2 m, walls 3 m high; rows run down the page towards -z.
+    for (const Room& room :
+         {Room{"Room1", Vec3(5, 0, 5), Vec3(6, 3, 6)}, Room{"Room2", Vec3(13, 0, 7), Vec3(6, 3, 2)},
+          Room{"Room3", Vec3(13, 0, 3), Vec3(6, 3, 2)}}) {
+        const SceneObject& lamp = find(std::string("House/Lights/") + room.lamp);
+        const auto& light = *lamp.getComponent<engine::Light>();
+        EXPECT_TRUE(near(lamp.position(), room.floorCentre + Vec3(0, 2.7f, 0))) << room.lamp;
+        EXPECT_TRUE(near(lamp.position() + light.roomCenter, room.floorCentre + Vec3(0, 1.5f, 0)))
+            << room.lamp;
+        EXPECT_TRUE(near(light.roomSize, room.size + Vec3(0.1f))) << room.lamp;
+        EXPECT_GT(light.range, glm::length(room.size * 0.5f)) << room.lamp;
+    }
+}
 
 } // namespace

@@ -1,0 +1,33 @@
+#include "render/TextureImage.h"
+
+#include <fmt/format.h>
+
+// Its own copy of the decoder, kept out of every other file's sight.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+namespace render {
+
+engine::Refusal TextureImage::read(const std::filesystem::path& file) {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
+    if (!pixels)
+        return engine::Refusal(fmt::format("{}: cannot be read as a picture: {}",
+                                           file.filename().string(), stbi_failure_reason()));
+    // Nearest pixel: the textures are drawn at this size, this only guards a stray one.
+    rgba.resize(static_cast<std::size_t>(kSide * kSide * 4));
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const int from = (y * height / kSide) * width + x * width / kSide;
+            for (int c = 0; c < 4; ++c)
+                rgba[static_cast<std::size_t>((y * kSide + x) * 4 + c)] =
+                    pixels[static_cast<std::size_t>(from * 4 + c)];
+        }
+    stbi_image_free(pixels);
+    return engine::Refusal::none();
+}
+
+} // namespace render

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <fmt/format.h>
 #include <limits>
+#include <map>
 
 namespace app {
 
@@ -158,6 +159,14 @@ void addRunOptions(CLI::App& app, RunOptions& run, double& seconds, CLI::Option*
     app.add_option("--trace", run.traces,
                    "Print time, scene, PATH#Component or PATH#Transform after frames")
         ->allow_extra_args(false);
+    app.add_option("--audio", run.audio,
+                   "Sound output: openal plays it, silent keeps time only (the default headless)")
+        ->transform(CLI::CheckedTransformer(
+            std::map<std::string, engine::AudioSystem::Output>{
+                {"openal", engine::AudioSystem::Output::OpenAl},
+                {"silent", engine::AudioSystem::Output::Silent}},
+            CLI::ignore_case))
+        ->type_name("openal|silent");
     app.add_option("--trace-every", run.traceEvery, "Trace every Nth frame only")
         ->check(kCount)
         ->check(CLI::Range(1, std::numeric_limits<int>::max()))

@@ -19,6 +19,10 @@ struct VoiceState {
     Vec3 position{0.0f};
 
     bool operator==(const VoiceState&) const = default;
+    // Differs from `other` by more than an ear at `ear` could tell: another
+    // clip or flag, a gain off by over 3 %, or a position moved by over a
+    // degree as seen from the ear (10 cm at least).
+    bool heardApartFrom(const VoiceState& other, const Vec3& ear) const;
 };
 
 // Where the audio system's voices go. The system keeps every clock and decides
@@ -38,6 +42,15 @@ public:
     virtual void stop(Voice voice) = 0;
     // Once per frame, after every start, update and stop of the frame.
     virtual void endFrame() {}
+
+    // A voice as the device last heard of it.
+    struct Sent {
+        Voice id = 0;
+        VoiceState state;
+    };
+    // Starts `voice` `played` seconds in, or tells the device how it sounds
+    // now when an ear at `ear` tells that apart from what it was last told.
+    void send(Sent& voice, const VoiceState& state, double played, const Vec3& ear);
 };
 
 } // namespace engine

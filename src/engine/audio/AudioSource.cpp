@@ -59,7 +59,7 @@ void AudioSource::endClip() {
 
 void AudioSource::playOneShot(const AudioClip& shot, float volumeScale) {
     if (!isActiveAndEnabled()) return;
-    oneShots_.push_back({&shot, volumeScale, 0.0, 0, {}});
+    oneShots_.push_back({&shot, volumeScale, 0.0, {}});
 }
 
 std::vector<const AudioClip*> AudioSource::oneShotsPlaying() const {
@@ -77,37 +77,22 @@ VoiceState AudioSource::voiceOf(const AudioClip& played, float scale, bool loopi
 }
 
 void AudioSource::syncVoices(AudioDevice& device, float unscaledDelta) {
-    syncMain(device, unscaledDelta);
-    for (OneShot& shot : oneShots_) {
-        const VoiceState state = voiceOf(*shot.clip, shot.volumeScale, false);
-        if (!shot.voice) {
-            // The clock already counts this frame; the voice starts from the top.
-            const double played = std::max(shot.elapsed - unscaledDelta, 0.0);
-            shot.voice = device.start(state, static_cast<float>(played));
-        } else if (state != shot.sent) {
-            device.update(shot.voice, state);
-        }
-        shot.sent = state;
-    }
+    const Vec3& ear = engine().audio().listenerPosition();
+    syncMain(device, unscaledDelta, ear);
+    // The clocks already count this frame: a voice new in it starts from the top.
+    for (OneShot& shot : oneShots_)
+        device.send(shot.voice, voiceOf(*shot.clip, shot.volumeScale, false),
+                    shot.elapsed - unscaledDelta, ear);
 }
 
-void AudioSource::syncMain(AudioDevice& device, float unscaledDelta) {
+void AudioSource::syncMain(AudioDevice& device, float unscaledDelta, const Vec3& ear) {
     const bool wanted = playing_ && clip;
     // A clip started again, or swapped while it played, is heard anew.
-    if (voice_ && (!wanted || voicePlay_ != plays_ || sent_.clip != clip)) {
-        device.stop(voice_);
-        voice_ = 0;
-    }
+    if (voice_.id && (!wanted || voicePlay_ != plays_ || voice_.state.clip != clip))
+        engine().audio().stopVoice(voice_);
     if (!wanted) return;
-    const VoiceState state = voiceOf(*clip, 1.0f, loop);
-    if (!voice_) {
-        const double played = std::max(playbackTime_ - unscaledDelta, 0.0);
-        voice_ = device.start(state, static_cast<float>(played));
-        voicePlay_ = plays_;
-    } else if (state != sent_) {
-        device.update(voice_, state);
-    }
-    sent_ = state;
+    voicePlay_ = plays_;
+    device.send(voice_, voiceOf(*clip, 1.0f, loop), playbackTime_ - unscaledDelta, ear);
 }
 
 void AudioSource::releaseVoices() {

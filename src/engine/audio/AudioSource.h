@@ -31,8 +31,7 @@ public:
         const AudioClip* clip;
         float volumeScale;
         double elapsed;
-        AudioDevice::Voice voice = 0;
-        VoiceState sent;
+        AudioDevice::Sent voice;
     };
 
     void describe(Describer& d) override;
@@ -69,7 +68,7 @@ protected:
 private:
     void endClip();
     VoiceState voiceOf(const AudioClip& played, float scale, bool looping) const;
-    void syncMain(AudioDevice& device, float unscaledDelta);
+    void syncMain(AudioDevice& device, float unscaledDelta, const Vec3& ear);
 
     bool playing_ = false;
     double playbackTime_ = 0.0;
@@ -77,8 +76,7 @@ private:
     // Each play() counts, so a clip started again is a new voice.
     std::uint32_t plays_ = 0;
     std::uint32_t voicePlay_ = 0;
-    AudioDevice::Voice voice_ = 0;
-    VoiceState sent_;
+    AudioDevice::Sent voice_;
 };
 
 } // namespace engine

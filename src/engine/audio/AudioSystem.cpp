@@ -53,7 +53,7 @@ const AudioClip* AudioSystem::findClip(std::string_view name) const {
 
 void AudioSystem::playClipAtPoint(const AudioClip& clip, const Vec3& position, float volume,
                                   Attenuation attenuation) {
-    pointSounds_.push_back({&clip, position, volume, clip.length, attenuation, 0, {}});
+    pointSounds_.push_back({&clip, position, volume, clip.length, attenuation, {}});
 }
 
 float AudioSystem::distanceGain(const Vec3& position, const Attenuation& attenuation) const {
@@ -90,21 +90,15 @@ void AudioSystem::placeListener() {
 void AudioSystem::syncPointSounds(float unscaledDelta) {
     for (PointSound& sound : pointSounds_) {
         const float gain = sound.volume * distanceGain(sound.position, sound.attenuation);
-        const VoiceState state{sound.clip, gain, false, true, sound.position};
-        if (!sound.voice) {
-            // The clock already counts this frame; the voice starts from the top.
-            const float played = sound.clip->length - sound.remaining - unscaledDelta;
-            sound.voice = device_->start(state, std::max(played, 0.0f));
-        } else if (state != sound.sent) {
-            device_->update(sound.voice, state);
-        }
-        sound.sent = state;
+        // The clock already counts this frame: a voice new in it starts from the top.
+        device_->send(sound.voice, {sound.clip, gain, false, true, sound.position},
+                      sound.clip->length - sound.remaining - unscaledDelta, listenerPosition_);
     }
 }
 
-void AudioSystem::stopVoice(AudioDevice::Voice& voice) {
-    if (voice && device_) device_->stop(voice);
-    voice = 0;
+void AudioSystem::stopVoice(AudioDevice::Sent& voice) {
+    if (voice.id && device_) device_->stop(voice.id);
+    voice = {};
 }
 
 void AudioSystem::attach(AudioSource& source) {

@@ -56,8 +56,7 @@ public:
         float volume;
         float remaining;
         Attenuation attenuation;
-        AudioDevice::Voice voice = 0;
-        VoiceState sent;
+        AudioDevice::Sent voice;
     };
     const std::vector<PointSound>& pointSounds() const { return pointSounds_; }
 
@@ -73,7 +72,7 @@ public:
     void attachListener(AudioListener& listener);
     void detachListener(AudioListener& listener);
     // Ends a voice of the device, if there is one to end.
-    void stopVoice(AudioDevice::Voice& voice);
+    void stopVoice(AudioDevice::Sent& voice);
 
 private:
     void placeListener();

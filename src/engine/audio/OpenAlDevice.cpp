@@ -34,6 +34,10 @@ struct OpenAlDevice::Output {
     std::unordered_map<Voice, ALuint> voices;
     Voice next = 1;
     std::set<ALenum> told;
+    // The listener as last told, so a still ear costs nothing.
+    Vec3 earAt{0.0f};
+    Quat earTurn = kIdentity;
+    float earGain = 1.0f;
 
     ~Output() {
         for (const auto& [voice, source] : voices)
@@ -115,6 +119,11 @@ OpenAlDevice::OpenAlDevice(std::unique_ptr<Output> output) : output_(std::move(o
 OpenAlDevice::~OpenAlDevice() = default;
 
 void OpenAlDevice::setListener(const Vec3& position, const Quat& rotation, float gain) {
+    if (position == output_->earAt && rotation == output_->earTurn && gain == output_->earGain)
+        return;
+    output_->earAt = position;
+    output_->earTurn = rotation;
+    output_->earGain = gain;
     const Vec3 at = rotation * Vec3(0.0f, 0.0f, 1.0f);
     const Vec3 up = rotation * Vec3(0.0f, 1.0f, 0.0f);
     const ALfloat orientation[6] = {at.x, at.y, -at.z, up.x, up.y, -up.z};
@@ -138,15 +147,22 @@ AudioDevice::Voice OpenAlDevice::start(const VoiceState& state, float offset) {
     return voice;
 }
 
+// A voice keeps its clip and flags (a change of them is a new voice): only
+// its gain and place move.
 void OpenAlDevice::update(Voice voice, const VoiceState& state) {
-    if (const auto found = output_->voices.find(voice); found != output_->voices.end())
-        output_->apply(found->second, state);
+    const auto found = output_->voices.find(voice);
+    if (found == output_->voices.end()) return;
+    alSourcef(found->second, AL_GAIN, state.gain);
+    if (state.positional) put(found->second, AL_POSITION, state.position);
 }
 
 void OpenAlDevice::stop(Voice voice) {
     const auto found = output_->voices.find(voice);
     if (found == output_->voices.end()) return;
-    alSourceStop(found->second);
+    // A clip that ran out on its own needs no stop, which would wait for the mixer.
+    ALint state = AL_STOPPED;
+    alGetSourcei(found->second, AL_SOURCE_STATE, &state);
+    if (state != AL_STOPPED) alSourceStop(found->second);
     alSourcei(found->second, AL_BUFFER, 0);
     output_->idle.push_back(found->second);
     output_->voices.erase(found);

@@ -53,6 +53,13 @@ TEST_F(HouseSound, theCatchStingStartsOnTheFrameOfTheCatchWhereSheStands) {
     EXPECT_GT(stings.front().state.gain, 0.5f) << "she is a step away";
 }
 
+TEST_F(HouseSound, theStoredVolumeIsTheGainOfTheEarOnThePlayersCamera) {
+    world.settings().setFloat("Volume", 0.4f);
+    shipped.enter("GamePlay", 3);
+    EXPECT_FLOAT_EQ(capture->listenerGain(), 0.4f);
+    EXPECT_EQ(capture->listenerPosition(), shipped.find("Player/Camera").position());
+}
+
 // Heard from the spawn, where he waits for her, while she walks her rounds
 // and comes for him: each step is louder the nearer she is, and her nearest
 // step is much louder than her farthest.

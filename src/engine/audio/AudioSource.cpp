@@ -46,9 +46,7 @@ void AudioSource::play() {
 
 void AudioSource::stop() {
     endClip();
-    AudioSystem& audio = engine().audio();
-    for (OneShot& shot : oneShots_)
-        audio.stopVoice(shot.voice);
+    releaseVoices();
     oneShots_.clear();
 }
 

@@ -60,6 +60,10 @@ EFFECT_WORDS = {"lowpass", "highpass", "bandpass", "tremolo", "fade", "remix", "
 
 def run(*command):
     command = [str(part) for part in command]
+    # Repeatable: the same noise and the same Ogg stream numbers on every run,
+    # so a run changes only the files whose making changed.
+    if command[0] == "sox":
+        command.insert(1, "-R")
     # Noise at full scale overshoots a filter: the generators start 6 dB down,
     # and the last norm sets the level.
     if "synth" in command:

@@ -4,7 +4,7 @@
 PACKAGES := build-essential cmake ninja-build pkg-config libglm-dev libbullet-dev \
             librecast-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev \
             libstb-dev fonts-dejavu-core libepoxy-dev libegl-dev libgl1-mesa-dri libegl-mesa0 \
-            libgtest-dev libgmock-dev libbenchmark-dev
+            libgtest-dev libgmock-dev libbenchmark-dev libopenal-dev libsndfile1-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 PRESET ?= release

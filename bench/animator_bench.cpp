@@ -61,7 +61,7 @@ void stopwatches(benchmark::State& state) {
 void animatorsPlaying(benchmark::State& state) {
     frames(state, [](engine::SceneObject& body) {
         auto& animator = body.addComponent<engine::Animator>();
-        animator.events = {{1e9f, {&animator, "Rewind"}}};
+        animator.events = {{1e9f, {&animator, "Rewind"}, {}}};
     });
 }
 

@@ -161,6 +161,18 @@ void addRunOptions(CLI::App& app, RunOptions& run, double& seconds, CLI::Option*
     app.add_option("--trace", run.traces,
                    "Print time, scene, PATH#Component or PATH#Transform after frames")
         ->allow_extra_args(false);
+    app.add_option_function<std::string>(
+           "--audio",
+           [&run](const std::string& text) {
+               using Output = engine::AudioSystem::Output;
+               if (text != "openal" && text != "silent")
+                   throw CLI::ValidationError(
+                       "--audio", fmt::format("expected openal or silent, got {}", text));
+               run.audio = text == "openal" ? Output::OpenAl : Output::Silent;
+           },
+           "Sound output: openal plays it (a window's default), silent keeps time only (the "
+           "default headless)")
+        ->type_name("openal|silent");
     app.add_option("--trace-every", run.traceEvery, "Trace every Nth frame only")
         ->check(kCount)
         ->check(CLI::Range(1, std::numeric_limits<int>::max()))
@@ -253,6 +265,9 @@ int CommandLine::run(int argc, char** argv) {
     if (scene->parsed()) return SceneLister::run(listed, run.assetsDir, stdout, stderr);
     if (scenes->parsed()) return SceneLister::listBuild(run.assetsDir, stdout, stderr);
     if (settings->parsed()) return runSettings(*settings, settingsArgs, run.dataDir);
+    // A window plays its sound; headless runs and screenshots keep silent time.
+    if (!headless && run.screenshot.empty() && app.count("--audio") == 0)
+        run.audio = engine::AudioSystem::Output::OpenAl;
     if (!headless && run.screenshot.empty())
         return refuse("this build has no window yet; run with --headless (see --help)");
     if (run.scene.empty()) return refuse("--headless needs --scene NAME (see --help)");

@@ -130,6 +130,7 @@ int HeadlessRunner::play() {
         fmt::print(err_, "{}\n", refusal.reason());
         return kExitRefused;
     }
+    engine.audio().open(options_.audio);
     if (options_.scene != kBootScene) engine.scenes().load(options_.scene);
 
     RunSummary summary;

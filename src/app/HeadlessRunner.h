@@ -2,6 +2,7 @@
 
 #include "app/InputScript.h"
 #include "app/Tracer.h"
+#include "engine/audio/AudioSystem.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -35,6 +36,8 @@ struct RunOptions {
     int height = 720;
     // The AI debug view drawn over the screenshot.
     bool debugView = false;
+    // Where the sound goes: silent keeps time only, as tests and scripted runs want.
+    engine::AudioSystem::Output audio = engine::AudioSystem::Output::Silent;
 };
 
 // Plays a scene without a window: Boot first, then the chosen scene from the

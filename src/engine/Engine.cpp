@@ -24,6 +24,8 @@ Engine::Engine(EngineConfig config) {
     navMesh_ = std::make_unique<NavMesh>();
     scenes_ = std::make_unique<SceneManager>(*this);
     random_.seed(config.seed);
+    std::seed_seq soundSeed{config.seed, 1u};
+    soundRandom_.seed(soundSeed);
     // Objects destroyed by a contact callback are gone before the next step.
     addFixedStep([this](float step) {
         physics_->step(step);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/LegacyAnimation.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
@@ -27,6 +28,7 @@
 namespace engine {
 
 void registerEngineComponents(ComponentRegistry& registry) {
+    registry.add<AudioListener>("AudioListener");
     registry.add<AudioSource>("AudioSource");
     registry.add<Animator>("Animator");
     registry.add<LegacyAnimation>("LegacyAnimation");

@@ -3,6 +3,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/reflection/ComponentRegistry.h"
 #include "game/audio/FatherAudioManageer.h"
+#include "game/audio/LevelMusic.h"
 #include "game/audio/Mission_TextToSpeech.h"
 #include "game/audio/SoundManager.h"
 #include "game/diagnostics/fpsDisplay.h"
@@ -73,6 +74,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<SequenceTaskManager>("SequenceTaskManager");
     registry.add<TaskStep>("TaskStep");
     registry.add<FatherAudioManageer>("FatherAudioManageer");
+    registry.add<LevelMusic>("LevelMusic");
     registry.add<Mission_TextToSpeech>("Mission_TextToSpeech");
     registry.add<Player_Detection>("Player_Detection");
     registry.add<ItemPick>("ItemPick");

@@ -25,6 +25,7 @@ void Animator::Parameter::describe(Describer& d) {
 void Animator::Event::describe(Describer& d) {
     d.field("time", time);
     binding.describe(d);
+    d.field("onlyWhile", onlyWhile);
 }
 
 void Animator::describe(Describer& d) {
@@ -68,8 +69,9 @@ void Animator::fireReached() {
     const std::uint32_t rewinds = rewinds_;
     while (next_ < schedule_.size() && durationElapsed(clock_, schedule_[next_].time)) {
         // A rewind from the call refills the schedule under it.
-        const OperationBinding binding = schedule_[next_++].binding;
-        binding.call("Animator on " + object().path());
+        const Event event = schedule_[next_++];
+        if (!event.onlyWhile.empty() && !getBool(event.onlyWhile)) continue;
+        event.binding.call("Animator on " + object().path());
         // An event that stops, hides or rewinds the animation ends this frame's run.
         if (rewinds_ != rewinds || !isActiveAndEnabled()) return;
     }

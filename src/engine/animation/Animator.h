@@ -35,6 +35,9 @@ public:
     struct Event {
         float time = 0.0f;
         OperationBinding binding;
+        // A bool parameter the event waits on: it fires only while that is
+        // true (a step sound of the walk, not of standing); empty fires always.
+        std::string onlyWhile;
         void describe(Describer& d);
     };
     std::vector<Parameter> parameters;

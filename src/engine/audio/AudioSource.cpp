@@ -1,10 +1,12 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/object/SceneObject.h"
 #include "engine/object/Systems.h"
 #include "engine/reflection/Describer.h"
 #include "engine/time/Duration.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -14,6 +16,10 @@ void AudioSource::describe(Describer& d) {
     d.field("volume", volume);
     d.field("loop", loop);
     d.field("playOnAwake", playOnAwake);
+    d.field("spatial", spatial);
+    d.field("minDistance", minDistance);
+    d.field("maxDistance", maxDistance);
+    d.field("rolloff", rolloff);
     d.operation("Play", &AudioSource::play);
     d.operation("Stop", &AudioSource::stop);
 }
@@ -35,10 +41,12 @@ void AudioSource::play() {
     if (!clip || !isActiveAndEnabled()) return;
     playing_ = true;
     playbackTime_ = 0.0;
+    ++plays_;
 }
 
 void AudioSource::stop() {
     endClip();
+    releaseVoices();
     oneShots_.clear();
 }
 
@@ -49,7 +57,7 @@ void AudioSource::endClip() {
 
 void AudioSource::playOneShot(const AudioClip& shot, float volumeScale) {
     if (!isActiveAndEnabled()) return;
-    oneShots_.push_back({&shot, volumeScale, 0.0});
+    oneShots_.push_back({&shot, volumeScale, 0.0, {}});
 }
 
 std::vector<const AudioClip*> AudioSource::oneShotsPlaying() const {
@@ -60,6 +68,38 @@ std::vector<const AudioClip*> AudioSource::oneShotsPlaying() const {
     return playing;
 }
 
+VoiceState AudioSource::voiceOf(const AudioClip& played, float scale, bool looping) const {
+    const Vec3 where = object().position();
+    const float fade = spatial ? engine().audio().distanceGain(where, attenuation()) : 1.0f;
+    return {&played, volume * scale * fade, looping, spatial, spatial ? where : Vec3(0.0f)};
+}
+
+void AudioSource::syncVoices(AudioDevice& device, float unscaledDelta) {
+    const Vec3& ear = engine().audio().listenerPosition();
+    syncMain(device, unscaledDelta, ear);
+    // The clocks already count this frame: a voice new in it starts from the top.
+    for (OneShot& shot : oneShots_)
+        device.send(shot.voice, voiceOf(*shot.clip, shot.volumeScale, false),
+                    shot.elapsed - unscaledDelta, ear);
+}
+
+void AudioSource::syncMain(AudioDevice& device, float unscaledDelta, const Vec3& ear) {
+    const bool wanted = playing_ && clip;
+    // A clip started again, or swapped while it played, is heard anew.
+    if (voice_.id && (!wanted || voicePlay_ != plays_ || voice_.state.clip != clip))
+        engine().audio().stopVoice(voice_);
+    if (!wanted) return;
+    voicePlay_ = plays_;
+    device.send(voice_, voiceOf(*clip, 1.0f, loop), playbackTime_ - unscaledDelta, ear);
+}
+
+void AudioSource::releaseVoices() {
+    AudioSystem& audio = engine().audio();
+    audio.stopVoice(voice_);
+    for (OneShot& shot : oneShots_)
+        audio.stopVoice(shot.voice);
+}
+
 float AudioSource::effectiveVolume() const {
     return volume * engine().audio().listenerVolume();
 }
@@ -67,8 +107,10 @@ float AudioSource::effectiveVolume() const {
 void AudioSource::advance(float unscaledDelta) {
     for (OneShot& shot : oneShots_)
         shot.elapsed += unscaledDelta;
-    std::erase_if(oneShots_, [](const OneShot& shot) {
-        return durationElapsed(shot.elapsed, shot.clip->length);
+    std::erase_if(oneShots_, [this](OneShot& shot) {
+        if (!durationElapsed(shot.elapsed, shot.clip->length)) return false;
+        engine().audio().stopVoice(shot.voice);
+        return true;
     });
     if (!playing_) return;
     // The clip may have been taken away while it played.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/audio/Attenuation.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/object/Component.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -10,17 +13,25 @@ namespace engine {
 // Plays one clip at a time, optionally looping, plus layered one-shots.
 // Its clocks run in unscaled time, so a paused game keeps its music. Only an
 // enabled source on an active object plays; disabling or hiding it stops it.
+// A spatial source sounds from its object's position and fades with the
+// listener's distance; any other plays at the same volume everywhere.
 class AudioSource : public Component {
 public:
     const AudioClip* clip = nullptr;
     float volume = 1.0f;
     bool loop = false;
     bool playOnAwake = false;
+    bool spatial = false;
+    // How a spatial source fades: full up to minDistance, then by rolloff.
+    float minDistance = 1.0f;
+    float maxDistance = 30.0f;
+    float rolloff = 1.0f;
 
     struct OneShot {
         const AudioClip* clip;
         float volumeScale;
         double elapsed;
+        AudioDevice::Sent voice;
     };
 
     void describe(Describer& d) override;
@@ -41,8 +52,13 @@ public:
     const std::vector<OneShot>& oneShots() const { return oneShots_; }
     // How loud the source sounds: its volume times the listener volume.
     float effectiveVolume() const;
+    Attenuation attenuation() const { return {minDistance, maxDistance, rolloff}; }
 
+    // Moves the clocks on; then, with a device, tells it what this source plays.
     void advance(float unscaledDelta);
+    void syncVoices(AudioDevice& device, float unscaledDelta);
+    // Ends every voice on the device, as when the source goes or the device changes.
+    void releaseVoices();
 
 protected:
     void awake() override;
@@ -51,10 +67,16 @@ protected:
 
 private:
     void endClip();
+    VoiceState voiceOf(const AudioClip& played, float scale, bool looping) const;
+    void syncMain(AudioDevice& device, float unscaledDelta, const Vec3& ear);
 
     bool playing_ = false;
     double playbackTime_ = 0.0;
     std::vector<OneShot> oneShots_;
+    // Each play() counts, so a clip started again is a new voice.
+    std::uint32_t plays_ = 0;
+    std::uint32_t voicePlay_ = 0;
+    AudioDevice::Sent voice_;
 };
 
 } // namespace engine

@@ -1,17 +1,48 @@
 #include "engine/audio/AudioSystem.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/OpenAlDevice.h"
+#include "engine/log/Log.h"
+#include "engine/object/SceneObject.h"
 #include "engine/time/Duration.h"
 
 #include <algorithm>
 
 namespace engine {
 
-const AudioClip& AudioSystem::addClip(std::string name, float length) {
+AudioSystem::AudioSystem() = default;
+
+// The sources are gone by now (the scenes go first), so no voice is left to end.
+AudioSystem::~AudioSystem() = default;
+
+void AudioSystem::open(Output output) {
+    if (output == Output::Silent) {
+        setDevice(nullptr);
+        return;
+    }
+    std::string why;
+    std::unique_ptr<AudioDevice> device = OpenAlDevice::open(why);
+    if (!device) Log::warning("audio: {}; the game plays silently", why);
+    setDevice(std::move(device));
+}
+
+void AudioSystem::setDevice(std::unique_ptr<AudioDevice> device) {
+    for (AudioSource* source : sources_)
+        source->releaseVoices();
+    for (PointSound& sound : pointSounds_)
+        stopVoice(sound.voice);
+    device_ = std::move(device);
+}
+
+const AudioClip& AudioSystem::addClip(std::string name, float length, std::filesystem::path file) {
     // Negative and NaN lengths would leave a clip playing forever.
     const float seconds = length > 0.0f ? length : 0.0f;
-    auto [entry, added] = clips_.try_emplace(name, AudioClip{name, seconds});
-    if (!added) entry->second.length = seconds;
+    auto [entry, added] = clips_.try_emplace(name, AudioClip{name, seconds, file});
+    if (!added) {
+        entry->second.length = seconds;
+        entry->second.file = std::move(file);
+    }
     return entry->second;
 }
 
@@ -20,8 +51,13 @@ const AudioClip* AudioSystem::findClip(std::string_view name) const {
     return entry == clips_.end() ? nullptr : &entry->second;
 }
 
-void AudioSystem::playClipAtPoint(const AudioClip& clip, const Vec3& position, float volume) {
-    pointSounds_.push_back({&clip, position, volume, clip.length});
+void AudioSystem::playClipAtPoint(const AudioClip& clip, const Vec3& position, float volume,
+                                  Attenuation attenuation) {
+    pointSounds_.push_back({&clip, position, volume, clip.length, attenuation, {}});
+}
+
+float AudioSystem::distanceGain(const Vec3& position, const Attenuation& attenuation) const {
+    return attenuation.gainAt(glm::length(position - listenerPosition_));
 }
 
 void AudioSystem::advance(float unscaledDelta) {
@@ -29,8 +65,40 @@ void AudioSystem::advance(float unscaledDelta) {
         source->advance(unscaledDelta);
     for (PointSound& sound : pointSounds_)
         sound.remaining -= unscaledDelta;
-    std::erase_if(pointSounds_,
-                  [](const PointSound& sound) { return durationElapsed(0.0f, sound.remaining); });
+    std::erase_if(pointSounds_, [this](PointSound& sound) {
+        if (!durationElapsed(0.0f, sound.remaining)) return false;
+        stopVoice(sound.voice);
+        return true;
+    });
+    if (!device_) return;
+    placeListener();
+    for (AudioSource* source : sources_)
+        source->syncVoices(*device_, unscaledDelta);
+    syncPointSounds(unscaledDelta);
+    device_->endFrame();
+}
+
+void AudioSystem::placeListener() {
+    if (!listeners_.empty()) {
+        const SceneObject& ear = listeners_.front()->object();
+        listenerPosition_ = ear.position();
+        listenerRotation_ = ear.rotation();
+    }
+    device_->setListener(listenerPosition_, listenerRotation_, listenerVolume_);
+}
+
+void AudioSystem::syncPointSounds(float unscaledDelta) {
+    for (PointSound& sound : pointSounds_) {
+        const float gain = sound.volume * distanceGain(sound.position, sound.attenuation);
+        // The clock already counts this frame: a voice new in it starts from the top.
+        device_->send(sound.voice, {sound.clip, gain, false, true, sound.position},
+                      sound.clip->length - sound.remaining - unscaledDelta, listenerPosition_);
+    }
+}
+
+void AudioSystem::stopVoice(AudioDevice::Sent& voice) {
+    if (voice.id && device_) device_->stop(voice.id);
+    voice = {};
 }
 
 void AudioSystem::attach(AudioSource& source) {
@@ -39,7 +107,17 @@ void AudioSystem::attach(AudioSource& source) {
 }
 
 void AudioSystem::detach(AudioSource& source) {
+    source.releaseVoices();
     std::erase(sources_, &source);
+}
+
+void AudioSystem::attachListener(AudioListener& listener) {
+    if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end())
+        listeners_.push_back(&listener);
+}
+
+void AudioSystem::detachListener(AudioListener& listener) {
+    std::erase(listeners_, &listener);
 }
 
 } // namespace engine

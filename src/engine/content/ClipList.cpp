@@ -16,6 +16,18 @@ bool isLength(const JsonFile::Json& value) {
     return seconds >= 0.0 && seconds <= FLT_MAX;
 }
 
+// A clip sounds from NAME.ogg or NAME.wav beside the list, or plays silently.
+std::filesystem::path soundFileOf(const std::filesystem::path& folder, const std::string& clip) {
+    // A name is a file name in the folder, never a way out of it.
+    if (clip.empty() || clip.front() == '.' || clip.find_first_of("/\\") != std::string::npos)
+        return {};
+    for (const char* extension : {".ogg", ".wav"}) {
+        std::filesystem::path file = folder / (clip + extension);
+        if (std::filesystem::is_regular_file(file)) return file;
+    }
+    return {};
+}
+
 } // namespace
 
 Refusal ClipList::load(const std::filesystem::path& file, AudioSystem& audio) {
@@ -30,7 +42,7 @@ Refusal ClipList::load(const std::filesystem::path& file, AudioSystem& audio) {
             return Refusal(fmt::format("{}: {}: expected a length in seconds, got {}", name, clip,
                                        JsonFile::shown(length)));
     for (const auto& [clip, length] : clips.items())
-        audio.addClip(clip, length.get<float>());
+        audio.addClip(clip, length.get<float>(), soundFileOf(file.parent_path(), clip));
     return Refusal::none();
 }
 

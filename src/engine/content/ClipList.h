@@ -8,7 +8,8 @@ namespace engine {
 
 class AudioSystem;
 
-// The sounds an assets folder lists in "audio/clips.json": {"name": seconds, ...}.
+// The sounds an assets folder lists in "audio/clips.json": {"name": seconds, ...},
+// each heard from NAME.ogg (or NAME.wav) beside the list.
 class ClipList {
 public:
     // Fills the clip library of `audio` from `file`, a known name taking its

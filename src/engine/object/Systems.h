@@ -40,6 +40,9 @@ public:
     Services& services() { return services_; }
     // All randomness of a run comes from here, so one seed repeats a run.
     std::mt19937& random() { return random_; }
+    // Choices that only change what is heard (which footstep clip) draw from
+    // their own stream of the same seed, so a sound never moves the game.
+    std::mt19937& soundRandom() { return soundRandom_; }
 
     int targetFrameRate() const { return targetFrameRate_; }
     void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
@@ -63,6 +66,7 @@ protected:
     std::unique_ptr<SceneManager> scenes_;
     Services services_;
     std::mt19937 random_;
+    std::mt19937 soundRandom_;
     int targetFrameRate_ = -1;
     bool quitRequested_ = false;
 };

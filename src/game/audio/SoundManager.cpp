@@ -123,6 +123,14 @@ void SoundManager::SetMusicVolume(float newVolume) {
     if (Instance) Instance->SetVolume("BG", newVolume);
 }
 
+void SoundManager::PlayMusic(const engine::AudioClip& clip) {
+    if (!Instance) return;
+    engine::AudioSource* music = Instance->findSource("BG");
+    if (!music || (music->clip == &clip && music->isPlaying())) return;
+    music->clip = &clip;
+    Instance->Play("BG");
+}
+
 void SoundManager::SetVolume(const std::string& soundName, float newVolume) {
     engine::AudioSource* found = findSource(soundName);
     if (!found) {

@@ -38,6 +38,9 @@ public:
     void SetVolume(const std::string& soundName, float newVolume);
     // The background music, "BG", of the registry there is; nothing without one.
     static void SetMusicVolume(float newVolume);
+    // The background music of the registry there is takes `clip` and starts
+    // it, unless it plays it already or is muted; nothing without a registry.
+    static void PlayMusic(const engine::AudioClip& clip);
     void PlayOneShot(const std::string& soundName);
 
 protected:

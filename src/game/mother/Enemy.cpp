@@ -490,7 +490,8 @@ void Enemy::RestartEnemyStats() {
 void Enemy::FootStepPlay() {
     if (footSteps.size() < 2 || !AS) return;
     std::uniform_int_distribution<std::size_t> pick(1, footSteps.size() - 1);
-    if (const engine::AudioClip* clip = footSteps[pick(engine().random())]) AS->playOneShot(*clip);
+    if (const engine::AudioClip* clip = footSteps[pick(engine().soundRandom())])
+        AS->playOneShot(*clip);
 }
 
 void Enemy::PlayAnimationSound() {

@@ -54,10 +54,10 @@ protected:
         return *animator;
     }
     Animator::Event note(float time, std::string text) {
-        return {time, {journal, "Note", std::move(text)}};
+        return {time, {journal, "Note", std::move(text)}, {}};
     }
     Animator::Event call(float time, engine::Component* target, std::string operation) {
-        return {time, {target, std::move(operation)}};
+        return {time, {target, std::move(operation)}, {}};
     }
 
     TestWorld world;
@@ -142,10 +142,27 @@ TEST_F(AnimatorEvents, anAnimationThatRewindsItselfAtItsEndLoops) {
     EXPECT_EQ(journal->notes, (Notes{"Start@1", "Start@61", "Start@121"}));
 }
 
+// A walk's steps sound while she walks: an event waiting on a bool fires
+// only while it is true, and the loop goes on either way.
+TEST_F(AnimatorEvents, anEventOnlyWhileABoolFiresWhileItIsTrueAndSkipsItsTurnsOtherwise) {
+    Animator& walk = start([&] {
+        Animator::Event step = note(0.5f, "Step");
+        step.onlyWhile = "walking";
+        return std::vector{step, call(1.0f, animator, "Rewind")};
+    });
+    walk.parameters = {{"walking", "bool"}};
+    world.advance(2.0);
+    walk.setBool("walking", true);
+    world.advance(2.0);
+    walk.setBool("walking", false);
+    world.advance(2.0);
+    EXPECT_EQ(journal->notes, (Notes{"Step@150", "Step@210"}));
+}
+
 TEST_F(AnimatorEvents, anEventThatCannotBeCalledIsSkippedWithAWarningNamingTheAnimation) {
     start([&] {
         return std::vector{call(0.5f, nullptr, "Note"), call(0.5f, journal, "Wave"),
-                           Animator::Event{0.5f, {journal, "Freeze", "now"}}, note(0.5f, "A")};
+                           Animator::Event{0.5f, {journal, "Freeze", "now"}, {}}, note(0.5f, "A")};
     });
     world.advance(1.0);
     EXPECT_EQ(journal->notes, (Notes{"A@30"}));

@@ -2,11 +2,13 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/CaptureDevice.h"
 #include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -185,5 +187,61 @@ INSTANTIATE_TEST_SUITE_P(
         UnknownNameCase{"NamesAreCaseSensitive", [](SoundManager& r) { r.Play("bg"); },
                         "Sound 'bg' not found!"}),
     CaseName());
+
+} // namespace
+
+namespace {
+
+// What a player hears of the registry's rules, through a capture device.
+class HeardRegistry : public Registry {
+protected:
+    void SetUp() override {
+        auto device = std::make_unique<engine::CaptureDevice>();
+        capture = device.get();
+        world.engine().audio().setDevice(std::move(device));
+        Registry::SetUp();
+        world.frames(1);
+    }
+    engine::CaptureDevice* capture = nullptr;
+};
+
+TEST_F(HeardRegistry, aMutedSoundFallsSilentAndStaysSoUntilItIsUnmutedAndPlayed) {
+    ASSERT_EQ(capture->playing("Music").size(), 1u) << "the music from the first frame";
+    EXPECT_FLOAT_EQ(capture->playing("Music").front().gain, 0.8f);
+    registry->MuteSound("BG");
+    registry->Play("BG");
+    registry->PlayOneShot("BG");
+    world.frames(1);
+    EXPECT_TRUE(capture->playing("Music").empty());
+    registry->UnmuteSound("BG");
+    world.frames(1);
+    EXPECT_TRUE(capture->playing("Music").empty()) << "unmuting alone plays nothing";
+    registry->Play("BG");
+    world.frames(1);
+    EXPECT_EQ(capture->playing("Music").size(), 1u);
+}
+
+TEST_F(HeardRegistry, muteAllSilencesTheEarAndTheMusicVolumeIsTheVoicesGain) {
+    registry->MuteSoundAll();
+    world.frames(1);
+    EXPECT_FLOAT_EQ(capture->listenerGain(), 0.0f);
+    registry->UnmuteSoundAll();
+    SoundManager::SetMusicVolume(0.5f);
+    world.frames(1);
+    EXPECT_FLOAT_EQ(capture->listenerGain(), 1.0f);
+    EXPECT_FLOAT_EQ(capture->playing("Music").front().gain, 0.5f);
+}
+
+TEST_F(HeardRegistry, aLevelsMusicTakesOverTheBackgroundMusicOnceAndOnlyOnce) {
+    const AudioClip& punishment = world.engine().audio().addClip("Punishment", 30.0f);
+    SoundManager::PlayMusic(punishment);
+    world.frames(1);
+    EXPECT_TRUE(capture->playing("Music").empty());
+    ASSERT_EQ(capture->playing("Punishment").size(), 1u);
+    EXPECT_TRUE(capture->playing("Punishment").front().loop);
+    SoundManager::PlayMusic(punishment);
+    world.frames(1);
+    EXPECT_EQ(capture->starts("Punishment").size(), 1u) << "the same music plays on";
+}
 
 } // namespace

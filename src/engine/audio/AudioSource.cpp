@@ -14,6 +14,7 @@ void AudioSource::describe(Describer& d) {
     d.field("volume", volume);
     d.field("loop", loop);
     d.field("playOnAwake", playOnAwake);
+    d.field("music", music);
     d.operation("Play", &AudioSource::play);
     d.operation("Stop", &AudioSource::stop);
 }
@@ -61,7 +62,8 @@ std::vector<const AudioClip*> AudioSource::oneShotsPlaying() const {
 }
 
 float AudioSource::effectiveVolume() const {
-    return volume * engine().audio().listenerVolume();
+    const AudioSystem& audio = engine().audio();
+    return volume * audio.listenerVolume() * (music ? audio.musicVolume() : audio.effectsVolume());
 }
 
 void AudioSource::advance(float unscaledDelta) {

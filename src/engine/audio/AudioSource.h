@@ -16,6 +16,8 @@ public:
     float volume = 1.0f;
     bool loop = false;
     bool playOnAwake = false;
+    // Music answers the music switch, every other source the sound switch.
+    bool music = false;
 
     struct OneShot {
         const AudioClip* clip;
@@ -39,7 +41,8 @@ public:
     // The clips of one-shots still sounding, oldest first.
     std::vector<const AudioClip*> oneShotsPlaying() const;
     const std::vector<OneShot>& oneShots() const { return oneShots_; }
-    // How loud the source sounds: its volume times the listener volume.
+    // How loud the source sounds: its volume times the listener volume and
+    // the switch it answers.
     float effectiveVolume() const;
 
     void advance(float unscaledDelta);

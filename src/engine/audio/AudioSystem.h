@@ -20,6 +20,12 @@ class AudioSystem {
 public:
     float listenerVolume() const { return listenerVolume_; }
     void setListenerVolume(float volume) { listenerVolume_ = volume; }
+    // The menu's switches: how loud the music sources sound, and every other
+    // sound (the effects, voices and one-shots at a point), over the listener.
+    float musicVolume() const { return musicVolume_; }
+    void setMusicVolume(float volume) { musicVolume_ = volume; }
+    float effectsVolume() const { return effectsVolume_; }
+    void setEffectsVolume(float volume) { effectsVolume_ = volume; }
 
     // Clips by name; adding a known name replaces its length.
     const AudioClip& addClip(std::string name, float length);
@@ -47,6 +53,8 @@ public:
 
 private:
     float listenerVolume_ = 1.0f;
+    float musicVolume_ = 1.0f;
+    float effectsVolume_ = 1.0f;
     std::map<std::string, AudioClip, std::less<>> clips_;
     std::filesystem::path missingClipList_;
     std::vector<AudioSource*> sources_;

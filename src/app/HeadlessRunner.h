@@ -35,8 +35,8 @@ struct RunOptions {
     int height = 720;
 };
 
-// Plays a scene without a window: Boot first, then the chosen scene from the
-// end of the first frame, for a fixed number of frames of one fixed delta,
+// Plays a scene without a window: the build's first scene, then the chosen
+// scene (if any) from the end of the first frame, for a fixed number of frames of one fixed delta,
 // fed by an input script, with the log and the traces on `out`; with a
 // screenshot asked for, the last frame drawn into it.
 class HeadlessRunner {

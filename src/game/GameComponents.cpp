@@ -2,6 +2,8 @@
 
 #include "engine/object/SceneObject.h"
 #include "engine/reflection/ComponentRegistry.h"
+#include "game/ads/Adbrake.h"
+#include "game/ads/BrakeAd.h"
 #include "game/audio/FatherAudioManageer.h"
 #include "game/audio/Mission_TextToSpeech.h"
 #include "game/audio/SoundManager.h"
@@ -9,6 +11,14 @@
 #include "game/doors/Door.h"
 #include "game/doors/DoorSiders.h"
 #include "game/doors/EnemyDoor.h"
+#include "game/frontend/AudioSwitches.h"
+#include "game/frontend/CharacaterSelection.h"
+#include "game/frontend/CoinReward.h"
+#include "game/frontend/GameDataManager.h"
+#include "game/frontend/MenuManager.h"
+#include "game/frontend/SliderScene.h"
+#include "game/frontend/SplashScreenLoader.h"
+#include "game/frontend/StartScene.h"
 #include "game/interaction/AlwaysOutline.h"
 #include "game/interaction/EnemyCall.h"
 #include "game/interaction/InteractCallEvent.h"
@@ -68,6 +78,16 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<TaskStep>("TaskStep");
     registry.add<FatherAudioManageer>("FatherAudioManageer");
     registry.add<Mission_TextToSpeech>("Mission_TextToSpeech");
+    registry.add<GameDataManager>("GameDataManager");
+    registry.add<CoinReward>("CoinReward");
+    registry.add<CharacaterSelection>("CharacaterSelection");
+    registry.add<MenuManager>("MenuManager");
+    registry.add<AudioSwitches>("AudioSwitches");
+    registry.add<StartScene>("StartScene");
+    registry.add<SplashScreenLoader>("SplashScreenLoader");
+    registry.add<SliderScene>("SliderScene");
+    registry.add<Adbrake>("Adbrake");
+    registry.add<BrakeAd>("BrakeAd");
 }
 
 } // namespace game

@@ -23,6 +23,9 @@ std::string readMaterial(const Json& entry, Material& material) {
         } else if (key == "emissive") {
             if (!value.is_number()) return "emissive: expected a number";
             material.emissive = value.get<float>();
+        } else if (key == "texture") {
+            if (!value.is_string()) return "texture: expected a file name";
+            material.texture = value.get<std::string>();
         } else {
             return fmt::format("unknown field {}", engine::JsonFile::shownKey(key));
         }

@@ -13,10 +13,14 @@ struct Material {
     engine::Color color{0.7f, 0.7f, 0.7f, 1.0f};
     // 0 lit by the scene's lights, 1 its own colour whatever the light.
     float emissive = 0.0f;
+    // The image of a texture entry, under the assets folder; its colour is
+    // the image's average, the look where the image is not drawn.
+    std::string texture;
 };
 
 // The look of each material name, from the assets' materials.json:
-// { "Wall": { "color": [0.8, 0.78, 0.72], "emissive": 0 }, ... }.
+// { "Wall": { "color": [0.8, 0.78, 0.72], "emissive": 0 },
+//   "SkinShirt1": { "color": [0.2, 0.3, 0.7], "texture": "textures/skins/shirt1.png" }, ... }.
 // A name the table lacks is drawn as its "Default" entry.
 class MaterialTable {
 public:

@@ -2,7 +2,9 @@
 
 #include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Systems.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MaterialTextures.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "render/MaterialTable.h"
@@ -56,7 +58,9 @@ void SceneGeometry::collectObject(const engine::SceneObject& object, bool static
     if (const auto* renderer = object.getComponent<engine::Renderer>();
         renderer && renderer->enabled()) {
         if (renderer->isStatic != statics) return;
-        const Material& material = materials_[renderer->material];
+        // A shared material wears the texture last put on it (a skin of the boy).
+        const auto& textures = object.engine().services().get<engine::MaterialTextures>();
+        const Material& material = materials_[textures.look(renderer->material)];
         placement.color = material.color;
         placement.emissive = material.emissive;
         if (addColliders(object, placement, any, mesh)) return;

@@ -36,7 +36,7 @@ protected:
     }
 };
 
-// The game's own Boot and house scenes, read through the catalog as a run reads them.
+// The game's own title and house scenes, read through the catalog as a run reads them.
 class ShippedScenes : public ::testing::Test {
 protected:
     void enter(const char* scene) { shipped.enter(scene); }

@@ -1,9 +1,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/reflection/Describer.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "game/audio/SoundManager.h"
+#include "game/diagnostics/fpsDisplay.h"
+#include "game/frontend/GameDataManager.h"
 #include "game/level/GameControll.h"
 #include "game/mother/Enemy.h"
+#include "game/tasks/SequenceTaskManager.h"
 #include "kit/PlayerController.h"
 #include "services/TouchInput.h"
 #include "support/ShippedGame.h"
@@ -52,7 +56,7 @@ protected:
     ShippedGame shipped{world};
 };
 
-TEST_F(ShippedScenes, bootKeepsTheSoundRegistryPlayingTheMusic) {
+TEST_F(ShippedScenes, theTitleKeepsTheSoundRegistryPlayingTheMusic) {
     ASSERT_TRUE(game::SoundManager::Instance);
     EXPECT_TRUE(world.log.contains("KB"));
     enter("GamePlay");
@@ -60,6 +64,37 @@ TEST_F(ShippedScenes, bootKeepsTheSoundRegistryPlayingTheMusic) {
     EXPECT_TRUE(sounds.object().getComponent<engine::AudioSource>()->isPlaying());
     sounds.PlayOneShot("CutSfx");
     EXPECT_EQ(world.log.count("Sound 'CutSfx' not found!"), 0u);
+}
+
+// Every later scene finds what the title, the first scene, made.
+TEST_F(ShippedScenes, theTitlesLongLivedObjectsAreThereInEveryLaterScene) {
+    for (const char* scene :
+         {"LoadScene", "MainMenuSelection", "CharacterSelection", "GamePlay", "PunishmentLevel"}) {
+        enter(scene);
+        EXPECT_TRUE(game::SoundManager::Instance) << scene;
+        EXPECT_TRUE(game::SequenceTaskManager::Instance) << scene;
+        EXPECT_TRUE(game::GameDataManager::Instance) << scene;
+        const engine::SceneObject* overlay =
+            world.engine().scenes().kept().find("Persistent/FrameTime");
+        ASSERT_NE(overlay, nullptr) << scene;
+        EXPECT_NE(overlay->getComponent<game::fpsDisplay>(), nullptr);
+    }
+}
+
+// The boy's figures wear his four shared materials, so a skin shows on each.
+TEST_F(ShippedScenes, theIntrosTheEndingsAndThePreviewsBoyWearTheBoysMaterials) {
+    const auto wears = [this](const std::string& boy) {
+        std::vector<std::string> materials;
+        for (const char* part : {"Trousers", "Shirt", "Shoes", "Hair"})
+            materials.push_back(find(boy + "/" + part).getComponent<engine::Renderer>()->material);
+        return materials;
+    };
+    const std::vector<std::string> boys{"BoyTrousers", "BoyShirt", "BoyShoes", "BoyHair"};
+    enter("GamePlay");
+    for (const char* boy : {"Cutscene/Boy", "Cutscene/Boy2", "EndScene/Boy", "EndScene/Boy2"})
+        EXPECT_EQ(wears(boy), boys) << boy;
+    enter("CharacterSelection");
+    EXPECT_EQ(wears("Preview"), boys);
 }
 
 TEST_F(ShippedScenes, houseControllerHasEveryReferenceAssigned) {

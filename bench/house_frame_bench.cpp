@@ -28,7 +28,8 @@ public:
         app::registerAllComponents();
         engine::Refusal refusal =
             engine::SceneCatalog::install(engine_, engine::SceneCatalog::defaultAssetsDir());
-        if (!refusal) refusal = engine_.scenes().startNow("Boot");
+        // The build's first scene, the title, holds what lives through the later ones.
+        if (!refusal) refusal = engine_.scenes().startNow(engine_.scenes().names().front());
         if (refusal) fail(refusal.reason());
         engine_.frame(kFrame);
         engine_.settings().setInt("play", 1);

@@ -137,6 +137,25 @@ TEST_F(FrontEnd, anEscapePaysItsCoinsAndTheLevelCompletePanelLeadsBackToTheMenu)
     EXPECT_EQ(sceneNames(), (Names{"GamePlay", "MenuScene"}));
 }
 
+TEST_F(FrontEnd, aChoreServedPaysItsCoinsAndASkippedOneNothing) {
+    play(scriptBeside("caught.txt") + scriptBeside("chore_feet.txt"), "90", "GamePlay");
+    EXPECT_TRUE(printed("I Added 20 coins. Total: 20"));
+    EXPECT_EQ(stored("Coin"), "20");
+    EXPECT_EQ(stored("attempt"), "1");
+
+    play(scriptBeside("caught.txt") +
+             "after PunishmentLevel\nat 3 call Canvas/PlayerCanvas/SkipButton#Button.Click\n",
+         "30", "GamePlay");
+    EXPECT_EQ(stored("Coin"), "20");
+    EXPECT_EQ(stored("attempt"), "2");
+}
+
+TEST_F(FrontEnd, aHeadlessRunNamesTheWebPageItWouldHaveOpened) {
+    play("at 0.5 call Canvas/MainMenu/Privacy#Button.Click\n", "1", "MainMenuSelection");
+    EXPECT_TRUE(printed("I Web page https://sneakout.games/privacy (not opened in a headless run)"))
+        << run.out;
+}
+
 struct Exit {
     const char* name;
     const char* script;

@@ -36,9 +36,9 @@ struct RunOptions {
 };
 
 // Plays a scene without a window: the build's first scene, then the chosen
-// scene (if any) from the end of the first frame, for a fixed number of frames of one fixed delta,
-// fed by an input script, with the log and the traces on `out`; with a
-// screenshot asked for, the last frame drawn into it.
+// scene (if any) from the end of the first frame, for a fixed number of
+// frames of one fixed delta, fed by an input script, with the log and the
+// traces on `out`; with a screenshot asked for, the last frame drawn into it.
 class HeadlessRunner {
 public:
     HeadlessRunner(RunOptions options, std::FILE* out, std::FILE* err)

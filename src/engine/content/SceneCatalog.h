@@ -16,7 +16,7 @@ class Systems;
 // refused with the file's path) fills the clip library, and
 // "scenes/build.json", a list of scene names in build order, registers each
 // scene to be built from "scenes/<name>.json" whenever it loads. An entry
-// {"name": "MainMenu", "file": "MenuScene"} is a scene of its own name and
+// {"name": "Lobby", "file": "Menu"} is a scene of its own name and
 // build index read from another scene's file, for a scene that several
 // callers know by different names.
 class SceneCatalog {

@@ -42,7 +42,8 @@ engine::Sequence SplashScreenLoader::LoadAsync() {
     }
     if (loadingBar) loadingBar->setValue(1.0f);
     load->allowActivation = true;
-    co_await waitUntil([load] { return load->isDone(); });
+    while (!load->isDone())
+        co_await nextFrame();
 }
 
 } // namespace game

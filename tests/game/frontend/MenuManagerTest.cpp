@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/object/Systems.h"
 #include "engine/platform/WebOpener.h"
+#include "engine/reflection/Operations.h"
 #include "game/audio/SoundManager.h"
 #include "services/AdService.h"
 #include "support/CaseName.h"
@@ -130,7 +131,8 @@ TEST_F(Menu, aPageThatIsNoHttpsAddressRefusesTheScene) {
 
 struct Press {
     const char* name;
-    void (MenuManager::*press)();
+    // The operation its button calls.
+    const char* press;
     const char* key;
     int stored;
     const char* shownButton;
@@ -146,7 +148,7 @@ TEST_P(MenuSwitch, pressedTwiceStoresItsStateAndTheAudioHearsIt) {
     const Press& p = GetParam();
     open();
     for (int time = 0; time < 2; ++time) {
-        (menu->*p.press)();
+        engine::Operations::call(*menu, p.press);
         EXPECT_EQ(world.settings().getInt(p.key, -1), p.stored);
         EXPECT_TRUE(shown(p.shownButton));
         EXPECT_FALSE(shown(p.hiddenButton));
@@ -157,11 +159,10 @@ TEST_P(MenuSwitch, pressedTwiceStoresItsStateAndTheAudioHearsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Switches, MenuSwitch,
-    ::testing::Values(
-        Press{"music off", &MenuManager::MusicOf, "music", 0, "MusicOn", "MusicOff", 0.0f, 1.0f},
-        Press{"music on", &MenuManager::MusicOn, "music", 1, "MusicOff", "MusicOn", 1.0f, 1.0f},
-        Press{"sound off", &MenuManager::SoundOf, "sound", 0, "SoundOn", "SoundOff", 1.0f, 0.0f},
-        Press{"sound on", &MenuManager::SoundOn, "sound", 1, "SoundOff", "SoundOn", 1.0f, 1.0f}),
+    ::testing::Values(Press{"music off", "MusicOf", "music", 0, "MusicOn", "MusicOff", 0.0f, 1.0f},
+                      Press{"music on", "MusicOn", "music", 1, "MusicOff", "MusicOn", 1.0f, 1.0f},
+                      Press{"sound off", "SoundOf", "sound", 0, "SoundOn", "SoundOff", 1.0f, 0.0f},
+                      Press{"sound on", "SoundOn", "sound", 1, "SoundOff", "SoundOn", 1.0f, 1.0f}),
     CaseName());
 
 TEST_F(Menu, musicOffSilencesTheMusicWhateverALevelSetsItToAndLeavesTheEffects) {

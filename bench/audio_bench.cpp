@@ -32,7 +32,7 @@ public:
         app::registerAllComponents();
         engine::Refusal refusal =
             engine::SceneCatalog::install(engine_, engine::SceneCatalog::defaultAssetsDir());
-        if (!refusal) refusal = engine_.scenes().startNow("Boot");
+        if (!refusal) refusal = engine_.scenes().startNow(engine_.scenes().names().front());
         if (refusal) fail(refusal.reason());
         setenv("ALSOFT_DRIVERS", "null", 1);
         engine_.audio().open(output);

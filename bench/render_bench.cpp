@@ -34,7 +34,8 @@ public:
         app::registerAllComponents();
         const auto assets = engine::SceneCatalog::defaultAssetsDir();
         engine::Refusal refusal = engine::SceneCatalog::install(engine_, assets);
-        if (!refusal) refusal = engine_.scenes().startNow("Boot");
+        // The build's first scene, the title, holds what lives through the later ones.
+        if (!refusal) refusal = engine_.scenes().startNow(engine_.scenes().names().front());
         if (!refusal) refusal = view_.open(1280, 720, assets);
         if (refusal) fail(refusal.reason());
         engine_.frame(kFrame);

@@ -13,6 +13,15 @@ shot() {
         --screenshot "$docs/$1.png" | grep '^I screenshot'
 }
 
+# The title, the first scene, waiting for a tap.
+shot title Title 1 </dev/null
+
+# The main menu with its switches, the boy beside it.
+shot menu MainMenuSelection 1 </dev/null
+
+# The skin screen leafed on to the second skin, locked, with its price.
+echo 'at 0.5 call Canvas/MainPannel/Next#Button.Click' | shot skins CharacterSelection 1
+
 # The intro on a first run: the family in the hall.
 shot intro GamePlay 3 </dev/null
 

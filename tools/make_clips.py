@@ -49,6 +49,8 @@ UNTITLED_LINES = {
     "DadRemark6": "Dad: Quiet over there.",
     "FatherAngry": "Dad: Hey! I saw that! Come here!",
     "OhYeah": "Boy: Oh yeah!",
+    # The title's boy, running off happy.
+    "BoyJoy": "Boy: Yippee! Woo hoo!",
 }
 
 # The intro's lines follow each other after a second: they must end by then.

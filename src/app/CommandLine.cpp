@@ -134,7 +134,8 @@ void addScreenshotOptions(CLI::App& app, RunOptions& run) {
 }
 
 void addRunOptions(CLI::App& app, RunOptions& run, double& seconds, CLI::Option*& frames) {
-    app.add_option("--scene", run.scene, "The scene of the build to play after Boot");
+    app.add_option("--scene", run.scene,
+                   "The scene of the build to play after the first frame of the first one");
     auto* secondsOption =
         app.add_option("--seconds", seconds, "How long to run, in unscaled seconds")
             ->check(kDecimal)
@@ -270,7 +271,6 @@ int CommandLine::run(int argc, char** argv) {
         run.audio = engine::AudioSystem::Output::OpenAl;
     if (!headless && run.screenshot.empty())
         return refuse("this build has no window yet; run with --headless (see --help)");
-    if (run.scene.empty()) return refuse("--headless needs --scene NAME (see --help)");
     if (!frames->count()) run.frames = std::llround(seconds * run.fps);
     return HeadlessRunner(std::move(run), stdout, stderr).run();
 }

@@ -8,8 +8,10 @@
 #include "desktop/OffscreenView.h"
 #include "engine/Engine.h"
 #include "engine/content/SceneCatalog.h"
+#include "engine/log/Log.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
+#include "engine/platform/WebOpener.h"
 #include "engine/reflection/ComponentRegistry.h"
 #include "engine/settings/Settings.h"
 #include "services/TouchInput.h"
@@ -22,8 +24,6 @@ namespace app {
 namespace {
 
 using engine::Refusal;
-
-constexpr const char* kBootScene = "Boot";
 
 // None or why the command names what this build does not have.
 Refusal unknownName(const ScriptCommand& command) {
@@ -52,6 +52,15 @@ Refusal unsaved(const engine::Settings& settings) {
         what = keys.empty() ? "every key deleted" : "every key deleted, then " + what;
     return Refusal(fmt::format("sneakout: {}: not saved: {}", settings.file().string(), what));
 }
+
+// Says which page the desktop would have opened.
+class LoggedWebOpener : public engine::WebOpener {
+public:
+    Refusal open(const std::string& address) override {
+        engine::Log::info("Web page {} (not opened in a headless run)", address);
+        return Refusal::none();
+    }
+};
 
 } // namespace
 
@@ -102,8 +111,8 @@ Refusal HeadlessRunner::checkScenes() const {
         if (Refusal missing = probe.notInBuild(sections[i].scene))
             return Refusal(
                 fmt::format("{}:{}: {}", script_.name(), sections[i].line, missing.reason()));
-    for (const std::string& name : {std::string(kBootScene), options_.scene})
-        if (Refusal missing = probe.notInBuild(name))
+    if (!options_.scene.empty())
+        if (Refusal missing = probe.notInBuild(options_.scene))
             return Refusal("sneakout: " + missing.reason());
     // Play may reach any of them: a broken punishment level must not wait for the first catch.
     return probe.buildAll();
@@ -122,16 +131,19 @@ int HeadlessRunner::play() {
         }
     view.renderer().debugView = options_.debugView;
     engine::Engine engine(engine::EngineConfig{options_.dataDir, options_.seed});
-    // Made before Boot starts, so a script can count from Boot's start too.
+    // A headless run has no desktop to show a web page on.
+    engine.services().get<engine::WebPages>().setOpener(std::make_shared<LoggedWebOpener>());
+    // Made before the first scene starts, so a script can count from its start too.
     ScriptPlayer player(script_, engine);
     Refusal refusal = engine::SceneCatalog::install(engine, options_.assetsDir);
-    if (!refusal) refusal = engine.scenes().startNow(kBootScene);
+    const std::string first = refusal ? std::string() : engine.scenes().names().front();
+    if (!refusal) refusal = engine.scenes().startNow(first);
     if (refusal) {
         fmt::print(err_, "{}\n", refusal.reason());
         return kExitRefused;
     }
     engine.audio().open(options_.audio);
-    if (options_.scene != kBootScene) engine.scenes().load(options_.scene);
+    if (!options_.scene.empty() && options_.scene != first) engine.scenes().load(options_.scene);
 
     RunSummary summary;
     const float delta = 1.0f / options_.fps;

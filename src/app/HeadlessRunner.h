@@ -40,10 +40,10 @@ struct RunOptions {
     engine::AudioSystem::Output audio = engine::AudioSystem::Output::Silent;
 };
 
-// Plays a scene without a window: Boot first, then the chosen scene from the
-// end of the first frame, for a fixed number of frames of one fixed delta,
-// fed by an input script, with the log and the traces on `out`; with a
-// screenshot asked for, the last frame drawn into it.
+// Plays a scene without a window: the build's first scene, then the chosen
+// scene (if any) from the end of the first frame, for a fixed number of
+// frames of one fixed delta, fed by an input script, with the log and the
+// traces on `out`; with a screenshot asked for, the last frame drawn into it.
 class HeadlessRunner {
 public:
     HeadlessRunner(RunOptions options, std::FILE* out, std::FILE* err)

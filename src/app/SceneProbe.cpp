@@ -5,6 +5,7 @@
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace app {
@@ -13,7 +14,9 @@ SceneProbe::SceneProbe(std::filesystem::path assetsDir) : assetsDir_(std::move(a
 }
 
 engine::Refusal SceneProbe::install() {
-    return engine::SceneCatalog::install(engine_, assetsDir_);
+    if (engine::Refusal refusal = engine::SceneCatalog::install(engine_, assetsDir_))
+        return refusal;
+    return engine::SceneCatalog::readBuildList(assetsDir_, entries_);
 }
 
 std::vector<std::string> SceneProbe::names() {
@@ -35,7 +38,9 @@ std::unique_ptr<engine::Scene> SceneProbe::build(std::string_view name, engine::
     }
     auto scene =
         std::make_unique<engine::Scene>(engine_, std::string(name), scenes.buildIndexOf(name));
-    refusal = engine::SceneFile::build(engine::SceneCatalog::sceneFile(assetsDir_, name), *scene);
+    const auto entry = std::ranges::find(entries_, name, &engine::SceneCatalog::Entry::name);
+    refusal =
+        engine::SceneFile::build(engine::SceneCatalog::sceneFile(assetsDir_, entry->file), *scene);
     return refusal ? nullptr : std::move(scene);
 }
 

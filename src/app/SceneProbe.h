@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/content/SceneCatalog.h"
 #include "engine/refusal/Refusal.h"
 
 #include <filesystem>
@@ -39,6 +40,7 @@ public:
 private:
     std::filesystem::path assetsDir_;
     engine::Engine engine_;
+    std::vector<engine::SceneCatalog::Entry> entries_;
 };
 
 } // namespace app

@@ -2,6 +2,8 @@
 
 #include "engine/object/SceneObject.h"
 #include "engine/reflection/ComponentRegistry.h"
+#include "game/ads/Adbrake.h"
+#include "game/ads/BrakeAd.h"
 #include "game/audio/FatherAudioManageer.h"
 #include "game/audio/LevelMusic.h"
 #include "game/audio/Mission_TextToSpeech.h"
@@ -16,6 +18,14 @@
 #include "game/hand/Player_Detection.h"
 #include "game/hand/ShootWithPooling.h"
 #include "game/hand/ball_detection.h"
+#include "game/frontend/AudioSwitches.h"
+#include "game/frontend/CharacaterSelection.h"
+#include "game/frontend/CoinReward.h"
+#include "game/frontend/GameDataManager.h"
+#include "game/frontend/MenuManager.h"
+#include "game/frontend/SliderScene.h"
+#include "game/frontend/SplashScreenLoader.h"
+#include "game/frontend/StartScene.h"
 #include "game/interaction/AlwaysOutline.h"
 #include "game/interaction/EnemyCall.h"
 #include "game/interaction/InteractCallEvent.h"
@@ -82,6 +92,16 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<ShootWithPooling>("ShootWithPooling");
     registry.add<Bullet>("Bullet");
     registry.add<ball_detection>("ball_detection");
+    registry.add<GameDataManager>("GameDataManager");
+    registry.add<CoinReward>("CoinReward");
+    registry.add<CharacaterSelection>("CharacaterSelection");
+    registry.add<MenuManager>("MenuManager");
+    registry.add<AudioSwitches>("AudioSwitches");
+    registry.add<StartScene>("StartScene");
+    registry.add<SplashScreenLoader>("SplashScreenLoader");
+    registry.add<SliderScene>("SliderScene");
+    registry.add<Adbrake>("Adbrake");
+    registry.add<BrakeAd>("BrakeAd");
 }
 
 } // namespace game

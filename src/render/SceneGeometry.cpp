@@ -2,8 +2,10 @@
 
 #include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Systems.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/MaterialTextures.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "render/MaterialTable.h"
@@ -81,10 +83,12 @@ void SceneGeometry::collectObject(const engine::SceneObject& object, bool static
     if (const auto* renderer = object.getComponent<engine::Renderer>();
         renderer && renderer->enabled()) {
         if (renderer->isStatic != statics) return;
+        const auto& skins = object.engine().services().get<engine::MaterialTextures>();
         // The house's walls and floors stand in the lamps' rooms; what moves is small.
         placement.tiled = statics;
-        paint(placement, materials_[renderer->material]);
-        if (addModel(renderer->model, renderer->scale, placement, eye, mesh)) return;
+        // A shared material wears the texture last put on it (a skin of the boy).
+        paint(placement, materials_[skins.look(renderer->material)]);
+        if (addModel(renderer->model, renderer->scale, skins, placement, eye, mesh)) return;
         if (addColliders(object, placement, any, mesh)) return;
         placement.center = renderer->center;
         mesh.addBox(renderer->size, placement);
@@ -106,7 +110,8 @@ void SceneGeometry::collectObject(const engine::SceneObject& object, bool static
         object, placement, [](const engine::Collider& c) { return !c.isTrigger; }, mesh);
 }
 
-bool SceneGeometry::addModel(const std::string& name, float scale, const Placement& placement,
+bool SceneGeometry::addModel(const std::string& name, float scale,
+                             const engine::MaterialTextures& skins, const Placement& placement,
                              const engine::SceneObject* eye, MeshBuilder& mesh) const {
     if (name.empty()) return false;
     const Model* model = models_.find(name);
@@ -114,7 +119,7 @@ bool SceneGeometry::addModel(const std::string& name, float scale, const Placeme
     if (outOfView(placement.position, model->radius * scale, eye)) return true;
     for (const ModelPart& part : model->parts) {
         Placement at = placement;
-        if (!part.material.empty()) paint(at, materials_[part.material]);
+        if (!part.material.empty()) paint(at, materials_[skins.look(part.material)]);
         at.position += placement.rotation * (part.center * scale);
         at.rotation = placement.rotation * part.rotation;
         at.scale = scale;

@@ -5,6 +5,7 @@
 #include <string>
 
 namespace engine {
+class MaterialTextures;
 class ParticleEffect;
 class Scene;
 class SceneObject;
@@ -42,9 +43,10 @@ private:
     void collectObject(const engine::SceneObject& object, bool statics,
                        const engine::SceneObject* eye, MeshBuilder& mesh) const;
     // Whether the renderer named a model the table has, which is then added
-    // unless it lies out of view.
-    bool addModel(const std::string& name, float scale, const Placement& placement,
-                  const engine::SceneObject* eye, MeshBuilder& mesh) const;
+    // unless it lies out of view, each part in the texture its material wears.
+    bool addModel(const std::string& name, float scale, const engine::MaterialTextures& skins,
+                  const Placement& placement, const engine::SceneObject* eye,
+                  MeshBuilder& mesh) const;
     bool outOfView(const engine::Vec3& center, float radius, const engine::SceneObject* eye) const;
     void addParticles(const engine::ParticleEffect& effect, const engine::Quat& eyeTurn,
                       MeshBuilder& mesh) const;

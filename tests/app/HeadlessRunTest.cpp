@@ -55,6 +55,16 @@ TEST_F(HeadlessRun, tracesTimeAndSceneAfterEveryFrameFromTheSwitchAtTheEndOfTheF
     EXPECT_EQ(result.err, "");
 }
 
+TEST_F(HeadlessRun, withNoSceneAskedForPlaysTheFirstSceneOfTheBuild) {
+    const Sneakout result = run({"--frames", "2", "--trace", "scene"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out,
+              "T 1 0.016667 scene {\"name\": \"Boot\"}\n"
+              "T 2 0.033333 scene {\"name\": \"Boot\"}\n"
+              "I run ended in Boot after 0.0 s: 0 catches, 0 keys found, not escaped\n");
+    EXPECT_EQ(result.err, "");
+}
+
 TEST_F(HeadlessRun, tracesAComponentsFieldsByPathAndNullWhileItIsAbsent) {
     const Sneakout result = run({"--scene", "Level", "--frames", "1", "--trace",
                                  "House/Speaker#AudioSource", "--trace", "Keeper#AudioSource"});
@@ -240,7 +250,6 @@ INSTANTIATE_TEST_SUITE_P(
                "sneakout: --trace-every: Value 0 not in range 1 to 2147483647 (see --help)"},
         BadRun{"framesAsAWord", {"--scene", "Level", "--frames", "many"}, "", "sneakout: --frames"},
         BadRun{"unknownOption", {"--scene", "Level", "--speed", "2"}, "", "sneakout: "},
-        BadRun{"noScene", {"--frames", "3"}, "", "sneakout: --headless needs --scene NAME"},
         BadRun{"sizeWithoutHeight",
                {"--scene", "Level", "--size", "1280"},
                "",
@@ -330,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
              R"("type": "GameControl")",
              "PunishmentLevel.json: GameController: no component type \"GameControl\""},
         Edit{"noClipList", "audio/clips.json", nullptr, nullptr,
-             "Boot.json: SoundManager: SoundManager.sounds[0].clip: no audio clip "
+             "Title.json: Persistent/SoundManager: SoundManager.sounds[0].clip: no audio clip "
              "\"BackgroundMusic\": @/audio/clips.json is missing"}),
     CaseName());
 

@@ -14,7 +14,7 @@ namespace {
 using engine::SceneObject;
 using engine::Vec3;
 
-// The shipped house as a run plays it: Boot first, then GamePlay, with the
+// The shipped house as a run plays it: the title first, then GamePlay, with the
 // player placed at the spawn and released.
 class ShippedHouse : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -121,6 +122,20 @@ TEST(ShippedLooks, everyModelAndMaterialTheScenesNameIsInTheTables) {
                         EXPECT_TRUE(materials.contains(component[key])) << where << " " << key;
             }
     }
+}
+
+// The boy's model wears the skin's materials on its trousers, shoes and cap;
+// its body takes the renderer's, the shirt.
+TEST(ShippedLooks, theBoysModelWearsHisSkinMaterials) {
+    render::ModelTable models;
+    ASSERT_FALSE(models.load(engine::SceneCatalog::defaultAssetsDir() / "models.json"));
+    const render::Model* boy = models.find("Boy");
+    ASSERT_NE(boy, nullptr);
+    std::set<std::string> worn;
+    for (const render::ModelPart& part : boy->parts)
+        worn.insert(part.material);
+    for (const char* material : {"BoyTrousers", "BoyShoes", "BoyHair", ""})
+        EXPECT_TRUE(worn.contains(material)) << material;
 }
 
 } // namespace

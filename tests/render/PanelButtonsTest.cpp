@@ -64,11 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Canvas/CaughtPanel"}),
     CaseName());
 
-class ShippedButtons : public ::testing::TestWithParam<const char*> {};
+class ShippedButtonLooks : public ::testing::TestWithParam<const char*> {};
 
 // Whether shown now or later, a button has a place, a plate or a sign, and a
 // plain plate has a label on it.
-TEST_P(ShippedButtons, HaveAPlaceAPlateAndALabelOrASign) {
+TEST_P(ShippedButtonLooks, HaveAPlaceAPlateAndALabelOrASign) {
     RenderedGame game;
     game.game.enter(GetParam());
     int buttons = 0;
@@ -90,7 +90,7 @@ TEST_P(ShippedButtons, HaveAPlaceAPlateAndALabelOrASign) {
     EXPECT_GT(buttons, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, ShippedButtons, ::testing::Values("GamePlay", "PunishmentLevel"),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Scenes, ShippedButtonLooks,
+                         ::testing::Values("GamePlay", "PunishmentLevel"), CaseName());
 
 } // namespace

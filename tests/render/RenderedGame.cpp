@@ -83,6 +83,18 @@ Frame RenderedGame::drawFrom(const engine::Vec3& eye, const engine::Vec3& target
     return frame;
 }
 
+// A material as drawn: its colour, over its texture's mean where it has one.
+engine::Vec3 RenderedGame::lookOf(const render::Material& material) const {
+    engine::Vec3 look(material.color);
+    if (material.texture < 0) return look;
+    const std::vector<std::uint8_t>& rgba =
+        materials.textures()[static_cast<std::size_t>(material.texture)].rgba;
+    engine::Vec3 sum(0.0f);
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
+        sum += engine::Vec3(rgba[i], rgba[i + 1], rgba[i + 2]);
+    return look * sum / (255.0f * static_cast<float>(rgba.size() / 4));
+}
+
 std::string RenderedGame::nearestOf(const engine::Vec3& color,
                                     const std::vector<std::string>& names) const {
     // Light and shade scale a colour; its share of each channel stays.
@@ -90,8 +102,7 @@ std::string RenderedGame::nearestOf(const engine::Vec3& color,
     std::string nearest;
     float best = std::numeric_limits<float>::max();
     for (const std::string& name : names) {
-        const float distance =
-            glm::distance(share(color), share(engine::Vec3(materials[name].color)));
+        const float distance = glm::distance(share(color), share(lookOf(materials[name])));
         if (distance < best) {
             best = distance;
             nearest = name;

@@ -22,7 +22,7 @@ struct Frame {
     engine::Vec3 mean(float left, float top, float right, float bottom) const;
 };
 
-// The shipped game played in process from Boot, drawn with no display.
+// The shipped game played in process from its first scene, drawn with no display.
 // A machine that gives no OpenGL 3.3 context fails the test that asked.
 class RenderedGame {
 public:
@@ -42,6 +42,7 @@ public:
 
     // The material of `names` whose colour's hue and saturation are the nearest to `color`.
     std::string nearestOf(const engine::Vec3& color, const std::vector<std::string>& names) const;
+    engine::Vec3 lookOf(const render::Material& material) const;
 
     TestWorld world;
     ShippedGame game{world};

@@ -4,13 +4,17 @@
 #include "engine/content/SceneCatalog.h"
 
 #include <stdexcept>
+#include <vector>
 
 ShippedGame::ShippedGame(TestWorld& world) : world_(world) {
     app::registerAllComponents();
     engine::Engine& engine = world_.engine();
-    engine::Refusal refusal =
-        engine::SceneCatalog::install(engine, engine::SceneCatalog::defaultAssetsDir());
-    if (!refusal) refusal = engine.scenes().startNow("Boot");
+    const std::filesystem::path assets = engine::SceneCatalog::defaultAssetsDir();
+    std::vector<engine::SceneCatalog::Entry> build;
+    engine::Refusal refusal = engine::SceneCatalog::install(engine, assets);
+    if (!refusal) refusal = engine::SceneCatalog::readBuildList(assets, build);
+    // The world's own "Test" scene comes before the build's.
+    if (!refusal) refusal = engine.scenes().startNow(build.front().name);
     if (refusal) throw std::runtime_error(refusal.reason());
     world_.frames(1);
 }

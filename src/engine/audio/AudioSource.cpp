@@ -20,6 +20,7 @@ void AudioSource::describe(Describer& d) {
     d.field("minDistance", minDistance);
     d.field("maxDistance", maxDistance);
     d.field("rolloff", rolloff);
+    d.field("music", music);
     d.operation("Play", &AudioSource::play);
     d.operation("Stop", &AudioSource::stop);
 }
@@ -71,7 +72,8 @@ std::vector<const AudioClip*> AudioSource::oneShotsPlaying() const {
 VoiceState AudioSource::voiceOf(const AudioClip& played, float scale, bool looping) const {
     const Vec3 where = object().position();
     const float fade = spatial ? engine().audio().distanceGain(where, attenuation()) : 1.0f;
-    return {&played, volume * scale * fade, looping, spatial, spatial ? where : Vec3(0.0f)};
+    return {&played, volume * switchGain() * scale * fade, looping, spatial,
+            spatial ? where : Vec3(0.0f)};
 }
 
 void AudioSource::syncVoices(AudioDevice& device, float unscaledDelta) {
@@ -101,7 +103,12 @@ void AudioSource::releaseVoices() {
 }
 
 float AudioSource::effectiveVolume() const {
-    return volume * engine().audio().listenerVolume();
+    return volume * engine().audio().listenerVolume() * switchGain();
+}
+
+float AudioSource::switchGain() const {
+    const AudioSystem& audio = engine().audio();
+    return music ? audio.musicVolume() : audio.effectsVolume();
 }
 
 void AudioSource::advance(float unscaledDelta) {

@@ -26,6 +26,8 @@ public:
     float minDistance = 1.0f;
     float maxDistance = 30.0f;
     float rolloff = 1.0f;
+    // Music answers the music switch, every other source the sound switch.
+    bool music = false;
 
     struct OneShot {
         const AudioClip* clip;
@@ -50,7 +52,8 @@ public:
     // The clips of one-shots still sounding, oldest first.
     std::vector<const AudioClip*> oneShotsPlaying() const;
     const std::vector<OneShot>& oneShots() const { return oneShots_; }
-    // How loud the source sounds: its volume times the listener volume.
+    // How loud the source sounds: its volume times the listener volume and
+    // the switch it answers.
     float effectiveVolume() const;
     Attenuation attenuation() const { return {minDistance, maxDistance, rolloff}; }
 
@@ -66,6 +69,8 @@ protected:
     void onDestroy() override;
 
 private:
+    // The menu's switch this source answers: music, or every other sound.
+    float switchGain() const;
     void endClip();
     VoiceState voiceOf(const AudioClip& played, float scale, bool looping) const;
     void syncMain(AudioDevice& device, float unscaledDelta, const Vec3& ear);

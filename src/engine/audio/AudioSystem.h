@@ -28,6 +28,12 @@ public:
 
     float listenerVolume() const { return listenerVolume_; }
     void setListenerVolume(float volume) { listenerVolume_ = volume; }
+    // The menu's switches: how loud the music sources sound, and every other
+    // sound (the effects, voices and one-shots at a point), over the listener.
+    float musicVolume() const { return musicVolume_; }
+    void setMusicVolume(float volume) { musicVolume_ = volume; }
+    float effectsVolume() const { return effectsVolume_; }
+    void setEffectsVolume(float volume) { effectsVolume_ = volume; }
 
     enum class Output { Silent, OpenAl };
     // Plays through `output` from the end of this frame on. An OpenAL output
@@ -79,6 +85,8 @@ private:
     void syncPointSounds(float unscaledDelta);
 
     float listenerVolume_ = 1.0f;
+    float musicVolume_ = 1.0f;
+    float effectsVolume_ = 1.0f;
     std::map<std::string, AudioClip, std::less<>> clips_;
     std::filesystem::path missingClipList_;
     std::vector<AudioSource*> sources_;

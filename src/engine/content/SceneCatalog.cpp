@@ -24,31 +24,54 @@ bool isPlainName(const std::string& name) {
     });
 }
 
-Refusal readBuildList(const std::filesystem::path& assetsDir, std::vector<std::string>& names) {
+Refusal notPlain(const JsonFile::Json& entry) {
+    return Refusal(fmt::format("build.json: {} is not a plain scene name "
+                               "(letters, digits, '_' and '-')",
+                               JsonFile::shown(entry)));
+}
+
+// A name, or a record of a name and the file it is read from.
+Refusal readEntry(const JsonFile::Json& entry, SceneCatalog::Entry& read) {
+    if (entry.is_string()) {
+        if (!isPlainName(entry.get<std::string>())) return notPlain(entry);
+        read = {entry.get<std::string>(), entry.get<std::string>()};
+        return Refusal::none();
+    }
+    if (!entry.is_object()) return notPlain(entry);
+    if (entry.size() != 2 || !entry.contains("name") || !entry.contains("file"))
+        return Refusal(fmt::format("build.json: expected {{\"name\": ..., \"file\": ...}}, got {}",
+                                   JsonFile::shown(entry)));
+    for (const char* key : {"name", "file"})
+        if (!entry[key].is_string() || !isPlainName(entry[key].get<std::string>()))
+            return notPlain(entry[key]);
+    read = {entry["name"].get<std::string>(), entry["file"].get<std::string>()};
+    return Refusal::none();
+}
+
+} // namespace
+
+Refusal SceneCatalog::readBuildList(const std::filesystem::path& assetsDir,
+                                    std::vector<Entry>& entries) {
     const std::filesystem::path file = assetsDir / "scenes" / "build.json";
     JsonFile::Json list;
     if (Refusal refusal = JsonFile::read(file, list)) return refusal;
     if (!list.is_array() || list.empty())
         return Refusal(fmt::format("build.json: expected a list of scene names, got {}",
                                    JsonFile::shown(list)));
-    for (const auto& entry : list) {
-        if (!entry.is_string() || !isPlainName(entry.get<std::string>()))
-            return Refusal(fmt::format("build.json: {} is not a plain scene name "
-                                       "(letters, digits, '_' and '-')",
-                                       JsonFile::shown(entry)));
-        const std::string& name = entry.get_ref<const std::string&>();
-        if (std::ranges::find(names, name) != names.end())
-            return Refusal(fmt::format("build.json: {} is listed twice", JsonFile::shown(entry)));
-        const std::filesystem::path sceneFile = SceneCatalog::sceneFile(assetsDir, name);
+    for (const auto& json : list) {
+        Entry entry;
+        if (Refusal refusal = readEntry(json, entry)) return refusal;
+        if (std::ranges::any_of(entries, [&](const Entry& e) { return e.name == entry.name; }))
+            return Refusal(
+                fmt::format("build.json: {} is listed twice", JsonFile::shown(entry.name)));
+        const std::filesystem::path sceneFile = SceneCatalog::sceneFile(assetsDir, entry.file);
         if (!std::filesystem::is_regular_file(sceneFile))
-            return Refusal(fmt::format("build.json: {} has no file {}", JsonFile::shown(entry),
+            return Refusal(fmt::format("build.json: {} has no file {}", JsonFile::shown(entry.file),
                                        sceneFile.string()));
-        names.push_back(name);
+        entries.push_back(std::move(entry));
     }
     return Refusal::none();
 }
-
-} // namespace
 
 Refusal SceneCatalog::install(Systems& engine, const std::filesystem::path& assetsDir) {
     const std::filesystem::path clips = assetsDir / "audio" / "clips.json";
@@ -57,11 +80,12 @@ Refusal SceneCatalog::install(Systems& engine, const std::filesystem::path& asse
     else if (Refusal refusal = ClipList::load(clips, engine.audio()))
         return refusal;
 
-    std::vector<std::string> names;
-    if (Refusal refusal = readBuildList(assetsDir, names)) return refusal;
-    for (const std::string& name : names) {
-        const std::filesystem::path file = sceneFile(assetsDir, name);
-        engine.scenes().add(name, [file](Scene& scene) { return SceneFile::build(file, scene); });
+    std::vector<Entry> entries;
+    if (Refusal refusal = readBuildList(assetsDir, entries)) return refusal;
+    for (const Entry& entry : entries) {
+        const std::filesystem::path file = sceneFile(assetsDir, entry.file);
+        engine.scenes().add(entry.name,
+                            [file](Scene& scene) { return SceneFile::build(file, scene); });
     }
     return Refusal::none();
 }

@@ -37,6 +37,8 @@ void SoundManager::awake() {
         added.clip = sound.clip;
         added.volume = sound.volume;
         added.loop = sound.loop;
+        // The background music answers the menu's music switch, the rest its sound switch.
+        added.music = sound.name == "BG";
         audioSources.insert_or_assign(sound.name, engine::Ref<engine::AudioSource>(added));
     }
 }

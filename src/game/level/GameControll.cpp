@@ -283,6 +283,8 @@ void GameControll::GameWin() {
 void GameControll::MainMenuExit(int saveGame) {
     if (saveGame != 0 && saveGame != 1) return;
     settings().setInt("HasSaveGame", saveGame);
+    // Left from the pause menu, the loading scene and the menu would stand frozen.
+    time().setTimeScale(1.0f);
     settings().setString("SceneName", "MainMenu");
     engine().scenes().load("LoadScene");
 }

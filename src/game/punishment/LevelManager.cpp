@@ -63,6 +63,7 @@ void LevelManager::describe(engine::Describer& d) {
     d.field("PlayerItemTrue", PlayerItemTrue);
     d.field("mission_sound", mission_sound);
     d.field("blank_pannel", blank_pannel);
+    d.field("served_pannel", served_pannel);
     d.field("player", player);
     d.field("misson_complete", misson_complete);
     d.field("mission", mission);
@@ -245,6 +246,7 @@ engine::Sequence LevelManager::FinsishWork() {
 
     if (misson_complete) misson_complete->stop();
     setShown(blank_pannel, true);
+    setShown(served_pannel, true);
     setShown(wash_pannel, false);
     co_await wait(1.0f);
 
@@ -268,6 +270,7 @@ engine::Sequence LevelManager::FatherM_Complete() {
 
     setShown(Pushup_pannel, false);
     setShown(blank_pannel, true);
+    setShown(served_pannel, true);
     co_await wait(1.0f);
 
     requestInterstitial();

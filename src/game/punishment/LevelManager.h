@@ -44,6 +44,8 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> PlayerItemTrue;
     std::vector<engine::Ref<engine::SceneObject>> mission_sound;
     engine::Ref<engine::SceneObject> blank_pannel;
+    // Shown while the screen is covered after a chore or an exercise done (it pays the reward).
+    engine::Ref<engine::SceneObject> served_pannel;
     engine::Ref<engine::SceneObject> player;
     engine::Ref<engine::AudioSource> misson_complete;
     // Written by the mission voice, line by line.

@@ -110,6 +110,25 @@ TEST_F(AudioSourceTest, listenerVolumeScalesEverySource) {
     EXPECT_FLOAT_EQ(quiet->effectiveVolume(), 0.25f);
 }
 
+TEST_F(AudioSourceTest, theMusicAnswersTheMusicGainAndEveryOtherSourceTheEffectsGain) {
+    AudioSource* music = nullptr;
+    world.start([&](Scene& s) {
+        source = &s.createObject("Effect").addComponent<AudioSource>();
+        music = &s.createObject("Music").addComponent<AudioSource>();
+    });
+    music->music = true;
+    music->volume = 0.5f;
+    auto& audio = world.engine().audio();
+    audio.setListenerVolume(0.8f);
+    audio.setMusicVolume(0.0f);
+    EXPECT_EQ(music->effectiveVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(source->effectiveVolume(), 0.8f);
+    audio.setMusicVolume(1.0f);
+    audio.setEffectsVolume(0.0f);
+    EXPECT_FLOAT_EQ(music->effectiveVolume(), 0.4f);
+    EXPECT_EQ(source->effectiveVolume(), 0.0f);
+}
+
 TEST_F(AudioSourceTest, disablingTheSourceOrHidingItsObjectStopsAllPlayback) {
     const AudioClip& music = clip("BG", 10.0f);
     AudioSource* disabled = nullptr;

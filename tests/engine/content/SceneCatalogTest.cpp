@@ -42,6 +42,16 @@ TEST_F(SceneCatalogTest, sceneFilesAreReadWhenTheSceneLoads) {
     EXPECT_NE(world.scene().find("Edited"), nullptr);
 }
 
+TEST_F(SceneCatalogTest, aSceneKnownByTwoNamesIsReadFromTheOneFileUnderEach) {
+    write("assets/scenes/Menu.json", R"({"objects": [{"name": "Buttons"}]})");
+    ASSERT_EQ(install(R"(["Menu", {"name": "Lobby", "file": "Menu"}])"), "");
+    EXPECT_EQ(sceneNames(), (std::vector<std::string>{"Test", "Menu", "Lobby"}));
+    ASSERT_EQ(world.engine().scenes().startNow("Lobby").reason(), "");
+    EXPECT_EQ(world.scene().name(), "Lobby");
+    EXPECT_EQ(world.scene().buildIndex(), 2);
+    EXPECT_NE(world.scene().find("Buttons"), nullptr);
+}
+
 struct RefusedList {
     const char* name;
     const char* list;
@@ -76,7 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedList{"twice", R"(["Boot", "Boot"])", R"(build.json: "Boot" is listed twice)"},
         RefusedList{"no list", R"({"Boot": 0})",
                     R"(build.json: expected a list of scene names, got {"Boot":0})"},
-        RefusedList{"empty list", "[]", "build.json: expected a list of scene names, got []"}),
+        RefusedList{"empty list", "[]", "build.json: expected a list of scene names, got []"},
+        RefusedList{"record without a file", R"([{"name": "Lobby"}])",
+                    R"(build.json: expected {"name": ..., "file": ...}, got {"name":"Lobby"})"},
+        RefusedList{
+            "record of a file up and out", R"([{"name": "Lobby", "file": "../Boot"}])",
+            R"(build.json: "../Boot" is not a plain scene name (letters, digits, '_' and '-'))"},
+        RefusedList{"record named twice", R"(["Boot", {"name": "Boot", "file": "Boot"}])",
+                    R"(build.json: "Boot" is listed twice)"}),
     CaseName());
 
 TEST_F(SceneCatalogTest, missingFilesAreNamedWithTheirPaths) {

@@ -136,6 +136,13 @@ TEST_F(PauseMenu, applyStoresBothSlidersAndUsesThem) {
     EXPECT_FLOAT_EQ(house.player->lookSensitivity, 75.0f);
 }
 
+// The loading scene and the menu count scaled time: left paused, they would stand still.
+TEST_F(PauseMenu, leavingForTheMenuFromThePauseMenuLetsTimeRunAgain) {
+    house.control->Pause();
+    house.control->MainMenuExit(1);
+    EXPECT_FLOAT_EQ(world.engine().time().timeScale(), 1.0f);
+}
+
 struct ExitCase {
     int saveGame;
     // None: the call does nothing at all.

@@ -1,9 +1,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/reflection/Describer.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "game/audio/SoundManager.h"
+#include "game/diagnostics/fpsDisplay.h"
+#include "game/frontend/GameDataManager.h"
 #include "game/level/GameControll.h"
 #include "game/mother/Enemy.h"
+#include "game/tasks/SequenceTaskManager.h"
 #include "kit/PlayerController.h"
 #include "services/TouchInput.h"
 #include "support/ShippedGame.h"
@@ -36,7 +40,7 @@ protected:
     }
 };
 
-// The game's own Boot and house scenes, read through the catalog as a run reads them.
+// The game's own title and house scenes, read through the catalog as a run reads them.
 class ShippedScenes : public ::testing::Test {
 protected:
     void enter(const char* scene) { shipped.enter(scene); }
@@ -52,7 +56,7 @@ protected:
     ShippedGame shipped{world};
 };
 
-TEST_F(ShippedScenes, bootKeepsTheSoundRegistryPlayingTheMusic) {
+TEST_F(ShippedScenes, theTitleKeepsTheSoundRegistryPlayingTheMusic) {
     ASSERT_TRUE(game::SoundManager::Instance);
     EXPECT_TRUE(world.log.contains("KB"));
     enter("GamePlay");
@@ -60,6 +64,41 @@ TEST_F(ShippedScenes, bootKeepsTheSoundRegistryPlayingTheMusic) {
     EXPECT_TRUE(sounds.object().getComponent<engine::AudioSource>()->isPlaying());
     sounds.PlayOneShot("CutSfx");
     EXPECT_EQ(world.log.count("Sound 'CutSfx' not found!"), 0u);
+}
+
+// Every later scene finds what the title, the first scene, made.
+TEST_F(ShippedScenes, theTitlesLongLivedObjectsAreThereInEveryLaterScene) {
+    for (const char* scene :
+         {"LoadScene", "MainMenuSelection", "CharacterSelection", "GamePlay", "PunishmentLevel"}) {
+        enter(scene);
+        EXPECT_TRUE(game::SoundManager::Instance) << scene;
+        EXPECT_TRUE(game::SequenceTaskManager::Instance) << scene;
+        EXPECT_TRUE(game::GameDataManager::Instance) << scene;
+        const engine::SceneObject* overlay =
+            world.engine().scenes().kept().find("Persistent/FrameTime");
+        ASSERT_NE(overlay, nullptr) << scene;
+        EXPECT_NE(overlay->getComponent<game::fpsDisplay>(), nullptr);
+    }
+}
+
+// The boy's figures wear his four shared materials, so a skin shows on each:
+// the house's as the boy's model in his shirt (its other parts name the rest),
+// the preview as one part each.
+TEST_F(ShippedScenes, theIntrosTheEndingsAndThePreviewsBoyWearTheBoysMaterials) {
+    enter("GamePlay");
+    for (const char* boy : {"Cutscene/Boy", "Cutscene/Boy2", "EndScene/Boy", "EndScene/Boy2"}) {
+        const auto* figure = find(boy).getComponent<engine::Renderer>();
+        ASSERT_NE(figure, nullptr) << boy;
+        EXPECT_EQ(figure->model, "Boy") << boy;
+        EXPECT_EQ(figure->material, "BoyShirt") << boy;
+    }
+    enter("CharacterSelection");
+    std::vector<std::string> materials;
+    for (const char* part : {"Trousers", "Shirt", "Shoes", "Hair"})
+        materials.push_back(
+            find(std::string("Preview/") + part).getComponent<engine::Renderer>()->material);
+    EXPECT_EQ(materials,
+              (std::vector<std::string>{"BoyTrousers", "BoyShirt", "BoyShoes", "BoyHair"}));
 }
 
 TEST_F(ShippedScenes, houseControllerHasEveryReferenceAssigned) {

@@ -1,0 +1,44 @@
+#include "game/frontend/AudioSwitches.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/object/Systems.h"
+#include "engine/settings/Settings.h"
+
+namespace game {
+
+namespace {
+
+bool storedOn(engine::Systems& engine, const char* key) {
+    return engine.settings().getInt(key, 1) != 0;
+}
+
+float gain(bool on) {
+    return on ? 1.0f : 0.0f;
+}
+
+} // namespace
+
+bool AudioSwitches::musicOn(engine::Systems& engine) {
+    return storedOn(engine, kMusicKey);
+}
+
+bool AudioSwitches::soundOn(engine::Systems& engine) {
+    return storedOn(engine, kSoundKey);
+}
+
+void AudioSwitches::setMusic(engine::Systems& engine, bool on) {
+    engine.audio().setMusicVolume(gain(on));
+    engine.settings().setInt(kMusicKey, on ? 1 : 0);
+}
+
+void AudioSwitches::setSound(engine::Systems& engine, bool on) {
+    engine.audio().setEffectsVolume(gain(on));
+    engine.settings().setInt(kSoundKey, on ? 1 : 0);
+}
+
+void AudioSwitches::awake() {
+    engine().audio().setMusicVolume(gain(musicOn(engine())));
+    engine().audio().setEffectsVolume(gain(soundOn(engine())));
+}
+
+} // namespace game

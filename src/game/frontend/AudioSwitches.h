@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/object/Component.h"
+
+namespace engine {
+class Systems;
+}
+
+namespace game {
+
+// The menu's music and sound switches as stored ("music", "sound": 1 on, 0
+// off; absent reads as on, as on a first run) and as the audio system hears
+// them: music off silences the background music, "BG", whatever volume a
+// level gives it later; sound off silences every other sound. Placed in the
+// first scene, it puts the stored switches in force before anything plays.
+class AudioSwitches : public engine::Component {
+public:
+    static constexpr const char* kMusicKey = "music";
+    static constexpr const char* kSoundKey = "sound";
+
+    static bool musicOn(engine::Systems& engine);
+    static bool soundOn(engine::Systems& engine);
+    // Stores the switch and makes it heard.
+    static void setMusic(engine::Systems& engine, bool on);
+    static void setSound(engine::Systems& engine, bool on);
+
+protected:
+    void awake() override;
+};
+
+} // namespace game

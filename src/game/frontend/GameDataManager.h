@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/memory/Ref.h"
+#include "engine/object/Component.h"
+
+namespace game {
+
+// The coin purse: one for the whole run, its balance stored under "Coins"
+// and flushed to disk on every change. A copy in a later scene removes its
+// own object before it reads anything.
+class GameDataManager : public engine::Component {
+public:
+    static engine::Ref<GameDataManager> Instance;
+    static constexpr const char* COIN_KEY = "Coins";
+
+    void describe(engine::Describer& d) override;
+
+    void AddCoins(int amount);
+    void SubtractCoins(int amount);
+    int GetCoins() const { return coins; }
+    void ResetCoins();
+
+protected:
+    void awake() override;
+
+private:
+    void LoadCoins();
+    void SaveCoins();
+
+    int coins = 0;
+};
+
+} // namespace game

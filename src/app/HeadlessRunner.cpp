@@ -5,6 +5,7 @@
 #include "app/SceneProbe.h"
 #include "app/ScriptPlayer.h"
 #include "app/StreamLog.h"
+#include "app/WindowPlay.h"
 #include "desktop/OffscreenView.h"
 #include "engine/Engine.h"
 #include "engine/content/SceneCatalog.h"
@@ -72,7 +73,21 @@ Refusal HeadlessRunner::prepare() {
         if (Refusal refusal = script_.load(options_.inputFile)) return refusal;
         if (Refusal refusal = checkScriptNames()) return refusal;
     }
+    if (options_.scene.empty())
+        if (Refusal refusal = chooseFirstScene()) return refusal;
     return checkScenes();
+}
+
+// The first scene the build lists after Boot: the title once there is one.
+Refusal HeadlessRunner::chooseFirstScene() {
+    SceneProbe probe(options_.assetsDir);
+    if (Refusal refusal = probe.install()) return refusal;
+    for (const std::string& name : probe.names())
+        if (name != kBootScene) {
+            options_.scene = name;
+            return Refusal::none();
+        }
+    return Refusal("sneakout: the build lists no scene to play after Boot");
 }
 
 // The objects of a call may come later, but a type no scene can hold, or a
@@ -111,12 +126,16 @@ Refusal HeadlessRunner::checkScenes() const {
 int HeadlessRunner::play() {
     // Before the store opens: a machine that cannot draw leaves it untouched.
     desktop::OffscreenView view;
-    if (!options_.screenshot.empty())
-        if (const Refusal refusal =
-                view.open(options_.width, options_.height, options_.assetsDir)) {
-            fmt::print(err_, "sneakout: {}\n", refusal.reason());
-            return kExitRefused;
-        }
+    WindowPlay window;
+    Refusal cannotDraw = Refusal::none();
+    if (options_.window)
+        cannotDraw = window.open(options_);
+    else if (!options_.screenshot.empty())
+        cannotDraw = view.open(options_.width, options_.height, options_.assetsDir);
+    if (cannotDraw) {
+        fmt::print(err_, "sneakout: {}\n", cannotDraw.reason());
+        return kExitRefused;
+    }
     StreamLog log(out_);
     engine::Engine engine(engine::EngineConfig{options_.dataDir, options_.seed});
     // Made before Boot starts, so a script can count from Boot's start too.
@@ -130,18 +149,23 @@ int HeadlessRunner::play() {
     if (options_.scene != kBootScene) engine.scenes().load(options_.scene);
 
     RunSummary summary;
-    const float delta = 1.0f / options_.fps;
     double played = 0.0;
-    for (std::int64_t frame = 1; frame <= options_.frames; ++frame) {
-        const double time = static_cast<double>(frame) / options_.fps;
-        if (!player.runDue(time)) break;
+    const auto step = [&](std::int64_t frame, double time, float delta) {
+        if (!player.runDue(time)) return false;
         engine.frame(delta);
         played = time;
         summary.afterFrame(engine);
         tracer_.afterFrame(frame, time, engine, out_);
-        if (engine.quitRequested()) break;
+        return !engine.quitRequested();
+    };
+    if (options_.window) {
+        window.play(engine, step);
+    } else {
+        const float delta = 1.0f / options_.fps;
+        for (std::int64_t frame = 1; frame <= options_.frames; ++frame)
+            if (!step(frame, static_cast<double>(frame) / options_.fps, delta)) break;
     }
-    const Refusal notShot = screenshot(view, engine);
+    const Refusal notShot = options_.window ? screenshot(window, engine) : screenshot(view, engine);
     // The last save comes after the scenes are gone, so the closing lines follow it.
     engine.shutDown();
     fmt::print(out_, "I {}\n", summary.line(played));
@@ -151,14 +175,14 @@ int HeadlessRunner::play() {
     return notShot || notSaved ? kExitNotSaved : kExitOk;
 }
 
-Refusal HeadlessRunner::screenshot(desktop::OffscreenView& view, engine::Engine& engine) {
+template <class View> Refusal HeadlessRunner::screenshot(View& view, engine::Engine& engine) {
     if (options_.screenshot.empty()) return Refusal::none();
     const render::FrameStats stats = view.render(engine);
     if (Refusal refusal = view.save(options_.screenshot))
         return Refusal("sneakout: " + refusal.reason());
+    const engine::Vec2 frame = view.frame();
     fmt::print(out_, "I screenshot {} ({}x{}, {} draw calls, {} triangles)\n",
-               options_.screenshot.string(), options_.width, options_.height, stats.drawCalls,
-               stats.triangles);
+               options_.screenshot.string(), frame.x, frame.y, stats.drawCalls, stats.triangles);
     return Refusal::none();
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ class Engine;
 namespace app {
 
 struct RunOptions {
+    // Empty plays the first scene of the build after Boot.
     std::string scene;
     std::int64_t frames = 600;
     float fps = 60.0f;
@@ -33,12 +35,18 @@ struct RunOptions {
     std::filesystem::path screenshot;
     int width = 1280;
     int height = 720;
+    // Plays in the game's window, in real time: until it is closed, or for
+    // `frames` frames when framesGiven, or for windowSeconds when given.
+    bool window = false;
+    bool framesGiven = false;
+    std::optional<double> windowSeconds;
 };
 
-// Plays a scene without a window: Boot first, then the chosen scene from the
-// end of the first frame, for a fixed number of frames of one fixed delta,
-// fed by an input script, with the log and the traces on `out`; with a
-// screenshot asked for, the last frame drawn into it.
+// Plays a scene: Boot first, then the chosen scene from the end of the first
+// frame, fed by an input script, with the log and the traces on `out`; with a
+// screenshot asked for, the last frame drawn into it. Without a window it
+// plays a fixed number of frames of one fixed delta; in the window the same
+// frames run in real time (see WindowPlay).
 class HeadlessRunner {
 public:
     HeadlessRunner(RunOptions options, std::FILE* out, std::FILE* err)
@@ -52,10 +60,11 @@ public:
 private:
     engine::Refusal prepare();
     engine::Refusal checkScriptNames() const;
+    engine::Refusal chooseFirstScene();
     engine::Refusal checkScenes() const;
     int play();
     // None once the last frame is in the screenshot asked for, or none was asked for.
-    engine::Refusal screenshot(desktop::OffscreenView& view, engine::Engine& engine);
+    template <class View> engine::Refusal screenshot(View& view, engine::Engine& engine);
 
     RunOptions options_;
     std::FILE* out_;

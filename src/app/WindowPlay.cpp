@@ -21,7 +21,8 @@ constexpr float kLongestFrame = 0.1f;
 // How long the loop sleeps on the events while the window has no focus, in milliseconds.
 constexpr int kUnfocusedWait = 100;
 
-// A new file in the data folder's screenshots/, named for when it was taken.
+// A new file in the data folder's screenshots/, named for when it was taken
+// and numbered within its second, so the names sort as they were taken.
 std::filesystem::path newScreenshotFile(const std::filesystem::path& dataDir) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -29,9 +30,9 @@ std::filesystem::path newScreenshotFile(const std::filesystem::path& dataDir) {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
     const std::filesystem::path folder = dataDir / "screenshots";
-    std::filesystem::path file = folder / fmt::format("sneakout-{}.png", stamp);
-    for (int again = 2; std::filesystem::exists(file); ++again)
-        file = folder / fmt::format("sneakout-{}-{}.png", stamp, again);
+    std::filesystem::path file;
+    for (int count = 1; file.empty() || std::filesystem::exists(file); ++count)
+        file = folder / fmt::format("sneakout-{}-{}.png", stamp, count);
     return file;
 }
 

@@ -70,7 +70,10 @@ engine::Refusal GameWindow::open(const std::string& title, int width, int height
 
 void GameWindow::toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) SDL_GetWindowSize(window_, &windowed_.x, &windowed_.y);
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Without a window manager nobody gives the window its own size back.
+    if (full) SDL_SetWindowSize(window_, windowed_.x, windowed_.y);
 }
 
 void GameWindow::applyCursor(CursorState cursor) {

@@ -41,6 +41,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool sdl_ = false;
+    // The window's size in points before it went fullscreen.
+    SDL_Point windowed_{0, 0};
     std::uint64_t lastPresent_ = 0;
 };
 

@@ -111,4 +111,27 @@ TEST_F(WindowRun, keysFromTheXServerSkipTheIntroAndSaveAScreenshotIntoTheDataFol
     EXPECT_EQ(play.out, "1\n") << "Enter skipped the intro";
 }
 
+// A second window takes the focus for three seconds: the first plays none of them.
+TEST_F(WindowRun, holdsTheGameStillWhileTheWindowHasNoFocus) {
+    const auto begun = std::chrono::steady_clock::now();
+    const Sneakout result = onXServer(
+        "\"$SNEAKOUT\" --scene GamePlay --seconds 4 --data-dir first > first.log &\n"
+        "first=$!\n"
+        "window=$(xdotool search --sync --name '^sneakout$' | head -n 1)\n"
+        "xdotool windowfocus \"$window\"\n"
+        "sleep 1\n"
+        "\"$SNEAKOUT\" --scene GamePlay --data-dir second > second.log &\n"
+        "second=$!\n"
+        "sleep 1\n"
+        "other=$(xdotool search --name '^sneakout$' | grep -v \"^$window$\" | head -n 1)\n"
+        "xdotool windowfocus \"$other\"\n"
+        "sleep 3\n"
+        "xdotool windowfocus \"$window\"\n"
+        "wait $first\n"
+        "kill $second\n");
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begun;
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_GE(took.count(), 4.0 + 2.5) << "the first window played on without its focus";
+}
+
 } // namespace

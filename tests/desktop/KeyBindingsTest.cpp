@@ -241,9 +241,10 @@ TEST(BindingsTable, holdsOnlyButtonsTheGameReadsAndGivesEachTriggerOneRow) {
     const auto& buttons = services::TouchInput::kButtons;
     std::vector<desktop::Trigger> seen;
     for (const desktop::Binding& binding : desktop::Bindings::all()) {
-        if (binding.action.kind == desktop::Action::Kind::Hold)
+        if (binding.action.kind == desktop::Action::Kind::Hold) {
             EXPECT_NE(std::ranges::find(buttons, binding.action.names), buttons.end())
                 << binding.action.names;
+        }
         for (const desktop::Trigger& trigger : binding.triggers) {
             EXPECT_EQ(std::ranges::find(seen, trigger), seen.end()) << binding.does;
             seen.push_back(trigger);

@@ -47,7 +47,7 @@ engine::Refusal WindowPlay::open(const RunOptions& options) {
     return renderer_.init(options.assetsDir);
 }
 
-double WindowPlay::play(engine::Engine& engine, const Step& step) {
+void WindowPlay::play(engine::Engine& engine, const Step& step) {
     bool screenshotAsked = false;
     desktop::InputRouter router(engine, [&](desktop::Action::Kind kind) {
         if (kind == desktop::Action::Kind::Fullscreen) window_.toggleFullscreen();
@@ -62,16 +62,7 @@ double WindowPlay::play(engine::Engine& engine, const Step& step) {
     std::uint64_t last = SDL_GetPerformanceCounter();
     while (open && !lengthPlayed(frame, played)) {
         if (!focused) SDL_WaitEventTimeout(nullptr, kUnfocusedWait);
-        for (SDL_Event event; SDL_PollEvent(&event);) {
-            if (event.type == SDL_QUIT) open = false;
-            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                focused = false;
-                router.releaseAll();
-            }
-            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                focused = true;
-            if (focused) router.handle(event);
-        }
+        open = handleEvents(router, focused);
         const auto now = desktop::CursorState::of(touch, engine.time().timeScale(), focused);
         if (cursor != now) {
             window_.applyCursor(now);
@@ -95,7 +86,21 @@ double WindowPlay::play(engine::Engine& engine, const Step& step) {
         screenshotAsked = false;
         window_.present();
     }
-    return played;
+}
+
+bool WindowPlay::handleEvents(desktop::InputRouter& router, bool& focused) {
+    bool open = true;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) open = false;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            focused = false;
+            router.releaseAll();
+        }
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            focused = true;
+        if (focused) router.handle(event);
+    }
+    return open;
 }
 
 bool WindowPlay::lengthPlayed(std::int64_t frames, double played) const {

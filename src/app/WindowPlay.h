@@ -9,6 +9,9 @@
 #include <functional>
 #include <optional>
 
+namespace desktop {
+class InputRouter;
+}
 namespace engine {
 class Engine;
 }
@@ -30,8 +33,8 @@ public:
     // Opens the window and readies its renderer, or refuses in one line.
     engine::Refusal open(const RunOptions& options);
     // Runs frames until the window is closed, `step` ends the run, or the
-    // run's --frames or --seconds are played; the unscaled seconds played.
-    double play(engine::Engine& engine, const Step& step);
+    // run's --frames or --seconds are played.
+    void play(engine::Engine& engine, const Step& step);
     // Draws the running scene once more, for a screenshot of the last frame.
     render::FrameStats render(engine::Engine& engine);
     // Writes the frame drawn last as a PNG, or refuses naming the file.
@@ -39,6 +42,8 @@ public:
     engine::Vec2 frame() const { return window_.frame(); }
 
 private:
+    // Hands the events waiting to the router, following the focus; false once the window is closed.
+    bool handleEvents(desktop::InputRouter& router, bool& focused);
     bool lengthPlayed(std::int64_t frames, double played) const;
     void saveScreenshot();
 

@@ -1,6 +1,7 @@
 #include "app/WindowPlay.h"
 
 #include "app/HeadlessRunner.h"
+#include "desktop/DriverAllocations.h"
 #include "desktop/InputRouter.h"
 #include "desktop/PngFile.h"
 #include "engine/Engine.h"
@@ -122,6 +123,7 @@ void WindowPlay::saveScreenshot() {
 }
 
 render::FrameStats WindowPlay::render(engine::Engine& engine) {
+    const desktop::DriverAllocations driver;
     const engine::Vec2 size = window_.frame();
     return renderer_.draw(engine, static_cast<int>(size.x), static_cast<int>(size.y));
 }

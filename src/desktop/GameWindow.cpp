@@ -1,5 +1,6 @@
 #include "desktop/GameWindow.h"
 
+#include "desktop/DriverAllocations.h"
 #include "desktop/FramePixels.h"
 
 #include <cstdlib>
@@ -32,12 +33,14 @@ bool showsNothing(std::string_view driver) {
 } // namespace
 
 GameWindow::~GameWindow() {
+    const DriverAllocations driver;
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     if (sdl_) SDL_Quit();
 }
 
 engine::Refusal GameWindow::open(const std::string& title, int width, int height) {
+    const DriverAllocations driver;
     // Fingers are read as fingers; SDL's mouse copies of them would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     const bool driverAsked = variableSet("SDL_VIDEODRIVER");
@@ -101,6 +104,7 @@ std::vector<std::uint8_t> GameWindow::readPixels() const {
 }
 
 void GameWindow::present() {
+    const DriverAllocations driver;
     SDL_GL_SwapWindow(window_);
     SDL_DisplayMode mode{};
     const int refresh = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0

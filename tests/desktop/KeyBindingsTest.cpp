@@ -134,7 +134,7 @@ class KeyClick : public ::testing::TestWithParam<ClickKeyCase> {};
 TEST_P(KeyClick, clicksTheFirstShownButtonItNames) {
     HudScene hud;
     engine::Scene& scene = hud.world.scene();
-    for (const char* name : {"PauseButton", "Resume", "Close", "SkipButton"})
+    for (const char* name : {"PauseButton", "Resume", "Close", "SkipButton", "Restart"})
         hud.button(scene, name, *hud.canvas, {0, 0}, {0, 0}, {10, 10});
     scene.find("Canvas/Close")->getComponent<engine::Button>()->interactable = false;
     for (const char* name : GetParam().hidden)
@@ -151,7 +151,16 @@ INSTANTIATE_TEST_SUITE_P(
         ClickKeyCase{
             "escape with nothing to press", {"Resume", "PauseButton"}, SDL_SCANCODE_ESCAPE, {}},
         ClickKeyCase{"enter skips", {}, SDL_SCANCODE_RETURN, {"SkipButton"}},
-        ClickKeyCase{"enter with no skip shown", {"SkipButton"}, SDL_SCANCODE_RETURN, {}}),
+        ClickKeyCase{
+            "enter resumes rather than restarts", {"SkipButton"}, SDL_SCANCODE_RETURN, {"Resume"}},
+        ClickKeyCase{"enter restarts on the game over panel",
+                     {"SkipButton", "Resume"},
+                     SDL_SCANCODE_RETURN,
+                     {"Restart"}},
+        ClickKeyCase{"enter with nothing to press",
+                     {"SkipButton", "Resume", "Restart"},
+                     SDL_SCANCODE_RETURN,
+                     {}}),
     CaseName());
 
 TEST(KeyWindow, altEnterTogglesFullscreenWithoutSkippingAndF11AndF12ReachTheWindow) {

@@ -110,6 +110,17 @@ TEST(KeyMove, aScriptsMoveStandsUntilAKeyChangesIt) {
     EXPECT_EQ(hud.world.engine().input().move(), Vec2(1.0f, 0.0f));
 }
 
+TEST(PadLook, theRightStickLooksAtARatePerSecond) {
+    HudScene hud;
+    hud.padAxis(SDL_CONTROLLER_AXIS_RIGHTX, 32767);
+    hud.padAxis(SDL_CONTROLLER_AXIS_RIGHTY, -32767);
+    hud.frame();
+    const Vec2 look = hud.world.engine().input().look();
+    EXPECT_NEAR(look.x, desktop::InputRouter::kLookPerStickSecond / 60.0f, 1e-3f);
+    EXPECT_NEAR(look.y, desktop::InputRouter::kLookPerStickSecond / 60.0f, 1e-3f)
+        << "stick up looks up";
+}
+
 TEST(PadMove, theLeftStickWalksBeyondItsDeadZone) {
     HudScene hud;
     hud.padAxis(SDL_CONTROLLER_AXIS_LEFTY, -32767);

@@ -4,13 +4,14 @@
 PACKAGES := build-essential cmake ninja-build pkg-config libglm-dev libbullet-dev \
             librecast-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev \
             libstb-dev fonts-dejavu-core libepoxy-dev libegl-dev libgl1-mesa-dri libegl-mesa0 \
-            libgtest-dev libgmock-dev libbenchmark-dev libopenal-dev libsndfile1-dev
+            libsdl2-dev xvfb xauth xdotool libopenal-dev libsndfile1-dev \
+            libgtest-dev libgmock-dev libbenchmark-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 PRESET ?= release
 BUILD := build/$(PRESET)
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build game run test bench clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -25,8 +26,15 @@ build: deps
 	cmake --preset $(PRESET) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	$(BUILD)/sneakout --headless --scene GamePlay --seconds 5
+# The game alone, without the tests and benchmarks.
+game: deps
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target sneakout
+
+run: game
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(BUILD)/sneakout; else \
+	    echo "No display to open the window on: playing the first five seconds headless."; \
+	    $(BUILD)/sneakout --headless --seconds 5; fi
 
 test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure

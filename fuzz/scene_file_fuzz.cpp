@@ -18,7 +18,8 @@
 //   ./scene_file_fuzz -max_total_time=60 -rss_limit_mb=4096 corpus
 //
 // The scenes' maps and clips come from the assets folder ($SNEAKOUT_ASSETS,
-// else the source tree's), so the shipped scenes in the corpus draw the house.
+// else the one beside the binary: the repository's, built as above), so the
+// shipped scenes in the corpus draw the house.
 
 #include "app/AllComponents.h"
 #include "engine/Engine.h"

@@ -6,6 +6,7 @@
 #include "app/SceneLister.h"
 #include "app/SettingsTool.h"
 #include "app/StrictParse.h"
+#include "desktop/Bindings.h"
 #include "engine/content/SceneCatalog.h"
 #include "engine/settings/Settings.h"
 
@@ -65,10 +66,15 @@ A catch counts once it has sent the boy to his punishment or ended the game.
 Exit status: 0 for a run that ended, 2 for bad arguments, input scripts or
 scene files (one line on stderr, nothing runs), 3 for a run that ended but
 could not save all it wrote to the store (one line on stderr naming the store
-and the keys not saved) or its screenshot; a screenshot with no OpenGL 3.3
-context on the machine exits 2 with one line before anything runs; settings commands exit 1 when the store cannot be
-read or saved (the store says why on stderr), and `settings get` exits 1 for
-an absent key.)";
+and the keys not saved) or its screenshot; a window with no display, or a
+window or screenshot with no OpenGL 3.3 context on the machine, exits 2 with
+one line before anything runs; settings commands exit 1 when the store cannot
+be read or saved (the store says why on stderr), and `settings get` exits 1
+for an absent key.
+
+The window plays in real time until it is closed (or for --seconds or
+--frames); while it has no focus the game holds still. F12 saves a screenshot
+into the data folder's screenshots/ and logs its path.)";
 
 struct SettingsArgs {
     std::string key;
@@ -116,7 +122,8 @@ bool parseSize(const std::string& text, int& width, int& height) {
 
 void addScreenshotOptions(CLI::App& app, RunOptions& run) {
     app.add_option("--screenshot", run.screenshot,
-                   "Run headless and draw the last frame into this PNG, with no display");
+                   "Run headless and draw the last frame into this PNG, with no display "
+                   "(with --window, the window's last frame)");
     app.add_option_function<std::string>(
            "--size",
            [&run](const std::string& text) {
@@ -125,7 +132,7 @@ void addScreenshotOptions(CLI::App& app, RunOptions& run) {
                        "--size",
                        fmt::format("expected WIDTHxHEIGHT, 16 to 8192 each, got {}", text));
            },
-           "The screenshot's size in pixels")
+           "The screenshot's size in pixels, and the window's")
         ->type_name("WxH")
         ->default_str("1280x720");
     app.add_flag("--debug-view", run.debugView,
@@ -133,11 +140,14 @@ void addScreenshotOptions(CLI::App& app, RunOptions& run) {
                  "ring and path, trigger zones, door sides, the navigation mesh");
 }
 
-void addRunOptions(CLI::App& app, RunOptions& run, double& seconds, CLI::Option*& frames) {
+void addRunOptions(CLI::App& app, RunOptions& run, double& seconds, CLI::Option*& frames,
+                   CLI::Option*& secondsOption) {
     app.add_option("--scene", run.scene,
-                   "The scene of the build to play after the first frame of the first one");
-    auto* secondsOption =
-        app.add_option("--seconds", seconds, "How long to run, in unscaled seconds")
+                   "The scene of the build to play after the first frame of the first one "
+                   "(default: stay in the first)");
+    secondsOption =
+        app.add_option("--seconds", seconds,
+                       "How long to run, in unscaled seconds (a window runs until it is closed)")
             ->check(kDecimal)
             ->check(CLI::Range(0.0, 1.0e6))
             ->capture_default_str();
@@ -145,7 +155,8 @@ void addRunOptions(CLI::App& app, RunOptions& run, double& seconds, CLI::Option*
                  ->check(kCount)
                  ->check(CLI::Range(std::int64_t{0}, std::int64_t{1'000'000'000}))
                  ->excludes(secondsOption);
-    app.add_option("--fps", run.fps, "Frames per unscaled second; each frame is 1/FPS long")
+    app.add_option("--fps", run.fps,
+                   "Frames per unscaled second of a headless run; each frame is 1/FPS long")
         ->check(kDecimal)
         ->check(CLI::Range(1.0f, 1000.0f))
         ->capture_default_str();
@@ -239,13 +250,18 @@ int CommandLine::run(int argc, char** argv) {
 
     CLI::App app("A stealth game in a family house: find two keys and get out.", "sneakout");
     bool headless = false;
-    app.add_flag("--headless", headless, "Run without a window, log and traces on stdout");
+    auto* headlessFlag =
+        app.add_flag("--headless", headless, "Run without a window, log and traces on stdout");
     RunOptions run;
+    app.add_flag("--window", run.window,
+                 "Play in the window even with --screenshot (the window is the default)")
+        ->excludes(headlessFlag);
     run.dataDir = engine::Settings::defaultFolder();
     run.assetsDir = engine::SceneCatalog::defaultAssetsDir();
     double seconds = 10.0;
     CLI::Option* frames = nullptr;
-    addRunOptions(app, run, seconds, frames);
+    CLI::Option* secondsOption = nullptr;
+    addRunOptions(app, run, seconds, frames, secondsOption);
     addScreenshotOptions(app, run);
     std::string listed;
     CLI::App* scene = addSceneCommand(app, listed);
@@ -253,7 +269,7 @@ int CommandLine::run(int argc, char** argv) {
     SettingsArgs settingsArgs;
     CLI::App* settings = addSettingsCommand(app, settingsArgs);
     app.require_subcommand(0, 1);
-    app.footer(kRunFooter);
+    app.footer(std::string(kRunFooter) + "\n\n" + desktop::Bindings::help());
 
     try {
         app.parse(argc, argv);
@@ -266,12 +282,13 @@ int CommandLine::run(int argc, char** argv) {
     if (scene->parsed()) return SceneLister::run(listed, run.assetsDir, stdout, stderr);
     if (scenes->parsed()) return SceneLister::listBuild(run.assetsDir, stdout, stderr);
     if (settings->parsed()) return runSettings(*settings, settingsArgs, run.dataDir);
+    // A screenshot alone is drawn with no display, as scripts that make them expect.
+    run.window = run.window || (!headless && run.screenshot.empty());
     // A window plays its sound; headless runs and screenshots keep silent time.
-    if (!headless && run.screenshot.empty() && app.count("--audio") == 0)
-        run.audio = engine::AudioSystem::Output::OpenAl;
-    if (!headless && run.screenshot.empty())
-        return refuse("this build has no window yet; run with --headless (see --help)");
-    if (!frames->count()) run.frames = std::llround(seconds * run.fps);
+    if (run.window && app.count("--audio") == 0) run.audio = engine::AudioSystem::Output::OpenAl;
+    run.framesGiven = frames->count() > 0;
+    if (secondsOption->count()) run.windowSeconds = seconds;
+    if (!run.framesGiven) run.frames = std::llround(seconds * run.fps);
     return HeadlessRunner(std::move(run), stdout, stderr).run();
 }
 

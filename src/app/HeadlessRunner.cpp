@@ -5,6 +5,7 @@
 #include "app/SceneProbe.h"
 #include "app/ScriptPlayer.h"
 #include "app/StreamLog.h"
+#include "app/WindowPlay.h"
 #include "desktop/OffscreenView.h"
 #include "engine/Engine.h"
 #include "engine/content/SceneCatalog.h"
@@ -123,16 +124,21 @@ int HeadlessRunner::play() {
     StreamLog log(out_);
     // Before the store opens: a machine that cannot draw leaves it untouched.
     desktop::OffscreenView view;
-    if (!options_.screenshot.empty())
-        if (const Refusal refusal =
-                view.open(options_.width, options_.height, options_.assetsDir)) {
-            fmt::print(err_, "sneakout: {}\n", refusal.reason());
-            return kExitRefused;
-        }
+    WindowPlay window;
+    Refusal cannotDraw = Refusal::none();
+    if (options_.window)
+        cannotDraw = window.open(options_);
+    else if (!options_.screenshot.empty())
+        cannotDraw = view.open(options_.width, options_.height, options_.assetsDir);
+    if (cannotDraw) {
+        fmt::print(err_, "sneakout: {}\n", cannotDraw.reason());
+        return kExitRefused;
+    }
     view.renderer().debugView = options_.debugView;
     engine::Engine engine(engine::EngineConfig{options_.dataDir, options_.seed});
-    // A headless run has no desktop to show a web page on.
-    engine.services().get<engine::WebPages>().setOpener(std::make_shared<LoggedWebOpener>());
+    // A headless run has no desktop to show a web page on; the window opens them.
+    if (!options_.window)
+        engine.services().get<engine::WebPages>().setOpener(std::make_shared<LoggedWebOpener>());
     // Made before the first scene starts, so a script can count from its start too.
     ScriptPlayer player(script_, engine);
     Refusal refusal = engine::SceneCatalog::install(engine, options_.assetsDir);
@@ -146,18 +152,23 @@ int HeadlessRunner::play() {
     if (!options_.scene.empty() && options_.scene != first) engine.scenes().load(options_.scene);
 
     RunSummary summary;
-    const float delta = 1.0f / options_.fps;
     double played = 0.0;
-    for (std::int64_t frame = 1; frame <= options_.frames; ++frame) {
-        const double time = static_cast<double>(frame) / options_.fps;
-        if (!player.runDue(time)) break;
+    const auto step = [&](std::int64_t frame, double time, float delta) {
+        if (!player.runDue(time)) return false;
         engine.frame(delta);
         played = time;
         summary.afterFrame(engine);
         tracer_.afterFrame(frame, time, engine, out_);
-        if (engine.quitRequested()) break;
+        return !engine.quitRequested();
+    };
+    if (options_.window) {
+        window.play(engine, step);
+    } else {
+        const float delta = 1.0f / options_.fps;
+        for (std::int64_t frame = 1; frame <= options_.frames; ++frame)
+            if (!step(frame, static_cast<double>(frame) / options_.fps, delta)) break;
     }
-    const Refusal notShot = screenshot(view, engine);
+    const Refusal notShot = options_.window ? screenshot(window, engine) : screenshot(view, engine);
     // The last save comes after the scenes are gone, so the closing lines follow it.
     engine.shutDown();
     fmt::print(out_, "I {}\n", summary.line(played));
@@ -167,14 +178,14 @@ int HeadlessRunner::play() {
     return notShot || notSaved ? kExitNotSaved : kExitOk;
 }
 
-Refusal HeadlessRunner::screenshot(desktop::OffscreenView& view, engine::Engine& engine) {
+template <class View> Refusal HeadlessRunner::screenshot(View& view, engine::Engine& engine) {
     if (options_.screenshot.empty()) return Refusal::none();
     const render::FrameStats stats = view.render(engine);
     if (Refusal refusal = view.save(options_.screenshot))
         return Refusal("sneakout: " + refusal.reason());
+    const engine::Vec2 frame = view.frame();
     fmt::print(out_, "I screenshot {} ({}x{}, {} draw calls, {} triangles)\n",
-               options_.screenshot.string(), options_.width, options_.height, stats.drawCalls,
-               stats.triangles);
+               options_.screenshot.string(), frame.x, frame.y, stats.drawCalls, stats.triangles);
     return Refusal::none();
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class Engine;
 namespace app {
 
 struct RunOptions {
+    // Empty plays the first scene of the build after Boot.
     std::string scene;
     std::int64_t frames = 600;
     float fps = 60.0f;
@@ -34,16 +36,22 @@ struct RunOptions {
     std::filesystem::path screenshot;
     int width = 1280;
     int height = 720;
-    // The AI debug view drawn over the screenshot.
+    // The AI debug view drawn over the frame.
     bool debugView = false;
     // Where the sound goes: silent keeps time only, as tests and scripted runs want.
     engine::AudioSystem::Output audio = engine::AudioSystem::Output::Silent;
+    // Plays in the game's window, in real time: until it is closed, or for
+    // `frames` frames when framesGiven, or for windowSeconds when given.
+    bool window = false;
+    bool framesGiven = false;
+    std::optional<double> windowSeconds;
 };
 
-// Plays a scene without a window: the build's first scene, then the chosen
-// scene (if any) from the end of the first frame, for a fixed number of
-// frames of one fixed delta, fed by an input script, with the log and the
+// Plays a scene: the build's first scene, then the chosen scene (if any) from
+// the end of the first frame, fed by an input script, with the log and the
 // traces on `out`; with a screenshot asked for, the last frame drawn into it.
+// Without a window it plays a fixed number of frames of one fixed delta; in
+// the window the same frames run in real time (see WindowPlay).
 class HeadlessRunner {
 public:
     HeadlessRunner(RunOptions options, std::FILE* out, std::FILE* err)
@@ -60,7 +68,7 @@ private:
     engine::Refusal checkScenes() const;
     int play();
     // None once the last frame is in the screenshot asked for, or none was asked for.
-    engine::Refusal screenshot(desktop::OffscreenView& view, engine::Engine& engine);
+    template <class View> engine::Refusal screenshot(View& view, engine::Engine& engine);
 
     RunOptions options_;
     std::FILE* out_;

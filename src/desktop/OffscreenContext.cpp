@@ -1,8 +1,8 @@
 #include "desktop/OffscreenContext.h"
 
+#include "desktop/FramePixels.h"
 #include "render/GlCheck.h"
 
-#include <cstring>
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
@@ -98,16 +98,7 @@ void OffscreenContext::createFramebuffer() {
 }
 
 std::vector<std::uint8_t> OffscreenContext::readPixels() const {
-    const auto row = static_cast<std::size_t>(width_) * 4;
-    std::vector<std::uint8_t> bottomUp(row * static_cast<std::size_t>(height_));
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    render::glCheck("OffscreenContext::readPixels");
-    std::vector<std::uint8_t> topDown(bottomUp.size());
-    for (std::size_t y = 0; y < static_cast<std::size_t>(height_); ++y)
-        std::memcpy(topDown.data() + y * row,
-                    bottomUp.data() + (static_cast<std::size_t>(height_) - 1 - y) * row, row);
-    return topDown;
+    return readFramePixels(width_, height_);
 }
 
 } // namespace desktop

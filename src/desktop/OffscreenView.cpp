@@ -1,35 +1,11 @@
 #include "desktop/OffscreenView.h"
 
+#include "desktop/DriverAllocations.h"
 #include "desktop/PngFile.h"
 
 #include <epoxy/gl.h>
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace desktop {
-
-namespace {
-
-// Mesa's driver keeps a few allocations of its own to the end of the process
-// and is unloaded before the leak check can name it: not ours to report.
-class DriverAllocations {
-public:
-    DriverAllocations() {
-#ifdef __SANITIZE_ADDRESS__
-        __lsan_disable();
-#endif
-    }
-    ~DriverAllocations() {
-#ifdef __SANITIZE_ADDRESS__
-        __lsan_enable();
-#endif
-    }
-    DriverAllocations(const DriverAllocations&) = delete;
-    DriverAllocations& operator=(const DriverAllocations&) = delete;
-};
-
-} // namespace
 
 engine::Refusal OffscreenView::open(int width, int height, const std::filesystem::path& assetsDir) {
     const DriverAllocations driver;

@@ -24,6 +24,9 @@ public:
     // Writes the last frame drawn as a PNG, or refuses naming the file.
     engine::Refusal save(const std::filesystem::path& file) const;
 
+    engine::Vec2 frame() const {
+        return {static_cast<float>(width()), static_cast<float>(height())};
+    }
     int width() const { return context_.width(); }
     int height() const { return context_.height(); }
     render::SceneRenderer& renderer() { return renderer_; }

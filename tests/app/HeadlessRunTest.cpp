@@ -1,5 +1,6 @@
 #include "Sneakout.h"
 #include "TempFolder.h"
+#include "engine/content/SceneCatalog.h"
 #include "support/CaseName.h"
 
 #include <filesystem>
@@ -302,7 +303,8 @@ class EditedShippedAssets : public ::testing::TestWithParam<Edit> {};
 TEST_P(EditedShippedAssets, refuseTheRunWithOneLineNamingThePlace) {
     TempFolder folder;
     const std::filesystem::path assets = folder.path() / "assets";
-    std::filesystem::copy(SNEAKOUT_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(engine::SceneCatalog::defaultAssetsDir(), assets,
+                          std::filesystem::copy_options::recursive);
     const std::filesystem::path file = assets / GetParam().file;
     if (GetParam().find) {
         std::ifstream in(file);
@@ -440,15 +442,25 @@ INSTANTIATE_TEST_SUITE_P(ReadOnlyOrFullDisk, UnsavedRun,
 TEST(CommandLine, helpDescribesEveryCommandAndExitsZero) {
     const Sneakout result = Sneakout::run({"--help"});
     EXPECT_EQ(result.status, 0);
-    for (const char* topic : {"--headless", "--trace-every", "at SECONDS call", "after SCENE",
-                              "scene", "settings", "Exit status", "--screenshot", "--size"})
+    for (const char* topic :
+         {"--headless", "--window", "--trace-every", "at SECONDS call", "after SCENE", "scene",
+          "settings", "Exit status", "--screenshot", "--size", "Controls:"})
         EXPECT_NE(result.out.find(topic), std::string::npos) << topic;
 }
 
-TEST(CommandLine, withoutAWindowAPlainStartAsksForHeadless) {
-    const Sneakout result = Sneakout::run({});
+TEST(CommandLine, withNoDisplayAPlainStartSaysSoInOneLineAndLeavesTheStoreAlone) {
+    TempFolder folder;
+    const Sneakout result =
+        Sneakout::run({"--data-dir", (folder.path() / "data").string()}, "/dev/null",
+                      {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
     EXPECT_EQ(result.status, 2);
-    EXPECT_NE(result.err.find("--headless"), std::string::npos);
+    EXPECT_EQ(result.err.rfind("sneakout: no display to open the window on; --headless runs "
+                               "without one",
+                               0),
+              0u)
+        << result.err;
+    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "data")) << "the store was touched";
 }
 
 // The view is made before anything runs, so what it lacks leaves the store alone.
@@ -459,6 +471,25 @@ TEST_F(HeadlessRun, aScreenshotWithoutItsMaterialTableIsRefusedBeforeTheStoreOpe
     EXPECT_EQ(result.err.rfind("sneakout: materials.json: cannot open ", 0), 0u) << result.err;
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "shot.png"));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "data")) << "the store was touched";
+}
+
+} // namespace
+
+namespace {
+
+// Installed under a prefix, the game finds its assets there, not in the tree it was built in.
+TEST(InstalledGame, findsItsAssetsUnderItsPrefix) {
+    TempFolder folder;
+    const std::string build = std::filesystem::path(SNEAKOUT_BINARY).parent_path().string();
+    const Sneakout result =
+        Sneakout::shell("cmake --install \"$BUILD\" --prefix prefix >/dev/null\n"
+                        "prefix/bin/sneakout --headless --scene GamePlay --frames 2 --data-dir data\n",
+                        folder.path(), {"BUILD=" + build, "SNEAKOUT_ASSETS="});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(
+        std::filesystem::exists(folder.path() / "prefix/share/sneakout/assets/scenes/build.json"));
+    EXPECT_NE(result.out.find("I run ended in GamePlay after 0.0 s"), std::string::npos)
+        << result.out;
 }
 
 } // namespace

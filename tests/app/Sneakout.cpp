@@ -83,8 +83,9 @@ Sneakout collect(std::vector<std::string> argv, std::vector<std::string> environ
 
 } // namespace
 
-Sneakout Sneakout::run(const std::vector<std::string>& args, const std::filesystem::path& input) {
-    return collect(commandLine(args), environmentWith({}), input);
+Sneakout Sneakout::run(const std::vector<std::string>& args, const std::filesystem::path& input,
+                       const std::vector<std::string>& environment) {
+    return collect(commandLine(args), environmentWith(environment), input);
 }
 
 Sneakout Sneakout::shell(const std::string& commands, const std::filesystem::path& in,

@@ -12,9 +12,11 @@ struct Sneakout {
     std::string out;
     std::string err;
 
-    // `input` is what the run reads on its standard input.
+    // `input` is what the run reads on its standard input; `environment`
+    // ("NAME=value") goes over this process's own.
     static Sneakout run(const std::vector<std::string>& args,
-                        const std::filesystem::path& input = "/dev/null");
+                        const std::filesystem::path& input = "/dev/null",
+                        const std::vector<std::string>& environment = {});
     // Runs `commands` as `sh -e` would, in the folder `in`, with the
     // variables of `environment` ("NAME=value") over this process's own.
     static Sneakout shell(const std::string& commands, const std::filesystem::path& in,

@@ -97,8 +97,16 @@ std::filesystem::path SceneCatalog::sceneFile(const std::filesystem::path& asset
 
 std::filesystem::path SceneCatalog::defaultAssetsDir() {
     const char* overridden = std::getenv("SNEAKOUT_ASSETS");
-    return overridden && *overridden ? std::filesystem::path(overridden)
-                                     : std::filesystem::path(SNEAKOUT_ASSETS_DIR);
+    if (overridden && *overridden) return overridden;
+    std::error_code error;
+    const std::filesystem::path program =
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    const std::filesystem::path beside = program / "assets";
+    const std::filesystem::path installed = program.parent_path() / "share" / "sneakout" / "assets";
+    if (!std::filesystem::is_directory(beside, error) &&
+        std::filesystem::is_directory(installed, error))
+        return installed;
+    return beside;
 }
 
 } // namespace engine

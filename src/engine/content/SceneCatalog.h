@@ -36,7 +36,8 @@ public:
     // The file a scene of the build is read from.
     static std::filesystem::path sceneFile(const std::filesystem::path& assetsDir,
                                            std::string_view name);
-    // $SNEAKOUT_ASSETS when set, else the assets folder of the source tree.
+    // $SNEAKOUT_ASSETS when set, else the program's own: "assets" beside it,
+    // or installed under its prefix ("bin/../share/sneakout/assets").
     static std::filesystem::path defaultAssetsDir();
 };
 

@@ -113,11 +113,13 @@ TEST_F(SceneCatalogTest, aClipNamedWithoutAClipListBlamesTheMissingList) {
                   (assets() / "audio" / "clips.json").string() + " is missing");
 }
 
-TEST(SceneCatalog, assetsFolderCanBeMovedByTheEnvironment) {
+TEST(SceneCatalog, assetsFolderIsTheProgramsOwnUnlessTheEnvironmentMovesIt) {
     const char* before = std::getenv("SNEAKOUT_ASSETS");
     const std::string saved = before ? before : "";
     ::unsetenv("SNEAKOUT_ASSETS");
-    EXPECT_EQ(SceneCatalog::defaultAssetsDir(), std::filesystem::path(SNEAKOUT_ASSETS_DIR));
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    EXPECT_EQ(SceneCatalog::defaultAssetsDir(), program.parent_path() / "assets");
+    EXPECT_TRUE(std::filesystem::exists(SceneCatalog::defaultAssetsDir() / "scenes/build.json"));
     ::setenv("SNEAKOUT_ASSETS", "/opt/sneakout/assets", 1);
     EXPECT_EQ(SceneCatalog::defaultAssetsDir(), std::filesystem::path("/opt/sneakout/assets"));
     if (before)

@@ -1,0 +1,137 @@
+#include "app/WindowPlay.h"
+
+#include "app/HeadlessRunner.h"
+#include "desktop/DriverAllocations.h"
+#include "desktop/InputRouter.h"
+#include "desktop/PngFile.h"
+#include "engine/Engine.h"
+#include "engine/log/Log.h"
+#include "services/TouchInput.h"
+
+#include <algorithm>
+#include <ctime>
+#include <fmt/format.h>
+#include <system_error>
+
+namespace app {
+
+namespace {
+
+// A longer frame (a stall, the window dragged) plays as this long, so nothing leaps.
+constexpr float kLongestFrame = 0.1f;
+// How long the loop sleeps on the events while the window has no focus, in milliseconds.
+constexpr int kUnfocusedWait = 100;
+
+// A new file in the data folder's screenshots/, named for when it was taken
+// and numbered within its second, so the names sort as they were taken.
+std::filesystem::path newScreenshotFile(const std::filesystem::path& dataDir) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
+    const std::filesystem::path folder = dataDir / "screenshots";
+    std::filesystem::path file;
+    for (int count = 1; file.empty() || std::filesystem::exists(file); ++count)
+        file = folder / fmt::format("sneakout-{}-{}.png", stamp, count);
+    return file;
+}
+
+} // namespace
+
+engine::Refusal WindowPlay::open(const RunOptions& options) {
+    if (engine::Refusal refusal = window_.open("sneakout", options.width, options.height))
+        return refusal;
+    if (options.framesGiven) frames_ = options.frames;
+    seconds_ = options.windowSeconds;
+    dataDir_ = options.dataDir;
+    return renderer_.init(options.assetsDir);
+}
+
+void WindowPlay::play(engine::Engine& engine, const Step& step) {
+    bool screenshotAsked = false;
+    desktop::InputRouter router(engine, [&](desktop::Action::Kind kind) {
+        if (kind == desktop::Action::Kind::Fullscreen) window_.toggleFullscreen();
+        if (kind == desktop::Action::Kind::Screenshot) screenshotAsked = true;
+    });
+    const auto& touch = engine.services().get<services::TouchInput>();
+    std::optional<desktop::CursorState> cursor;
+    bool focused = true;
+    bool open = true;
+    double played = 0.0;
+    std::int64_t frame = 0;
+    std::uint64_t last = SDL_GetPerformanceCounter();
+    while (open && !lengthPlayed(frame, played)) {
+        if (!focused) SDL_WaitEventTimeout(nullptr, kUnfocusedWait);
+        open = handleEvents(router, focused);
+        const auto now = desktop::CursorState::of(touch, engine.time().timeScale(), focused);
+        if (cursor != now) {
+            window_.applyCursor(now);
+            router.setCursor(now);
+            cursor = now;
+        }
+        const engine::Vec2 size = window_.frame();
+        router.setFrame(size, window_.pixelsPerPoint());
+        const std::uint64_t counter = SDL_GetPerformanceCounter();
+        const float delta =
+            std::min(kLongestFrame, static_cast<float>(counter - last) /
+                                        static_cast<float>(SDL_GetPerformanceFrequency()));
+        last = counter;
+        if (focused && open) {
+            router.beforeFrame(delta);
+            if (!step(++frame, played + delta, delta)) open = false;
+            played += delta;
+        }
+        render(engine);
+        if (screenshotAsked) saveScreenshot();
+        screenshotAsked = false;
+        window_.present();
+    }
+}
+
+bool WindowPlay::handleEvents(desktop::InputRouter& router, bool& focused) {
+    bool open = true;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) open = false;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            focused = false;
+            router.releaseAll();
+        }
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            focused = true;
+        if (focused) router.handle(event);
+    }
+    return open;
+}
+
+bool WindowPlay::lengthPlayed(std::int64_t frames, double played) const {
+    return (frames_ && frames >= *frames_) || (seconds_ && played >= *seconds_);
+}
+
+void WindowPlay::saveScreenshot() {
+    if (dataDir_.empty()) {
+        engine::Log::warning("screenshot not taken: the run keeps no data folder");
+        return;
+    }
+    const std::filesystem::path file = newScreenshotFile(dataDir_);
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (const engine::Refusal refusal = save(file))
+        engine::Log::error("{}", refusal.reason());
+    else
+        engine::Log::info("screenshot {}", file.string());
+}
+
+render::FrameStats WindowPlay::render(engine::Engine& engine) {
+    const desktop::DriverAllocations driver;
+    const engine::Vec2 size = window_.frame();
+    return renderer_.draw(engine, static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+engine::Refusal WindowPlay::save(const std::filesystem::path& file) const {
+    const engine::Vec2 size = window_.frame();
+    return desktop::writePng(file, static_cast<int>(size.x), static_cast<int>(size.y),
+                             window_.readPixels());
+}
+
+} // namespace app

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "desktop/GameWindow.h"
+#include "engine/refusal/Refusal.h"
+#include "render/SceneRenderer.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace desktop {
+class InputRouter;
+}
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+struct RunOptions;
+
+// Plays a run in the game's window, in real time: the player's keys, mouse,
+// fingers and controller go into the engine's input, and each frame is drawn
+// and shown at the screen's refresh. While the window has no focus the game
+// holds still: no frame runs, and whatever was held is let go.
+class WindowPlay {
+public:
+    // One frame of the run: its number, its unscaled time since the run began
+    // and its length; false ends the run.
+    using Step = std::function<bool(std::int64_t frame, double time, float delta)>;
+
+    // Opens the window and readies its renderer, or refuses in one line.
+    engine::Refusal open(const RunOptions& options);
+    // Runs frames until the window is closed, `step` ends the run, or the
+    // run's --frames or --seconds are played.
+    void play(engine::Engine& engine, const Step& step);
+    // Draws the running scene once more, for a screenshot of the last frame.
+    render::FrameStats render(engine::Engine& engine);
+    // Writes the frame drawn last as a PNG, or refuses naming the file.
+    engine::Refusal save(const std::filesystem::path& file) const;
+    engine::Vec2 frame() const { return window_.frame(); }
+
+private:
+    // Hands the events waiting to the router, following the focus; false once the window is closed.
+    bool handleEvents(desktop::InputRouter& router, bool& focused);
+    bool lengthPlayed(std::int64_t frames, double played) const;
+    void saveScreenshot();
+
+    desktop::GameWindow window_;
+    render::SceneRenderer renderer_;
+    std::optional<std::int64_t> frames_;
+    std::optional<double> seconds_;
+    std::filesystem::path dataDir_;
+};
+
+} // namespace app

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <SDL.h>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace desktop {
+
+// What a key, a mouse button or a controller button is held or pressed for.
+struct Action {
+    enum class Kind {
+        // An engine button, held while any of its inputs is down (Crouch, Interact).
+        Hold,
+        // The first shown, interactable scene button of these names, clicked on press.
+        Click,
+        // Adds `x` (right) and `y` (ahead) to the move while held.
+        Move,
+        Fullscreen,
+        Screenshot,
+    };
+
+    Kind kind;
+    // Hold: the engine button; Click: button object names, space-separated, tried in order.
+    std::string_view names;
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+// One key (with Alt held or not), mouse button or controller button.
+struct Trigger {
+    enum class Device { Key, AltKey, Mouse, Pad };
+
+    Device device;
+    int code;
+
+    friend bool operator==(const Trigger&, const Trigger&) = default;
+};
+
+struct Binding {
+    Action action;
+    std::vector<Trigger> triggers;
+    // What it does, for --help and the README's controls table.
+    std::string_view does;
+};
+
+// A row of the controls table: the keyboard and mouse, the controller, what it does.
+struct ControlRow {
+    std::string keys;
+    std::string pad;
+    std::string does;
+};
+
+// The game's controls: every key, mouse and controller button, in one table.
+class Bindings {
+public:
+    static std::span<const Binding> all();
+    // What `trigger` is bound to, or nothing. A key with Alt held reads its
+    // Alt binding when it has one, else its plain one.
+    static const Binding* find(Trigger trigger);
+    // Every binding, then the pointer, the sticks and touch, as the help and the README list them.
+    static std::vector<ControlRow> table();
+    // The table as --help prints it, a line a row.
+    static std::string help();
+};
+
+} // namespace desktop

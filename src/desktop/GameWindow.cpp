@@ -1,0 +1,124 @@
+#include "desktop/GameWindow.h"
+
+#include "desktop/DriverAllocations.h"
+#include "desktop/FramePixels.h"
+
+#include <cstdlib>
+#include <epoxy/gl.h>
+#include <fmt/format.h>
+
+namespace desktop {
+
+namespace {
+
+// The refresh a display reports none for is taken as the common one.
+constexpr int kFallbackRefresh = 60;
+
+constexpr const char* kNoDisplay = "no display to open the window on; --headless runs without one";
+
+engine::Refusal sdlRefusal(std::string_view what) {
+    return engine::Refusal(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+bool variableSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// SDL falls back on drivers that show nothing; they serve only who asks for them by name.
+bool showsNothing(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+} // namespace
+
+GameWindow::~GameWindow() {
+    const DriverAllocations driver;
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdl_) SDL_Quit();
+}
+
+engine::Refusal GameWindow::open(const std::string& title, int width, int height) {
+    const DriverAllocations driver;
+    // Fingers are read as fingers; SDL's mouse copies of them would press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    const bool driverAsked = variableSet("SDL_VIDEODRIVER");
+    if (!driverAsked && !variableSet("DISPLAY") && !variableSet("WAYLAND_DISPLAY"))
+        return engine::Refusal(
+            fmt::format("{} ($DISPLAY and $WAYLAND_DISPLAY are unset)", kNoDisplay));
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) return sdlRefusal(kNoDisplay);
+    sdl_ = true;
+    if (!driverAsked && showsNothing(SDL_GetCurrentVideoDriver()))
+        return engine::Refusal(kNoDisplay);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#ifndef NDEBUG
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_DEBUG_FLAG);
+#endif
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) return sdlRefusal("the window did not open");
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) return sdlRefusal("no OpenGL 3.3 core context for the window");
+    if (epoxy_gl_version() < 33) return engine::Refusal("the window's OpenGL is older than 3.3");
+    // Adaptive sync first, where the driver has it; plain vsync else.
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    return engine::Refusal::none();
+}
+
+void GameWindow::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) SDL_GetWindowSize(window_, &windowed_.x, &windowed_.y);
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Without a window manager nobody gives the window its own size back.
+    if (full) SDL_SetWindowSize(window_, windowed_.x, windowed_.y);
+}
+
+void GameWindow::applyCursor(CursorState cursor) {
+    SDL_SetRelativeMouseMode(cursor.locked ? SDL_TRUE : SDL_FALSE);
+    SDL_ShowCursor(cursor.visible && !cursor.locked ? SDL_ENABLE : SDL_DISABLE);
+}
+
+engine::Vec2 GameWindow::frame() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+float GameWindow::pixelsPerPoint() const {
+    int points = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &points, &height);
+    return points > 0 ? frame().x / static_cast<float>(points) : 1.0f;
+}
+
+std::vector<std::uint8_t> GameWindow::readPixels() const {
+    const engine::Vec2 size = frame();
+    return readFramePixels(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+void GameWindow::present() {
+    const DriverAllocations driver;
+    SDL_GL_SwapWindow(window_);
+    SDL_DisplayMode mode{};
+    const int refresh = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0
+                            ? mode.refresh_rate
+                            : kFallbackRefresh;
+    const std::uint64_t period =
+        SDL_GetPerformanceFrequency() / static_cast<std::uint64_t>(refresh);
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (lastPresent_ && now - lastPresent_ < period) {
+        const std::uint64_t rest =
+            (period - (now - lastPresent_)) * 1000 / SDL_GetPerformanceFrequency();
+        SDL_Delay(static_cast<Uint32>(rest));
+    }
+    lastPresent_ = SDL_GetPerformanceCounter();
+}
+
+} // namespace desktop

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "desktop/CursorState.h"
+#include "engine/math/Math.h"
+#include "engine/refusal/Refusal.h"
+
+#include <SDL.h>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+// The game's resizable window on the desktop, with an OpenGL 3.3 core context
+// and vsync; SDL's video, events and game controllers live as long as it.
+class GameWindow {
+public:
+    GameWindow() = default;
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Opens the window with its context current, or refuses in one line
+    // saying what the machine lacks: a display, or OpenGL 3.3.
+    engine::Refusal open(const std::string& title, int width, int height);
+
+    // Desktop-sized fullscreen and back to the window.
+    void toggleFullscreen();
+    void applyCursor(CursorState cursor);
+    // The frame's size in pixels, which a high-density screen makes larger
+    // than the window's size in points.
+    engine::Vec2 frame() const;
+    float pixelsPerPoint() const;
+    // What was drawn, RGBA, the top row first; read before `present`.
+    std::vector<std::uint8_t> readPixels() const;
+    // Shows the frame drawn. The swap waits for the screen's refresh, and
+    // where the driver does not, the window sleeps to it.
+    void present();
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    bool sdl_ = false;
+    // The window's size in points before it went fullscreen.
+    SDL_Point windowed_{0, 0};
+    std::uint64_t lastPresent_ = 0;
+};
+
+} // namespace desktop

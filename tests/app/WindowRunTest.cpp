@@ -1,0 +1,137 @@
+#include "Sneakout.h"
+#include "TempFolder.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <stb/stb_image.h>
+#include <string>
+
+// The real window on a virtual X server (xvfb-run), driven by a script and by
+// keys the X server sends, as a player's would be.
+
+namespace {
+
+// The folder of PATH holding `program`, or "" when none does.
+std::string onPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "");
+    for (std::string folder; std::getline(folders, folder, ':');)
+        if (std::filesystem::exists(std::filesystem::path(folder) / program)) return folder;
+    return {};
+}
+
+// Share of the picture's pixels unlike its top left one; -1 when it does not read.
+double unlikeTheCorner(const std::filesystem::path& png) {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    unsigned char* pixels = stbi_load(png.c_str(), &width, &height, &channels, 4);
+    if (!pixels) return -1.0;
+    long unlike = 0;
+    const long count = static_cast<long>(width) * height;
+    for (long i = 1; i < count; ++i)
+        for (int c = 0; c < 3; ++c)
+            if (pixels[i * 4 + c] != pixels[c]) {
+                ++unlike;
+                break;
+            }
+    stbi_image_free(pixels);
+    return static_cast<double>(unlike) / static_cast<double>(count);
+}
+
+// The number of the last traced frame.
+long lastTracedFrame(const std::string& out) {
+    const std::size_t at = out.rfind("\nT ");
+    return at == std::string::npos ? 0 : std::stol(out.substr(at + 3));
+}
+
+class WindowRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* program : {"xvfb-run", "xdotool"})
+            ASSERT_NE(onPath(program), "")
+                << program
+                << " is not installed (`make test` installs the xvfb and xdotool packages)";
+    }
+
+    // Runs `commands` in a shell on a fresh virtual X server, $SNEAKOUT this build's binary.
+    Sneakout onXServer(const std::string& commands) const {
+        const std::string script = folder.write("on-x.sh", commands).string();
+        return Sneakout::shell("xvfb-run -a -s '-screen 0 1280x720x24' sh -e " + script,
+                               folder.path(),
+                               {std::string("SNEAKOUT=") + SNEAKOUT_BINARY, "SDL_VIDEODRIVER="});
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(WindowRun, playsAScriptForThreeSecondsInRealTimeAndDrawsItsLastFrame) {
+    folder.write("walk.txt", "at 0.5 call Canvas/SkipPannel/SkipButton#Button.Click\n"
+                             "at 1 look -90 -10\nat 1.5 move 0 1\nat 2.5 move 0 0\n");
+    const auto begun = std::chrono::steady_clock::now();
+    const Sneakout result = onXServer(
+        "\"$SNEAKOUT\" --window --scene GamePlay --seconds 3 --data-dir data --input walk.txt "
+        "--screenshot shot.png --trace time --trace-every 10\n");
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begun;
+    ASSERT_EQ(result.status, 0) << result.err << result.out;
+    EXPECT_NE(result.out.find("I screenshot shot.png (1280x720, "), std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("I run ended in GamePlay after 3.0 s"), std::string::npos)
+        << result.out;
+    EXPECT_GT(unlikeTheCorner(folder.path() / "shot.png"), 0.02) << "the frame is blank";
+    EXPECT_GE(took.count(), 3.0) << "three seconds of play take three seconds";
+    // The screen's refresh paces it (60 a second on the virtual server), not the machine's speed.
+    EXPECT_LE(lastTracedFrame(result.out), 3 * 60 + 20) << result.out;
+}
+
+TEST_F(WindowRun, keysFromTheXServerSkipTheIntroAndSaveAScreenshotIntoTheDataFolder) {
+    const Sneakout result =
+        onXServer("\"$SNEAKOUT\" --scene GamePlay --seconds 4 --data-dir data &\n"
+                  "window=$(xdotool search --sync --name '^sneakout$' | head -n 1)\n"
+                  "sleep 1\n"
+                  "xdotool key --window \"$window\" Return\n"
+                  "sleep 0.5\n"
+                  "xdotool key --window \"$window\" F12\n"
+                  "wait $!\n");
+    ASSERT_EQ(result.status, 0) << result.err << result.out;
+    const std::filesystem::path shots = folder.path() / "data" / "screenshots";
+    ASSERT_TRUE(std::filesystem::is_directory(shots)) << result.out;
+    const std::filesystem::path shot = std::filesystem::directory_iterator(shots)->path();
+    EXPECT_NE(
+        result.out.find("I screenshot " +
+                        (std::filesystem::path("data") / "screenshots" / shot.filename()).string()),
+        std::string::npos)
+        << result.out;
+    EXPECT_GT(unlikeTheCorner(shot), 0.02) << "the frame is blank";
+    const Sneakout play =
+        Sneakout::run({"settings", "get", "play", "--data-dir", (folder.path() / "data").string()});
+    EXPECT_EQ(play.out, "1\n") << "Enter skipped the intro";
+}
+
+// A second window takes the focus for three seconds: the first plays none of them.
+TEST_F(WindowRun, holdsTheGameStillWhileTheWindowHasNoFocus) {
+    const auto begun = std::chrono::steady_clock::now();
+    const Sneakout result = onXServer(
+        "\"$SNEAKOUT\" --scene GamePlay --seconds 4 --data-dir first > first.log &\n"
+        "first=$!\n"
+        "window=$(xdotool search --sync --name '^sneakout$' | head -n 1)\n"
+        "xdotool windowfocus \"$window\"\n"
+        "sleep 1\n"
+        "\"$SNEAKOUT\" --scene GamePlay --data-dir second > second.log &\n"
+        "second=$!\n"
+        "sleep 1\n"
+        "other=$(xdotool search --name '^sneakout$' | grep -v \"^$window$\" | head -n 1)\n"
+        "xdotool windowfocus \"$other\"\n"
+        "sleep 3\n"
+        "xdotool windowfocus \"$window\"\n"
+        "wait $first\n"
+        "kill $second\n");
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begun;
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_GE(took.count(), 4.0 + 2.5) << "the first window played on without its focus";
+}
+
+} // namespace

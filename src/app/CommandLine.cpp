@@ -256,6 +256,10 @@ int CommandLine::run(int argc, char** argv) {
     app.add_flag("--window", run.window,
                  "Play in the window even with --screenshot (the window is the default)")
         ->excludes(headlessFlag);
+    app.add_option("--record", run.record,
+                   "Write the window's input into this input script; its frames step at "
+                   "--fps, so the script replays headless to the same run")
+        ->excludes(headlessFlag);
     run.dataDir = engine::Settings::defaultFolder();
     run.assetsDir = engine::SceneCatalog::defaultAssetsDir();
     double seconds = 10.0;
@@ -284,6 +288,10 @@ int CommandLine::run(int argc, char** argv) {
     if (settings->parsed()) return runSettings(*settings, settingsArgs, run.dataDir);
     // A screenshot alone is drawn with no display, as scripts that make them expect.
     run.window = run.window || (!headless && run.screenshot.empty());
+    if (!run.record.empty() && !run.inputFile.empty())
+        return refuse("--record writes down a player's input, not a script's: leave out --input");
+    if (!run.record.empty() && !run.window)
+        return refuse("--record needs the window (leave out --screenshot, or add --window)");
     // A window plays its sound; headless runs and screenshots keep silent time.
     if (run.window && app.count("--audio") == 0) run.audio = engine::AudioSystem::Output::OpenAl;
     run.framesGiven = frames->count() > 0;

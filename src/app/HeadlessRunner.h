@@ -45,6 +45,9 @@ struct RunOptions {
     bool window = false;
     bool framesGiven = false;
     std::optional<double> windowSeconds;
+    // The window's input written here as an input script, its frames stepped
+    // at `fps` so that the script replays headless to the same run.
+    std::filesystem::path record;
 };
 
 // Plays a scene: the build's first scene, then the chosen scene (if any) from

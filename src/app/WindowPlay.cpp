@@ -37,6 +37,15 @@ std::filesystem::path newScreenshotFile(const std::filesystem::path& dataDir) {
     return file;
 }
 
+// The command that plays a recording back, for the recording's first line.
+std::string replayLine(const RunOptions& options) {
+    std::string line = "sneakout --headless";
+    if (!options.scene.empty()) line += " --scene " + options.scene;
+    line += fmt::format(" --seed {} --fps {} --input {}", options.seed, options.fps,
+                        options.record.string());
+    return line + " (on a copy of the data folder as it was when the recording began)";
+}
+
 } // namespace
 
 engine::Refusal WindowPlay::open(const RunOptions& options) {
@@ -45,7 +54,15 @@ engine::Refusal WindowPlay::open(const RunOptions& options) {
     if (options.framesGiven) frames_ = options.frames;
     seconds_ = options.windowSeconds;
     dataDir_ = options.dataDir;
-    return renderer_.init(options.assetsDir);
+    if (engine::Refusal refusal = renderer_.init(options.assetsDir)) return refusal;
+    renderer_.debugView = options.debugView;
+    inspector_.open(window_.handle(), window_.context());
+    if (!options.record.empty()) {
+        recordFile_ = options.record;
+        fixedStep_ = 1.0f / options.fps;
+        recorder_ = std::make_unique<ScriptRecorder>(options.fps, replayLine(options));
+    }
+    return engine::Refusal::none();
 }
 
 void WindowPlay::play(engine::Engine& engine, const Step& step) {
@@ -53,7 +70,10 @@ void WindowPlay::play(engine::Engine& engine, const Step& step) {
     desktop::InputRouter router(engine, [&](desktop::Action::Kind kind) {
         if (kind == desktop::Action::Kind::Fullscreen) window_.toggleFullscreen();
         if (kind == desktop::Action::Kind::Screenshot) screenshotAsked = true;
+        if (kind == desktop::Action::Kind::DebugView) renderer_.debugView = !renderer_.debugView;
+        if (kind == desktop::Action::Kind::Inspector) inspector_.toggle();
     });
+    router.setLog(recorder_.get());
     const auto& touch = engine.services().get<services::TouchInput>();
     std::optional<desktop::CursorState> cursor;
     bool focused = true;
@@ -62,6 +82,7 @@ void WindowPlay::play(engine::Engine& engine, const Step& step) {
     std::int64_t frame = 0;
     std::uint64_t last = SDL_GetPerformanceCounter();
     while (open && !lengthPlayed(frame, played)) {
+        if (recorder_) recorder_->beginFrame(frame + 1);
         if (!focused) SDL_WaitEventTimeout(nullptr, kUnfocusedWait);
         open = handleEvents(router, focused);
         const auto now = desktop::CursorState::of(touch, engine.time().timeScale(), focused);
@@ -72,11 +93,7 @@ void WindowPlay::play(engine::Engine& engine, const Step& step) {
         }
         const engine::Vec2 size = window_.frame();
         router.setFrame(size, window_.pixelsPerPoint());
-        const std::uint64_t counter = SDL_GetPerformanceCounter();
-        const float delta =
-            std::min(kLongestFrame, static_cast<float>(counter - last) /
-                                        static_cast<float>(SDL_GetPerformanceFrequency()));
-        last = counter;
+        const float delta = frameLength(last);
         if (focused && open) {
             router.beforeFrame(delta);
             if (!step(++frame, played + delta, delta)) open = false;
@@ -85,8 +102,28 @@ void WindowPlay::play(engine::Engine& engine, const Step& step) {
         render(engine);
         if (screenshotAsked) saveScreenshot();
         screenshotAsked = false;
+        inspector_.draw(engine);
         window_.present();
     }
+    router.setLog(nullptr);
+    saveRecording(frame);
+}
+
+float WindowPlay::frameLength(std::uint64_t& last) const {
+    const std::uint64_t counter = SDL_GetPerformanceCounter();
+    const float measured =
+        static_cast<float>(counter - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+    last = counter;
+    return fixedStep_ > 0.0f ? fixedStep_ : std::min(kLongestFrame, measured);
+}
+
+void WindowPlay::saveRecording(std::int64_t frames) const {
+    if (!recorder_) return;
+    recorder_->finish(frames);
+    if (const engine::Refusal refusal = recorder_->save(recordFile_))
+        engine::Log::error("{}", refusal.reason());
+    else
+        engine::Log::info("recorded {} frames of input into {}", frames, recordFile_.string());
 }
 
 bool WindowPlay::handleEvents(desktop::InputRouter& router, bool& focused) {
@@ -99,7 +136,7 @@ bool WindowPlay::handleEvents(desktop::InputRouter& router, bool& focused) {
         }
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
             focused = true;
-        if (focused) router.handle(event);
+        if (focused && !inspector_.handle(event)) router.handle(event);
     }
     return open;
 }

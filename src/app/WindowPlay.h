@@ -1,12 +1,15 @@
 #pragma once
 
+#include "app/ScriptRecorder.h"
 #include "desktop/GameWindow.h"
+#include "desktop/Inspector.h"
 #include "engine/refusal/Refusal.h"
 #include "render/SceneRenderer.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace desktop {
@@ -45,10 +48,17 @@ private:
     // Hands the events waiting to the router, following the focus; false once the window is closed.
     bool handleEvents(desktop::InputRouter& router, bool& focused);
     bool lengthPlayed(std::int64_t frames, double played) const;
+    // The frame's length: the clock's, or the run's fixed step while recording.
+    float frameLength(std::uint64_t& last) const;
     void saveScreenshot();
+    void saveRecording(std::int64_t frames) const;
 
     desktop::GameWindow window_;
     render::SceneRenderer renderer_;
+    desktop::Inspector inspector_;
+    std::unique_ptr<ScriptRecorder> recorder_;
+    std::filesystem::path recordFile_;
+    float fixedStep_ = 0.0f;
     std::optional<std::int64_t> frames_;
     std::optional<double> seconds_;
     std::filesystem::path dataDir_;

@@ -18,6 +18,9 @@ Trigger altKey(SDL_Scancode code) {
 Trigger pad(SDL_GameControllerButton button) {
     return {Trigger::Device::Pad, button};
 }
+Trigger mouse(int button) {
+    return {Trigger::Device::Mouse, button};
+}
 
 Action hold(std::string_view button) {
     return {Action::Kind::Hold, button};
@@ -56,6 +59,18 @@ const std::vector<Binding>& bindings() {
          {key(SDL_SCANCODE_C), key(SDL_SCANCODE_LCTRL), key(SDL_SCANCODE_RCTRL),
           pad(SDL_CONTROLLER_BUTTON_B)},
          "Crouch and stand up; a push-up in the father's exercise"},
+        {hold(services::TouchInput::kPick),
+         {key(SDL_SCANCODE_F), pad(SDL_CONTROLLER_BUTTON_LEFTSHOULDER)},
+         "pick up the throwable under the crosshair"},
+        {hold(services::TouchInput::kThrow),
+         {key(SDL_SCANCODE_G), mouse(SDL_BUTTON_RIGHT), pad(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER)},
+         "throw what is in hand"},
+        {hold(services::TouchInput::kGun),
+         {key(SDL_SCANCODE_Q), pad(SDL_CONTROLLER_BUTTON_LEFTSTICK)},
+         "take out the ball gun, or put it away"},
+        {hold(services::TouchInput::kShoot),
+         {mouse(SDL_BUTTON_LEFT), pad(SDL_CONTROLLER_BUTTON_RIGHTSTICK)},
+         "shoot a ball (cursor locked)"},
         {click("WashButton PushupButton"),
          {key(SDL_SCANCODE_SPACE), pad(SDL_CONTROLLER_BUTTON_X)},
          "Wash the chore's dirt; count a push-up"},
@@ -81,6 +96,12 @@ const std::vector<Binding>& bindings() {
         {windowAction(Action::Kind::Screenshot),
          {key(SDL_SCANCODE_F12)},
          "screenshot into the data folder (the log names it)"},
+        {windowAction(Action::Kind::DebugView),
+         {key(SDL_SCANCODE_F3)},
+         "the AI debug view: the mother's senses and path, zones, the navigation mesh"},
+        {windowAction(Action::Kind::Inspector),
+         {key(SDL_SCANCODE_F4)},
+         "the live inspector: scenes, components and their fields, settings, time scale"},
     };
     return bindings;
 }
@@ -103,6 +124,10 @@ std::string padName(int button) {
         return "left bumper";
     case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
         return "right bumper";
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+        return "left stick press";
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+        return "right stick press";
     case SDL_CONTROLLER_BUTTON_DPAD_UP:
         return "D-pad up";
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
@@ -129,7 +154,8 @@ std::string nameOf(Trigger trigger) {
     case Trigger::Device::AltKey:
         return "Alt+" + keyName(trigger.code);
     case Trigger::Device::Mouse:
-        return trigger.code == SDL_BUTTON_RIGHT    ? "right mouse button"
+        return trigger.code == SDL_BUTTON_LEFT     ? "left mouse button"
+               : trigger.code == SDL_BUTTON_RIGHT  ? "right mouse button"
                : trigger.code == SDL_BUTTON_MIDDLE ? "middle mouse button"
                                                    : fmt::format("mouse button {}", trigger.code);
     case Trigger::Device::Pad:

@@ -19,6 +19,10 @@ struct Action {
         Move,
         Fullscreen,
         Screenshot,
+        // The AI debug view over the frame, on and off.
+        DebugView,
+        // The live inspector, shown and hidden.
+        Inspector,
     };
 
     Kind kind;

@@ -36,6 +36,9 @@ public:
     // Shows the frame drawn. The swap waits for the screen's refresh, and
     // where the driver does not, the window sleeps to it.
     void present();
+    // For the inspector, which draws on the same window and context.
+    SDL_Window* handle() const { return window_; }
+    SDL_GLContext context() const { return context_; }
 
 private:
     SDL_Window* window_ = nullptr;

@@ -143,8 +143,7 @@ void InputRouter::mouseMotion(const SDL_MouseMotionEvent& event) {
     if (event.which == SDL_TOUCH_MOUSEID) return;
     if (cursor_.locked) {
         // Up the screen is up the view: the look axis's y grows looking up.
-        engine_.input().addLook(
-            Vec2(static_cast<float>(event.xrel), -static_cast<float>(event.yrel)) * kLookPerPixel);
+        look(Vec2(static_cast<float>(event.xrel), -static_cast<float>(event.yrel)) * kLookPerPixel);
         return;
     }
     pointers_.moveTo(PointerRouter::kMouse, frame_, mousePoint(event.x, event.y));
@@ -178,7 +177,7 @@ void InputRouter::finger(const SDL_TouchFingerEvent& event) {
     Finger& finger = found->second;
     if (finger.role == Finger::Role::Look) {
         const Vec2 moved = point - finger.at;
-        engine_.input().addLook(Vec2(moved.x, -moved.y) * kLookPerTouchPixel);
+        look(Vec2(moved.x, -moved.y) * kLookPerTouchPixel);
     }
     finger.at = point;
 }
@@ -234,6 +233,8 @@ void InputRouter::triggerDown(Trigger trigger) {
         break;
     case Action::Kind::Fullscreen:
     case Action::Kind::Screenshot:
+    case Action::Kind::DebugView:
+    case Action::Kind::Inspector:
         if (windowAction_) windowAction_(action.kind);
         break;
     }
@@ -251,13 +252,32 @@ void InputRouter::triggerUp(Trigger trigger) {
 void InputRouter::holdButton(std::string_view button, bool down) {
     int& holders = holds_[button];
     holders += down ? 1 : -1;
-    if (down && holders == 1) engine_.input().press(button);
-    if (!down && holders == 0) engine_.input().release(button);
+    if (down && holders == 1) {
+        engine_.input().press(button);
+        if (log_) log_->pressed(button);
+    }
+    if (!down && holders == 0) {
+        engine_.input().release(button);
+        if (log_) log_->released(button);
+    }
 }
 
 void InputRouter::click(std::string_view names) {
     const engine::Scene* scene = engine_.scenes().active();
-    if (engine::Button* button = scene ? shownButton(*scene, names) : nullptr) button->click();
+    engine::Button* button = scene ? shownButton(*scene, names) : nullptr;
+    if (!button) return;
+    if (log_) log_->clicked(button->object());
+    button->click();
+}
+
+void InputRouter::look(Vec2 delta) {
+    engine_.input().addLook(delta);
+    if (log_) log_->looked(delta);
+}
+
+void InputRouter::setLog(InputLog* log) {
+    log_ = log;
+    pointers_.setLog(log);
 }
 
 Vec2 InputRouter::walk() const {
@@ -278,10 +298,12 @@ Vec2 InputRouter::walk() const {
 void InputRouter::beforeFrame(float delta) {
     if (const engine::Scene* scene = engine_.scenes().active()) pointers_.apply(*scene, frame_);
     const Vec2 walked = walk();
-    if (walked != walked_) engine_.input().setMove(walked);
+    if (walked != walked_) {
+        engine_.input().setMove(walked);
+        if (log_) log_->moved(walked);
+    }
     walked_ = walked;
-    if (rightStick_ != Vec2(0.0f))
-        engine_.input().addLook(rightStick_ * kLookPerStickSecond * delta);
+    if (rightStick_ != Vec2(0.0f)) look(rightStick_ * kLookPerStickSecond * delta);
 }
 
 void InputRouter::releaseAll() {

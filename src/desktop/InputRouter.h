@@ -2,6 +2,7 @@
 
 #include "desktop/Bindings.h"
 #include "desktop/CursorState.h"
+#include "desktop/InputLog.h"
 #include "desktop/PointerRouter.h"
 #include "engine/math/Math.h"
 
@@ -58,6 +59,8 @@ public:
     void beforeFrame(float delta);
     // Lets go of every key, button and finger: the window lost its focus.
     void releaseAll();
+    // Tells `log` of everything given to the engine from now on; null stops.
+    void setLog(InputLog* log);
 
 private:
     struct Finger {
@@ -76,6 +79,7 @@ private:
     void triggerUp(Trigger trigger);
     void holdButton(std::string_view button, bool down);
     void click(std::string_view names);
+    void look(engine::Vec2 delta);
     engine::Vec2 walk() const;
     engine::Vec2 mousePoint(int x, int y) const;
 
@@ -94,6 +98,7 @@ private:
     // What the devices last walked; a script's move stands until they change.
     engine::Vec2 walked_{0.0f};
     std::vector<SDL_GameController*> controllers_;
+    InputLog* log_ = nullptr;
 };
 
 } // namespace desktop

@@ -47,7 +47,9 @@ void PointerRouter::up(std::int64_t id, const engine::Scene& scene, engine::Vec2
         pointers_.erase(found);
     if (!pressed) return;
     const WidgetHit hit = WidgetHit::at(scene, engine::UiLayout(frame), point);
-    if (hit.button == pressed.get()) pressed->click();
+    if (hit.button != pressed.get()) return;
+    if (log_) log_->clicked(pressed->object());
+    pressed->click();
 }
 
 void PointerRouter::apply(const engine::Scene& scene, engine::Vec2 frame) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/InputLog.h"
 #include "engine/math/Math.h"
 #include "engine/memory/Ref.h"
 #include "engine/ui/Button.h"
@@ -32,6 +33,8 @@ public:
     void forget(std::int64_t id) { pointers_.erase(id); }
     void forgetAll() { pointers_.clear(); }
     bool follows(std::int64_t id) const { return pointers_.contains(id); }
+    // Told of each click, before it runs; null tells no one.
+    void setLog(InputLog* log) { log_ = log; }
 
     // Sets every button's pointer state for this frame: hovered under a
     // pointer, held while the pointer that went down on it is still over it.
@@ -46,6 +49,7 @@ private:
     };
 
     std::map<std::int64_t, Pointer> pointers_;
+    InputLog* log_ = nullptr;
 };
 
 } // namespace desktop

@@ -4,10 +4,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sstream>
 #include <stb/stb_image.h>
 #include <string>
+#include <vector>
 
 // The real window on a virtual X server (xvfb-run), driven by a script and by
 // keys the X server sends, as a player's would be.
@@ -109,6 +112,61 @@ TEST_F(WindowRun, keysFromTheXServerSkipTheIntroAndSaveAScreenshotIntoTheDataFol
     const Sneakout play =
         Sneakout::run({"settings", "get", "play", "--data-dir", (folder.path() / "data").string()});
     EXPECT_EQ(play.out, "1\n") << "Enter skipped the intro";
+}
+
+std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The trace lines of `out` without their frame times: the window sums its
+// steps in floats, the headless runner counts frames.
+std::vector<std::string> tracedStates(const std::string& out) {
+    std::vector<std::string> states;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("T ", 0) != 0) continue;
+        const std::size_t frameEnd = line.find(' ', 2);
+        const std::size_t timeEnd = line.find(' ', frameEnd + 1);
+        states.push_back(line.substr(0, frameEnd) + line.substr(timeEnd));
+    }
+    return states;
+}
+
+// Keys sent to the window while it records; the script it writes replays
+// headless to the same frames, the same player and the same mother.
+TEST_F(WindowRun, aRecordedSessionReplaysHeadlessToTheSameTrace) {
+    const std::string traces = "--trace Player#Transform --trace Mother#Transform --trace-every 5";
+    const Sneakout window = onXServer(
+        "\"$SNEAKOUT\" --scene GamePlay --seconds 3 --data-dir recorded --record session.txt " +
+        traces +
+        " > window.out &\n"
+        "window=$(xdotool search --sync --name '^sneakout$' | head -n 1)\n"
+        "sleep 0.6\n"
+        "xdotool key --window \"$window\" Return\n"
+        "sleep 0.3\n"
+        "xdotool keydown --window \"$window\" w\n"
+        "sleep 0.8\n"
+        "xdotool keyup --window \"$window\" w\n"
+        "xdotool key --window \"$window\" c\n"
+        "wait $!\n");
+    ASSERT_EQ(window.status, 0) << window.err << window.out;
+    const std::string recorded = fileText(folder.path() / "window.out");
+    ASSERT_NE(recorded.find("I recorded 180 frames of input into session.txt"), std::string::npos)
+        << recorded;
+    const std::string script = fileText(folder.path() / "session.txt");
+    EXPECT_NE(script.find("call Canvas/SkipPannel/SkipButton#Button.Click"), std::string::npos)
+        << script;
+    EXPECT_NE(script.find("move 0 1"), std::string::npos) << script;
+    const Sneakout replay = Sneakout::shell(
+        "\"$SNEAKOUT\" --headless --scene GamePlay --seconds 60 --data-dir replayed --input "
+        "session.txt " +
+            traces + "\n",
+        folder.path(), {std::string("SNEAKOUT=") + SNEAKOUT_BINARY});
+    ASSERT_EQ(replay.status, 0) << replay.err;
+    const std::vector<std::string> played = tracedStates(recorded);
+    EXPECT_EQ(played.size(), 2u * 180u / 5u);
+    EXPECT_EQ(tracedStates(replay.out), played);
 }
 
 // A second window takes the focus for three seconds: the first plays none of them.

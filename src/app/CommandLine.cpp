@@ -61,6 +61,15 @@ scenes. Log lines print as "I text", "W text", "E text", all on stdout. The
 last line tells what happened:
   I run ended in SCENE after SECONDS s: N catches, N keys found, escaped
 A catch counts once it has sent the boy to his punishment or ended the game.
+With --trace-hash one more line follows, a hash of all printed before it:
+  I trace hash 0123456789abcdef
+
+The built-in player (--autoplay) plays from the scene it is given to the
+game's end, with the buttons, the stick and the on-screen buttons a person
+uses; its story prints as "I autoplay: ..." lines: found the store key,
+caught (attempt 1), chore 0 done, escaped after 1 catch, and so on. It keeps its
+distance from the mother, hides and waits her out as --autoplay-skill says
+(0 heeds her not at all, 1 as well as it can).
 
 Exit status: 0 for a run that ended, 2 for bad arguments, input scripts or
 scene files (one line on stderr, nothing runs), 3 for a run that ended but
@@ -130,13 +139,15 @@ void addScreenshotOptions(CLI::App& app, RunOptions& run) {
         ->default_str("1280x720");
 }
 
-void addRunOptions(CLI::App& app, RunOptions& run, double& seconds, CLI::Option*& frames) {
+void addRunOptions(CLI::App& app, RunOptions& run, double& seconds, CLI::Option*& frames,
+                   CLI::Option*& secondsGiven) {
     app.add_option("--scene", run.scene, "The scene of the build to play after Boot");
     auto* secondsOption =
         app.add_option("--seconds", seconds, "How long to run, in unscaled seconds")
             ->check(kDecimal)
             ->check(CLI::Range(0.0, 1.0e6))
             ->capture_default_str();
+    secondsGiven = secondsOption;
     frames = app.add_option("--frames", run.frames, "How many frames to run, instead of --seconds")
                  ->check(kCount)
                  ->check(CLI::Range(std::int64_t{0}, std::int64_t{1'000'000'000}))
@@ -150,8 +161,19 @@ void addRunOptions(CLI::App& app, RunOptions& run, double& seconds, CLI::Option*
         ->capture_default_str();
     app.add_option("--assets", run.assetsDir, "Assets folder (scenes/, audio/)")
         ->capture_default_str();
-    app.add_option("--input", run.inputFile,
-                   "Input script to play (see below); - reads it from standard input");
+    auto* input =
+        app.add_option("--input", run.inputFile,
+                       "Input script to play (see below); - reads it from standard input");
+    auto* autoplay =
+        app.add_flag("--autoplay", run.autoplay,
+                     "Played by the built-in player, to the game's end (an hour of play at most "
+                     "without --seconds or --frames), its story in the log")
+            ->excludes(input);
+    app.add_option("--autoplay-skill", run.skill, "How careful the built-in player is, 0 to 1")
+        ->check(kDecimal)
+        ->check(CLI::Range(0.0f, 1.0f))
+        ->needs(autoplay)
+        ->capture_default_str();
     app.add_option("--seed", run.seed, "Seed of the run's random numbers")
         ->check(kCount)
         ->capture_default_str();
@@ -162,6 +184,8 @@ void addRunOptions(CLI::App& app, RunOptions& run, double& seconds, CLI::Option*
         ->check(kCount)
         ->check(CLI::Range(1, std::numeric_limits<int>::max()))
         ->capture_default_str();
+    app.add_flag("--trace-hash", run.traceHash,
+                 "End with a line holding a hash of everything printed before it");
 }
 
 // The subcommands take --assets and --data-dir from the main options, given
@@ -210,6 +234,9 @@ int runSettings(const CLI::App& settings, const SettingsArgs& args,
     return tool.reset();
 }
 
+// Far longer than a whole game takes, however it is played.
+constexpr double kLongestAutoplay = 3600.0;
+
 int refuse(std::string_view reason) {
     fmt::print(stderr, "sneakout: {}\n", reason);
     return kExitRefused;
@@ -229,7 +256,8 @@ int CommandLine::run(int argc, char** argv) {
     run.assetsDir = engine::SceneCatalog::defaultAssetsDir();
     double seconds = 10.0;
     CLI::Option* frames = nullptr;
-    addRunOptions(app, run, seconds, frames);
+    CLI::Option* secondsGiven = nullptr;
+    addRunOptions(app, run, seconds, frames, secondsGiven);
     addScreenshotOptions(app, run);
     std::string listed;
     CLI::App* scene = addSceneCommand(app, listed);
@@ -253,6 +281,7 @@ int CommandLine::run(int argc, char** argv) {
     if (!headless && run.screenshot.empty())
         return refuse("this build has no window yet; run with --headless (see --help)");
     if (run.scene.empty()) return refuse("--headless needs --scene NAME (see --help)");
+    if (run.autoplay && !frames->count() && !secondsGiven->count()) seconds = kLongestAutoplay;
     if (!frames->count()) run.frames = std::llround(seconds * run.fps);
     return HeadlessRunner(std::move(run), stdout, stderr).run();
 }

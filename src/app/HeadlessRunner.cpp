@@ -1,10 +1,12 @@
 #include "app/HeadlessRunner.h"
 
 #include "app/ExitStatus.h"
+#include "app/HashingStream.h"
 #include "app/RunSummary.h"
 #include "app/SceneProbe.h"
 #include "app/ScriptPlayer.h"
 #include "app/StreamLog.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "desktop/OffscreenView.h"
 #include "engine/Engine.h"
 #include "engine/content/SceneCatalog.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <optional>
 
 namespace app {
 
@@ -59,7 +62,18 @@ int HeadlessRunner::run() {
         fmt::print(err_, "{}\n", refusal.reason());
         return kExitRefused;
     }
+    if (!options_.traceHash) {
+        const int status = play();
+        std::fflush(out_);
+        return status;
+    }
+    std::FILE* out = out_;
+    HashingStream hashed(out);
+    if (hashed.file()) out_ = hashed.file();
     const int status = play();
+    const std::uint64_t hash = hashed.hash();
+    out_ = out;
+    fmt::print(out_, "I trace hash {:016x}\n", hash);
     std::fflush(out_);
     return status;
 }
@@ -121,6 +135,8 @@ int HeadlessRunner::play() {
     engine::Engine engine(engine::EngineConfig{options_.dataDir, options_.seed});
     // Made before Boot starts, so a script can count from Boot's start too.
     ScriptPlayer player(script_, engine);
+    std::optional<AutoPlayer> autoplayer;
+    if (options_.autoplay) autoplayer.emplace(engine, options_.seed, options_.skill);
     Refusal refusal = engine::SceneCatalog::install(engine, options_.assetsDir);
     if (!refusal) refusal = engine.scenes().startNow(kBootScene);
     if (refusal) {
@@ -135,6 +151,7 @@ int HeadlessRunner::play() {
     for (std::int64_t frame = 1; frame <= options_.frames; ++frame) {
         const double time = static_cast<double>(frame) / options_.fps;
         if (!player.runDue(time)) break;
+        if (autoplayer && !autoplayer->beforeFrame(time, delta)) break;
         engine.frame(delta);
         played = time;
         summary.afterFrame(engine);

@@ -33,12 +33,18 @@ struct RunOptions {
     std::filesystem::path screenshot;
     int width = 1280;
     int height = 720;
+    // Played by the built-in player instead of an input script, this careful (0..1).
+    bool autoplay = false;
+    float skill = 0.8f;
+    // A last line with the hash of everything printed before it.
+    bool traceHash = false;
 };
 
 // Plays a scene without a window: Boot first, then the chosen scene from the
 // end of the first frame, for a fixed number of frames of one fixed delta,
 // fed by an input script, with the log and the traces on `out`; with a
-// screenshot asked for, the last frame drawn into it.
+// screenshot asked for, the last frame drawn into it. With the autoplay the
+// run ends when the game does.
 class HeadlessRunner {
 public:
     HeadlessRunner(RunOptions options, std::FILE* out, std::FILE* err)

@@ -1,0 +1,335 @@
+#include "app/autoplay/HousePlay.h"
+
+#include "app/autoplay/Controls.h"
+#include "app/autoplay/PlayFrame.h"
+#include "app/autoplay/Story.h"
+#include "engine/Engine.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/object/SceneObject.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/doors/Door.h"
+#include "game/interaction/Item.h"
+#include "kit/HidingPlace.h"
+#include "kit/Interactable.h"
+#include "kit/InteractionRay.h"
+#include "kit/Inventory.h"
+#include "kit/PlayerController.h"
+#include "services/TouchInput.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr int kPlayerLayer = 9;
+constexpr int kViewLayers = engine::kDefaultRaycastLayers & ~(1 << kPlayerLayer);
+// How far the boy sees down a lit hall, and the mother's reach of sight.
+constexpr float kSightRange = 16.0f;
+constexpr float kHerSightRange = 13.0f;
+constexpr float kHerHalfCone = 70.0f;
+constexpr float kHeadHeight = 1.6f;
+constexpr float kDoorAim = 1.2f;
+constexpr double kUseEvery = 0.5;
+constexpr double kRefugeEvery = 0.7;
+// A door's stand points lie this far before and behind its leaf.
+constexpr float kDoorStand = 0.9f;
+constexpr float kMeshReach = 1.6f;
+constexpr double kErrandPatience = 25.0;
+constexpr double kLongestWait = 8.0;
+constexpr double kLongestHide = 40.0;
+
+float flatDistance(const Vec3& a, const Vec3& b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
+
+float segmentDistance(const Vec3& point, const Vec3& a, const Vec3& b) {
+    const Vec2 p(point.x, point.z), u(a.x, a.z), v(b.x, b.z);
+    const Vec2 along = v - u;
+    const float length = glm::dot(along, along);
+    const float t = length > 0.0f ? std::clamp(glm::dot(p - u, along) / length, 0.0f, 1.0f) : 0.0f;
+    return glm::length(p - (u + along * t));
+}
+
+std::string lowered(std::string text) {
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool shown(const engine::SceneObject& object) {
+    return object.activeInHierarchy();
+}
+
+const engine::SceneObject& eyeOf(const kit::PlayerController& player) {
+    return player.camera ? *player.camera : player.object();
+}
+
+std::optional<int> heldBy(const kit::PlayerController& player) {
+    const auto* hands = player.object().getComponent<kit::Inventory>();
+    return hands ? hands->heldItemID() : std::nullopt;
+}
+
+} // namespace
+
+void HousePlay::step(PlayFrame& frame) {
+    tellWhatChanged(frame);
+    if (frame.player.locked) {
+        walker_.stop(frame);
+        return;
+    }
+    watchMother(frame);
+    if (frame.player.hidingPlace) {
+        stayHidden(frame);
+        return;
+    }
+    if (inDanger(frame)) evading_ = true;
+    if (evading_) {
+        evade(frame);
+        return;
+    }
+    const std::optional<Errand> errand = nextErrand(frame);
+    if (!errand) {
+        walker_.stop(frame);
+        return;
+    }
+    // A careful boy lets her pass before he walks her way.
+    const bool herWay =
+        skill_ >= 0.4f && sinceSighting(frame) < 6.0 && pathPassesHer(walker_.ahead(), 2.5f);
+    if (herWay && (waitedSince_ < 0.0 || frame.time - waitedSince_ < kLongestWait)) {
+        if (waitedSince_ < 0.0) waitedSince_ = frame.time;
+        frame.controls.walk(Vec2(0.0f));
+        return;
+    }
+    if (!herWay) waitedSince_ = -1.0;
+    run(frame, *errand);
+}
+
+std::optional<HousePlay::Errand> HousePlay::nextErrand(const PlayFrame& frame) const {
+    const std::optional<int> held = heldBy(frame.player);
+    for (const auto& door : map_.doors)
+        if (door && door->locked && held == door->keyID)
+            return Errand{Kind::Unlock, &door->object()};
+    const Vec3 here = frame.player.object().position();
+    const engine::SceneObject* nearest = nullptr;
+    for (const auto& item : map_.items) {
+        if (!item || !shown(item->object()) || held == item->itemID) continue;
+        const bool opens = std::ranges::any_of(map_.doors, [&item](const auto& door) {
+            return door && door->locked && door->keyID == item->itemID;
+        });
+        if (opens && (!nearest || flatDistance(here, item->object().position()) <
+                                      flatDistance(here, nearest->position())))
+            nearest = &item->object();
+    }
+    if (nearest) return Errand{Kind::Fetch, nearest};
+    if (map_.exit && shown(*map_.exit)) return Errand{Kind::Leave, map_.exit.get()};
+    return std::nullopt;
+}
+
+void HousePlay::run(PlayFrame& frame, const Errand& errand) {
+    if (errand.thing != errandThing_ || frame.time - errandSince_ > kErrandPatience) {
+        errandThing_ = errand.thing;
+        errandSince_ = frame.time;
+        stand_.reset();
+    }
+    if (!stand_) stand_ = standFor(frame, errand);
+    if (errand.kind == Kind::Leave)
+        walker_.walk(frame, errand.thing->position(), 0.2f);
+    else
+        use(frame, *errand.thing, *stand_);
+}
+
+void HousePlay::use(PlayFrame& frame, const engine::SceneObject& thing, const Vec3& stand) {
+    if (!walker_.walk(frame, stand, 0.3f)) return;
+    const bool door = thing.getComponent<game::Door>() != nullptr;
+    const Vec3 aim = door ? thing.position() + Vec3(0.0f, kDoorAim, 0.0f) : thing.position();
+    frame.controls.face(frame.player, aim, 360.0f * frame.delta);
+    const auto* ray = frame.player.object().getComponent<kit::InteractionRay>();
+    const kit::Interactable* target = ray ? ray->target() : nullptr;
+    const game::Door* doorSeen = Walker::doorInView(frame.player);
+    if ((target && &target->object() == &thing) || (doorSeen && &doorSeen->object() == &thing)) {
+        if (frame.time - usedAt_ < kUseEvery) return;
+        usedAt_ = frame.time;
+        frame.controls.tap(services::TouchInput::kInteract);
+    } else if (frame.time - errandSince_ > 4.0) {
+        // Out of reach from where it stands: a step closer.
+        frame.controls.walk(Vec2(0.0f, 0.3f));
+    }
+}
+
+Vec3 HousePlay::standFor(const PlayFrame& frame, const Errand& errand) const {
+    const Vec3 at = errand.thing->position();
+    const Vec3 here = frame.player.object().position();
+    const engine::NavMesh& mesh = frame.engine.navMesh();
+    if (errand.kind != Kind::Unlock) {
+        const Vec3 floor(at.x, here.y, at.z);
+        return errand.kind == Kind::Fetch ? mesh.nearestPoint(floor, kMeshReach).value_or(floor)
+                                          : at;
+    }
+    const Vec3 across = errand.thing->forward() * kDoorStand;
+    const Vec3 front(at.x + across.x, here.y, at.z + across.z);
+    const Vec3 back(at.x - across.x, here.y, at.z - across.z);
+    return Walker::pathLength(mesh, here, front) <= Walker::pathLength(mesh, here, back) ? front
+                                                                                         : back;
+}
+
+void HousePlay::tellWhatChanged(const PlayFrame& frame) {
+    const std::optional<int> held = heldBy(frame.player);
+    if (held && held != heldBefore_)
+        for (const auto& item : map_.items)
+            if (item && item->itemID == *held) {
+                tell("found the {}", lowered(item->itemName));
+                break;
+            }
+    heldBefore_ = held;
+    if (lockedBefore_.empty())
+        for (const auto& door : map_.doors)
+            lockedBefore_.push_back(door && door->locked);
+    for (std::size_t i = 0; i < map_.doors.size(); ++i) {
+        const auto& door = map_.doors[i];
+        const bool now = door && door->locked;
+        if (lockedBefore_[i] && !now && door) {
+            const engine::SceneObject* frameOf = door->object().parent();
+            tell("unlocked {}", frameOf ? frameOf->name() : door->object().name());
+        }
+        lockedBefore_[i] = now;
+    }
+}
+
+void HousePlay::watchMother(PlayFrame& frame) {
+    const engine::SceneObject* her = map_.mother.get();
+    if (!her || !shown(*her)) return;
+    const engine::SceneObject* head = her->findChild("Head");
+    const Vec3 headAt = head ? head->position() : her->position() + Vec3(0.0f, kHeadHeight, 0.0f);
+    const Vec3 eye = eyeOf(frame.player).position();
+    const Vec3 boy = frame.player.object().position();
+    const float distance = glm::distance(eye, headAt);
+    const bool seen = distance < kSightRange && clearView(frame, eye, headAt);
+    const bool heard = flatDistance(her->position(), boy) < 3.0f + 2.0f * skill_;
+    if (!seen && !heard) {
+        noticedSince_ = -1.0;
+        return;
+    }
+    if (noticedSince_ < 0.0) noticedSince_ = frame.time;
+    const Vec3 looks = head ? head->forward() : her->forward();
+    const Vec3 toBoy = eye - headAt;
+    const float cosine = glm::dot(glm::normalize(looks), glm::normalize(toBoy));
+    mother_ = Sighting{her->position(), frame.time,
+                       seen && distance < kHerSightRange &&
+                           cosine >= std::cos(glm::radians(kHerHalfCone))};
+}
+
+bool HousePlay::inDanger(const PlayFrame& frame) const {
+    if (sinceSighting(frame) > 0.1) return false;
+    // A careless boy takes longer to see what it means.
+    if (frame.time - noticedSince_ < 0.8 * (1.0 - skill_)) return false;
+    const float awareness = 1.5f + 6.5f * skill_;
+    const float distance = flatDistance(frame.player.object().position(), mother_.at);
+    return (mother_.facing && skill_ >= 0.2f) || distance < awareness;
+}
+
+void HousePlay::evade(PlayFrame& frame) {
+    const bool calm = sinceSighting(frame) > 1.0 + 3.0 * skill_ &&
+                      flatDistance(frame.player.object().position(), mother_.at) > 4.0f;
+    if (calm) {
+        evading_ = false;
+        refuge_.reset();
+        hideIn_ = nullptr;
+        walker_.stop(frame);
+        return;
+    }
+    if (!refuge_ || (frame.time - refugeChosenAt_ > kRefugeEvery && sinceSighting(frame) < 0.1))
+        chooseRefuge(frame);
+    if (!walker_.walk(frame, *refuge_, 0.4f) || !hideIn_) return;
+    if (mother_.facing || frame.time - usedAt_ < kUseEvery) return;
+    usedAt_ = frame.time;
+    frame.controls.tap(services::TouchInput::kInteract);
+}
+
+void HousePlay::chooseRefuge(PlayFrame& frame) {
+    refugeChosenAt_ = frame.time;
+    const engine::NavMesh& mesh = frame.engine.navMesh();
+    const Vec3 here = frame.player.object().position();
+    struct Candidate {
+        Vec3 at;
+        const kit::HidingPlace* place;
+    };
+    std::vector<Candidate> candidates;
+    for (const Vec3& point : map_.refuges)
+        candidates.push_back({point, nullptr});
+    if (skill_ >= 0.5f && !mother_.facing)
+        for (const auto& place : map_.hidingPlaces) {
+            if (!place) continue;
+            const Vec3 at = place->object().position();
+            if (auto stand = mesh.nearestPoint(Vec3(at.x, here.y, at.z), 2.0f))
+                candidates.push_back({*stand, place.get()});
+        }
+    float best = -1.0e9f;
+    const Candidate* chosen = nullptr;
+    for (const Candidate& candidate : candidates) {
+        const float ours = Walker::pathLength(mesh, here, candidate.at);
+        if (ours == Walker::kNoWay || ours < 1.0f) continue;
+        if (pathPassesHer(mesh.path(here, candidate.at, Vec3(kMeshReach)), 1.8f)) continue;
+        const float hers = std::min(Walker::pathLength(mesh, mother_.at, candidate.at), 50.0f);
+        const bool inHerView = clearView(frame, mother_.at + Vec3(0.0f, kHeadHeight, 0.0f),
+                                         candidate.at + Vec3(0.0f, 1.0f, 0.0f));
+        const float score =
+            hers - 1.3f * ours - (inHerView ? 6.0f : 0.0f) + (candidate.place ? 2.0f : 0.0f);
+        if (score > best) {
+            best = score;
+            chosen = &candidate;
+        }
+    }
+    if (chosen) {
+        refuge_ = chosen->at;
+        hideIn_ = chosen->place;
+        return;
+    }
+    // Nowhere better: straight away from her.
+    Vec3 away = here - mother_.at;
+    away.y = 0.0f;
+    const float length = glm::length(away);
+    away = length > 1e-3f ? away / length : Vec3(1.0f, 0.0f, 0.0f);
+    refuge_ = mesh.nearestPoint(here + away * 4.0f, 3.0f).value_or(here);
+    hideIn_ = nullptr;
+}
+
+void HousePlay::stayHidden(PlayFrame& frame) {
+    frame.controls.walk(Vec2(0.0f));
+    if (hiddenSince_ < 0.0) hiddenSince_ = frame.time;
+    const double hidden = frame.time - hiddenSince_;
+    const bool calm = sinceSighting(frame) > 3.0 + 3.0 * skill_ && hidden > 3.0;
+    if (!calm && hidden < kLongestHide) return;
+    frame.controls.tap(services::TouchInput::kInteract);
+    hiddenSince_ = -1.0;
+    evading_ = false;
+    refuge_.reset();
+    hideIn_ = nullptr;
+    usedAt_ = frame.time;
+}
+
+double HousePlay::sinceSighting(const PlayFrame& frame) const {
+    return frame.time - mother_.when;
+}
+
+bool HousePlay::pathPassesHer(const std::vector<Vec3>& path, float margin) const {
+    if (mother_.when < -1.0e8) return false;
+    for (std::size_t i = 1; i < path.size(); ++i)
+        if (segmentDistance(mother_.at, path[i - 1], path[i]) < margin) return true;
+    return false;
+}
+
+bool HousePlay::clearView(const PlayFrame& frame, const Vec3& from, const Vec3& to) const {
+    const Vec3 along = to - from;
+    const float length = glm::length(along);
+    if (length < 1e-3f) return true;
+    return !frame.engine.physics().raycast(from, along / length, length - 0.2f, kViewLayers);
+}
+
+} // namespace app

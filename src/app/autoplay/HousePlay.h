@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/autoplay/HouseMap.h"
+#include "app/autoplay/Walker.h"
+
+#include <optional>
+
+namespace app {
+
+struct PlayFrame;
+
+// The autoplay in the house: it fetches the key for each locked door,
+// unlocks the door with it and, with the front door open, walks out. It
+// keeps an eye and an ear on the mother: when she comes close, or looks its
+// way, it gets out of her sight or hides, and goes on once she has gone.
+// `skill` (0..1) is how far it watches, how quickly it reacts, and whether
+// it hides at all.
+class HousePlay {
+public:
+    HousePlay(HouseMap map, float skill) : map_(std::move(map)), skill_(skill) {}
+
+    void step(PlayFrame& frame);
+
+private:
+    enum class Kind { Fetch, Unlock, Leave };
+    struct Errand {
+        Kind kind;
+        const engine::SceneObject* thing;
+    };
+    // Where the mother was last seen or heard.
+    struct Sighting {
+        engine::Vec3 at{0.0f};
+        double when = -1.0e9;
+        // She faced the boy in plain view.
+        bool facing = false;
+    };
+
+    std::optional<Errand> nextErrand(const PlayFrame& frame) const;
+    void run(PlayFrame& frame, const Errand& errand);
+    // Walks up to `thing` and presses Interact on it once the crosshair is on it.
+    void use(PlayFrame& frame, const engine::SceneObject& thing, const engine::Vec3& stand);
+    engine::Vec3 standFor(const PlayFrame& frame, const Errand& errand) const;
+    void tellWhatChanged(const PlayFrame& frame);
+
+    void watchMother(PlayFrame& frame);
+    bool inDanger(const PlayFrame& frame) const;
+    // Seconds since she was last seen or heard.
+    double sinceSighting(const PlayFrame& frame) const;
+    void evade(PlayFrame& frame);
+    void chooseRefuge(PlayFrame& frame);
+    void stayHidden(PlayFrame& frame);
+    bool pathPassesHer(const std::vector<engine::Vec3>& path, float margin) const;
+    bool clearView(const PlayFrame& frame, const engine::Vec3& from, const engine::Vec3& to) const;
+
+    HouseMap map_;
+    float skill_;
+    Walker walker_;
+    Sighting mother_;
+    double noticedSince_ = -1.0;
+    bool evading_ = false;
+    std::optional<engine::Vec3> refuge_;
+    const kit::HidingPlace* hideIn_ = nullptr;
+    double refugeChosenAt_ = -1.0e9;
+    double hiddenSince_ = -1.0;
+    double waitedSince_ = -1.0;
+    double usedAt_ = -1.0e9;
+    const engine::SceneObject* errandThing_ = nullptr;
+    double errandSince_ = 0.0;
+    std::optional<engine::Vec3> stand_;
+    std::vector<int> lockedBefore_;
+    std::optional<int> heldBefore_;
+};
+
+} // namespace app

@@ -1,0 +1,146 @@
+#include "app/autoplay/Walker.h"
+
+#include "app/autoplay/Controls.h"
+#include "app/autoplay/PlayFrame.h"
+#include "engine/Engine.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/object/SceneObject.h"
+#include "game/doors/Door.h"
+#include "game/doors/DoorSiders.h"
+#include "kit/Interactable.h"
+#include "kit/InteractionRay.h"
+#include "kit/Inventory.h"
+#include "kit/PlayerController.h"
+
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+// How far from a point the mesh is looked for: a key hangs on a wall above it.
+const Vec3 kMeshReach(1.5f, 2.5f, 1.5f);
+constexpr double kReplanEvery = 1.0;
+constexpr float kCornerReached = 0.3f;
+// A human flick of the swipe, degrees a second.
+constexpr float kTurnSpeed = 720.0f;
+// A door is opened from within this distance, and swings this long.
+constexpr float kDoorReach = 1.8f;
+constexpr double kDoorSwing = 1.0;
+constexpr double kHeadwayCheck = 0.8;
+constexpr float kHeadway = 0.25f;
+constexpr double kDodge = 0.5;
+
+float flatDistance(const Vec3& a, const Vec3& b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
+
+} // namespace
+
+bool Walker::walk(PlayFrame& frame, const Vec3& goal, float arrival) {
+    const Vec3 here = frame.player.object().position();
+    if (flatDistance(here, goal) <= arrival) {
+        frame.controls.walk(Vec2(0.0f));
+        return true;
+    }
+    if (flatDistance(goal, goal_) > kCornerReached || frame.time - plannedAt_ > kReplanEvery)
+        plan(frame, goal);
+    if (minds(frame)) return false;
+    if (frame.time < dodgeUntil_) {
+        frame.controls.walk(dodge_);
+        return false;
+    }
+    while (next_ + 1 < corners_.size() && flatDistance(here, corners_[next_]) < kCornerReached)
+        ++next_;
+    // Past the mesh's last corner (a doorway's far side) it goes straight on.
+    const bool onMesh =
+        next_ < corners_.size() &&
+        (next_ + 1 < corners_.size() || flatDistance(here, corners_[next_]) >= kCornerReached);
+    const Vec3 target = onMesh ? corners_[next_] : goal;
+    const float yawLeft =
+        std::abs(frame.controls.face(frame.player, target, kTurnSpeed * frame.delta, true));
+    const float forward = yawLeft < 30.0f ? 1.0f : yawLeft < 70.0f ? 0.3f : 0.0f;
+    frame.controls.walk(Vec2(0.0f, forward));
+    watchHeadway(frame, forward > 0.0f);
+    return false;
+}
+
+void Walker::stop(PlayFrame& frame) {
+    frame.controls.walk(Vec2(0.0f));
+    corners_.clear();
+    next_ = 0;
+    plannedAt_ = -1.0;
+    goal_ = Vec3(std::numeric_limits<float>::max());
+}
+
+float Walker::pathLength(const engine::NavMesh& mesh, const Vec3& from, const Vec3& to) {
+    const std::vector<Vec3> corners = mesh.path(from, to, kMeshReach);
+    if (corners.empty() || flatDistance(corners.back(), to) > kMeshReach.x) return kNoWay;
+    float length = 0.0f;
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        length += flatDistance(corners[i - 1], corners[i]);
+    return length;
+}
+
+const game::Door* Walker::doorInView(const kit::PlayerController& player) {
+    const auto* ray = player.object().getComponent<kit::InteractionRay>();
+    const auto* side = ray ? dynamic_cast<const game::DoorSiders*>(ray->target()) : nullptr;
+    return side ? side->genDoor.get() : nullptr;
+}
+
+std::vector<Vec3> Walker::ahead() const {
+    std::vector<Vec3> rest;
+    for (std::size_t i = next_; i < corners_.size(); ++i)
+        rest.push_back(corners_[i]);
+    rest.push_back(goal_);
+    return rest;
+}
+
+void Walker::plan(PlayFrame& frame, const Vec3& goal) {
+    goal_ = goal;
+    plannedAt_ = frame.time;
+    corners_ = frame.engine.navMesh().path(frame.player.object().position(), goal, kMeshReach);
+    next_ = corners_.empty() ? 0 : 1;
+}
+
+bool Walker::minds(PlayFrame& frame) {
+    if (frame.time < holdUntil_) {
+        frame.controls.walk(Vec2(0.0f));
+        return true;
+    }
+    const game::Door* door = doorInView(frame.player);
+    if (!door || door->state != game::Door::kClosed) return false;
+    const Vec3 here = frame.player.object().position();
+    const Vec3 doorway = door->object().position();
+    if (flatDistance(here, doorway) > kDoorReach) return false;
+    const Vec3 next = next_ < corners_.size() ? corners_[next_] : goal_;
+    const Vec3 toDoor = doorway - here;
+    const Vec3 toNext = next - here;
+    if (toDoor.x * toNext.x + toDoor.z * toNext.z <= 0.0f) return false;
+    if (door->locked) {
+        const auto* hands = frame.player.object().getComponent<kit::Inventory>();
+        if (!hands || hands->heldItemID() != door->keyID) return false;
+    }
+    frame.controls.walk(Vec2(0.0f));
+    frame.controls.tap("Interact");
+    holdUntil_ = frame.time + (door->locked ? 0.2 : kDoorSwing);
+    return true;
+}
+
+void Walker::watchHeadway(PlayFrame& frame, bool pushing) {
+    if (frame.time - checkedWhen_ < kHeadwayCheck) return;
+    const Vec3 here = frame.player.object().position();
+    const bool stuck = pushing && flatDistance(here, checkedAt_) < kHeadway;
+    checkedAt_ = here;
+    checkedWhen_ = frame.time;
+    if (!stuck) return;
+    std::uniform_int_distribution<int> side(0, 1);
+    dodge_ = Vec2(side(frame.random) ? 1.0f : -1.0f, -0.6f);
+    dodgeUntil_ = frame.time + kDodge;
+    plannedAt_ = -1.0;
+}
+
+} // namespace app

@@ -35,7 +35,12 @@ HouseMap HouseMap::read(const engine::Scene& scene) {
     HouseMap map;
     for (const auto& owned : scene.objects()) {
         engine::SceneObject& object = *owned;
-        if (auto* door = object.getComponent<game::Door>()) map.doors.emplace_back(door);
+        if (auto* door = object.getComponent<game::Door>()) {
+            map.doors.emplace_back(door);
+            engine::Vec3 across = object.forward();
+            across.y = 0.0f;
+            map.doorways.push_back({object.position(), glm::normalize(across)});
+        }
         if (auto* item = object.getComponent<game::Item>()) map.items.emplace_back(item);
         if (auto* place = object.getComponent<kit::HidingPlace>())
             map.hidingPlaces.emplace_back(place);

@@ -30,7 +30,14 @@ struct HouseMap {
         bool contains(const engine::Vec3& point) const;
     };
 
+    // A doorway's middle and the way across it.
+    struct Doorway {
+        engine::Vec3 middle;
+        engine::Vec3 across;
+    };
+
     std::vector<engine::Ref<game::Door>> doors;
+    std::vector<Doorway> doorways;
     std::vector<engine::Ref<game::Item>> items;
     std::vector<engine::Ref<kit::HidingPlace>> hidingPlaces;
     // Places to go to when the mother comes: the rooms' corners she walks to.

@@ -44,6 +44,10 @@ constexpr float kMeshReach = 1.6f;
 constexpr double kErrandPatience = 25.0;
 constexpr double kLongestWait = 8.0;
 constexpr double kLongestHide = 40.0;
+constexpr float kHeardClose = 2.5f;
+// A key is spotted in plain view this near, looked for this often.
+constexpr float kKeySpotted = 7.0f;
+constexpr double kLookEvery = 0.25;
 
 float flatDistance(const Vec3& a, const Vec3& b) {
     return glm::length(Vec2(a.x - b.x, a.z - b.z));
@@ -89,6 +93,7 @@ void HousePlay::step(PlayFrame& frame) {
         stayHidden(frame);
         return;
     }
+    lookAround(frame);
     if (inDanger(frame)) evading_ = true;
     if (evading_) {
         evade(frame);
@@ -118,8 +123,9 @@ std::optional<HousePlay::Errand> HousePlay::nextErrand(const PlayFrame& frame) c
             return Errand{Kind::Unlock, &door->object()};
     const Vec3 here = frame.player.object().position();
     const engine::SceneObject* nearest = nullptr;
-    for (const auto& item : map_.items) {
-        if (!item || !shown(item->object()) || held == item->itemID) continue;
+    for (std::size_t i = 0; i < map_.items.size(); ++i) {
+        const auto& item = map_.items[i];
+        if (!item || !seen_[i] || !shown(item->object()) || held == item->itemID) continue;
         const bool opens = std::ranges::any_of(map_.doors, [&item](const auto& door) {
             return door && door->locked && door->keyID == item->itemID;
         });
@@ -128,11 +134,21 @@ std::optional<HousePlay::Errand> HousePlay::nextErrand(const PlayFrame& frame) c
             nearest = &item->object();
     }
     if (nearest) return Errand{Kind::Fetch, nearest};
-    if (map_.exit && shown(*map_.exit)) return Errand{Kind::Leave, map_.exit.get()};
-    return std::nullopt;
+    const bool lockedIn =
+        std::ranges::any_of(map_.doors, [](const auto& door) { return door && door->locked; });
+    if (!lockedIn && map_.exit && shown(*map_.exit)) return Errand{Kind::Leave, map_.exit.get()};
+    return Errand{Kind::Explore, nullptr};
 }
 
 void HousePlay::run(PlayFrame& frame, const Errand& errand) {
+    if (errand.kind == Kind::Explore) {
+        const std::optional<Vec3> room = roomToSearch(frame);
+        if (!room)
+            walker_.stop(frame);
+        else if (walker_.walk(frame, *room, 0.5f))
+            searching_.reset();
+        return;
+    }
     if (errand.thing != errandThing_ || frame.time - errandSince_ > kErrandPatience) {
         errandThing_ = errand.thing;
         errandSince_ = frame.time;
@@ -181,6 +197,7 @@ Vec3 HousePlay::standFor(const PlayFrame& frame, const Errand& errand) const {
 
 void HousePlay::tellWhatChanged(const PlayFrame& frame) {
     const std::optional<int> held = heldBy(frame.player);
+    const std::optional<int> heldBefore = heldBefore_;
     if (held && held != heldBefore_)
         for (const auto& item : map_.items)
             if (item && item->itemID == *held) {
@@ -194,12 +211,35 @@ void HousePlay::tellWhatChanged(const PlayFrame& frame) {
     for (std::size_t i = 0; i < map_.doors.size(); ++i) {
         const auto& door = map_.doors[i];
         const bool now = door && door->locked;
-        if (lockedBefore_[i] && !now && door) {
+        // The mother unlocks the doors she passes; only his own keys make his story.
+        if (lockedBefore_[i] && !now && door && heldBefore == door->keyID) {
             const engine::SceneObject* frameOf = door->object().parent();
             tell("unlocked {}", frameOf ? frameOf->name() : door->object().name());
         }
         lockedBefore_[i] = now;
     }
+}
+
+void HousePlay::lookAround(PlayFrame& frame) {
+    seen_.resize(map_.items.size(), false);
+    if (frame.time - lookedAt_ < kLookEvery) return;
+    lookedAt_ = frame.time;
+    const Vec3 eye = eyeOf(frame.player).position();
+    for (std::size_t i = 0; i < map_.items.size(); ++i) {
+        const auto& item = map_.items[i];
+        if (seen_[i] || !item || !shown(item->object())) continue;
+        const Vec3 at = item->object().position();
+        seen_[i] = glm::distance(eye, at) < kKeySpotted && clearView(frame, eye, at);
+    }
+}
+
+std::optional<Vec3> HousePlay::roomToSearch(PlayFrame& frame) {
+    if (map_.refuges.empty()) return std::nullopt;
+    if (!searching_) {
+        std::uniform_int_distribution<std::size_t> pick(0, map_.refuges.size() - 1);
+        searching_ = pick(frame.random);
+    }
+    return map_.refuges[*searching_];
 }
 
 void HousePlay::watchMother(PlayFrame& frame) {
@@ -220,7 +260,7 @@ void HousePlay::watchMother(PlayFrame& frame) {
     const Vec3 looks = head ? head->forward() : her->forward();
     const Vec3 toBoy = eye - headAt;
     const float cosine = glm::dot(glm::normalize(looks), glm::normalize(toBoy));
-    mother_ = Sighting{her->position(), frame.time,
+    mother_ = Sighting{her->position(), frame.time, seen,
                        seen && distance < kHerSightRange &&
                            cosine >= std::cos(glm::radians(kHerHalfCone))};
 }
@@ -231,7 +271,9 @@ bool HousePlay::inDanger(const PlayFrame& frame) const {
     if (frame.time - noticedSince_ < 0.8 * (1.0 - skill_)) return false;
     const float awareness = 1.5f + 6.5f * skill_;
     const float distance = flatDistance(frame.player.object().position(), mother_.at);
-    return (mother_.facing && skill_ >= 0.2f) || distance < awareness;
+    // Heard through a wall she is only a danger when close by.
+    const bool close = distance < (mother_.inView ? awareness : kHeardClose);
+    return (mother_.facing && skill_ >= 0.2f) || close;
 }
 
 void HousePlay::evade(PlayFrame& frame) {

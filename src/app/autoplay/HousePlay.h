@@ -9,20 +9,23 @@ namespace app {
 
 struct PlayFrame;
 
-// The autoplay in the house: it fetches the key for each locked door,
-// unlocks the door with it and, with the front door open, walks out. It
+// The autoplay in the house: it looks for the keys room by room, fetches
+// the key of each locked door once it has seen it, unlocks the door with it
+// and, with the front door open, walks out. It
 // keeps an eye and an ear on the mother: when she comes close, or looks its
 // way, it gets out of her sight or hides, and goes on once she has gone.
 // `skill` (0..1) is how far it watches, how quickly it reacts, and whether
 // it hides at all.
 class HousePlay {
 public:
-    HousePlay(HouseMap map, float skill) : map_(std::move(map)), skill_(skill) {}
+    HousePlay(HouseMap map, float skill)
+        : map_(std::move(map)), skill_(skill),
+          walker_(map_.doorways, map_.fatherWatches, map_.refuges) {}
 
     void step(PlayFrame& frame);
 
 private:
-    enum class Kind { Fetch, Unlock, Leave };
+    enum class Kind { Fetch, Unlock, Explore, Leave };
     struct Errand {
         Kind kind;
         const engine::SceneObject* thing;
@@ -31,6 +34,8 @@ private:
     struct Sighting {
         engine::Vec3 at{0.0f};
         double when = -1.0e9;
+        // In plain view, not only heard.
+        bool inView = false;
         // She faced the boy in plain view.
         bool facing = false;
     };
@@ -41,6 +46,10 @@ private:
     void use(PlayFrame& frame, const engine::SceneObject& thing, const engine::Vec3& stand);
     engine::Vec3 standFor(const PlayFrame& frame, const Errand& errand) const;
     void tellWhatChanged(const PlayFrame& frame);
+    // Notes the keys in plain view, now and then.
+    void lookAround(PlayFrame& frame);
+    // The room to look in next, by its way point.
+    std::optional<engine::Vec3> roomToSearch(PlayFrame& frame);
 
     void watchMother(PlayFrame& frame);
     bool inDanger(const PlayFrame& frame) const;
@@ -69,6 +78,9 @@ private:
     std::optional<engine::Vec3> stand_;
     std::vector<int> lockedBefore_;
     std::optional<int> heldBefore_;
+    std::vector<bool> seen_;
+    double lookedAt_ = -1.0e9;
+    std::optional<std::size_t> searching_;
 };
 
 } // namespace app

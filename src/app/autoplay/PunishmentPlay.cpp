@@ -86,8 +86,9 @@ void PunishmentPlay::rub(PlayFrame& frame) {
 
 void PunishmentPlay::sweep(PlayFrame& frame) {
     const game::LevelManager& level = *game::LevelManager::Instance;
-    if (!shown(level.broom_Cleaner)) {
-        Controls::click(level.broom_btn.get());
+    // Every chore starts with the cloth in hand.
+    if (!broomTaken_) {
+        broomTaken_ = Controls::click(level.broom_btn.get());
         return;
     }
     if (cycleBegun_ < 0.0 || frame.time - cycleBegun_ >= kSweep) {

@@ -42,6 +42,7 @@ private:
     double cycleBegun_ = -1.0;
     int cycles_ = 0;
     bool skipped_ = false;
+    bool broomTaken_ = false;
 };
 
 } // namespace app

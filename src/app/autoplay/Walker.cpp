@@ -12,6 +12,7 @@
 #include "kit/Inventory.h"
 #include "kit/PlayerController.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace app {
@@ -34,8 +35,20 @@ constexpr double kHeadwayCheck = 0.8;
 constexpr float kHeadway = 0.25f;
 constexpr double kDodge = 0.5;
 
+// A doorway is passed through this wide a gap, from this far before its leaf.
+constexpr float kDoorwayWidth = 1.2f;
+constexpr float kDoorwayStand = 0.8f;
+
 float flatDistance(const Vec3& a, const Vec3& b) {
     return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
+
+float segmentDistance(const Vec3& point, const Vec3& a, const Vec3& b) {
+    const Vec2 p(point.x, point.z), u(a.x, a.z), v(b.x, b.z);
+    const Vec2 along = v - u;
+    const float length = glm::dot(along, along);
+    const float t = length > 0.0f ? std::clamp(glm::dot(p - u, along) / length, 0.0f, 1.0f) : 0.0f;
+    return glm::length(p - (u + along * t));
 }
 
 } // namespace
@@ -102,8 +115,76 @@ std::vector<Vec3> Walker::ahead() const {
 void Walker::plan(PlayFrame& frame, const Vec3& goal) {
     goal_ = goal;
     plannedAt_ = frame.time;
-    corners_ = frame.engine.navMesh().path(frame.player.object().position(), goal, kMeshReach);
+    const engine::NavMesh& mesh = frame.engine.navMesh();
+    const Vec3 here = frame.player.object().position();
+    corners_ = mesh.path(here, goal, kMeshReach);
     next_ = corners_.empty() ? 0 : 1;
+    if (crossesKeepOut(corners_)) goRound(mesh, here, goal);
+    corners_ = squareThroughDoorways(corners_);
+}
+
+void Walker::goRound(const engine::NavMesh& mesh, const Vec3& here, const Vec3& goal) {
+    float shortest = kNoWay;
+    for (const Vec3& way : ways_) {
+        std::vector<Vec3> there = mesh.path(here, way, kMeshReach);
+        const std::vector<Vec3> on = mesh.path(way, goal, kMeshReach);
+        if (there.empty() || on.empty() || crossesKeepOut(there) || crossesKeepOut(on)) continue;
+        there.insert(there.end(), on.begin() + 1, on.end());
+        float length = 0.0f;
+        for (std::size_t i = 1; i < there.size(); ++i)
+            length += flatDistance(there[i - 1], there[i]);
+        if (length < shortest) {
+            shortest = length;
+            corners_ = std::move(there);
+        }
+    }
+}
+
+std::vector<Vec3> Walker::squareThroughDoorways(std::vector<Vec3> corners) const {
+    if (corners.size() < 2) return corners;
+    // The mesh's corners at a doorway's jambs give way to its middle.
+    const auto atJamb = [this](const Vec3& corner) {
+        return std::ranges::any_of(doorways_, [&corner](const HouseMap::Doorway& doorway) {
+            return flatDistance(corner, doorway.middle) < kDoorwayWidth * 0.5f;
+        });
+    };
+    std::vector<Vec3> kept{corners.front()};
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i)
+        if (!atJamb(corners[i])) kept.push_back(corners[i]);
+    kept.push_back(corners.back());
+    std::vector<Vec3> squared{kept.front()};
+    for (std::size_t i = 1; i < kept.size(); ++i) {
+        const Vec3 from = squared.back();
+        const Vec3& to = kept[i];
+        for (const HouseMap::Doorway& doorway : doorways_) {
+            if (segmentDistance(doorway.middle, from, to) > kDoorwayWidth * 0.5f) continue;
+            const float side =
+                glm::dot(from - doorway.middle, doorway.across) >= 0.0f ? 1.0f : -1.0f;
+            const Vec3 before = doorway.middle + doorway.across * (side * kDoorwayStand);
+            const Vec3 after = doorway.middle - doorway.across * (side * kDoorwayStand);
+            // Only a walk from one side to the other goes through.
+            if (glm::dot(to - doorway.middle, doorway.across) * side >= 0.0f) continue;
+            squared.insert(squared.end(),
+                           {before, Vec3(doorway.middle.x, before.y, doorway.middle.z), after});
+            break;
+        }
+        squared.push_back(to);
+    }
+    return squared;
+}
+
+bool Walker::crossesKeepOut(const std::vector<Vec3>& corners) const {
+    constexpr float kStep = 0.25f;
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        const Vec3 along = corners[i] - corners[i - 1];
+        const int steps = 1 + static_cast<int>(flatDistance(corners[i], corners[i - 1]) / kStep);
+        for (int step = 0; step <= steps; ++step) {
+            const Vec3 point = corners[i - 1] + along * (static_cast<float>(step) / steps);
+            for (const HouseMap::Area& area : keepOut_)
+                if (area.contains(point)) return true;
+        }
+    }
+    return false;
 }
 
 bool Walker::minds(PlayFrame& frame) {

@@ -45,6 +45,10 @@ constexpr double kErrandPatience = 25.0;
 constexpr double kLongestWait = 8.0;
 constexpr double kLongestHide = 40.0;
 constexpr float kHeardClose = 2.5f;
+constexpr float kDoorwayHalf = 0.6f;
+// A flight goes at least this far, never within this of her.
+constexpr float kShortestFlight = 3.0f;
+constexpr float kPassingHer = 2.0f;
 // A key is spotted in plain view this near, looked for this often.
 constexpr float kKeySpotted = 7.0f;
 constexpr double kLookEvery = 0.25;
@@ -94,7 +98,11 @@ void HousePlay::step(PlayFrame& frame) {
         return;
     }
     lookAround(frame);
-    if (inDanger(frame)) evading_ = true;
+    if (!evading_ && inDanger(frame)) {
+        // No standing in a doorway once she comes.
+        walker_.stop(frame);
+        evading_ = true;
+    }
     if (evading_) {
         evade(frame);
         return;
@@ -104,10 +112,13 @@ void HousePlay::step(PlayFrame& frame) {
         walker_.stop(frame);
         return;
     }
-    // A careful boy lets her pass before he walks her way.
+    // A careful boy searches another room, or lets her pass, before he walks her way.
     const bool herWay =
         skill_ >= 0.4f && sinceSighting(frame) < 6.0 && pathPassesHer(walker_.ahead(), 2.5f);
-    if (herWay && (waitedSince_ < 0.0 || frame.time - waitedSince_ < kLongestWait)) {
+    if (herWay && errand->kind == Kind::Explore) {
+        searching_.reset();
+        walker_.stop(frame);
+    } else if (herWay && (waitedSince_ < 0.0 || frame.time - waitedSince_ < kLongestWait)) {
         if (waitedSince_ < 0.0) waitedSince_ = frame.time;
         frame.controls.walk(Vec2(0.0f));
         return;
@@ -234,11 +245,16 @@ void HousePlay::lookAround(PlayFrame& frame) {
 }
 
 std::optional<Vec3> HousePlay::roomToSearch(PlayFrame& frame) {
-    if (map_.refuges.empty()) return std::nullopt;
-    if (!searching_) {
-        std::uniform_int_distribution<std::size_t> pick(0, map_.refuges.size() - 1);
-        searching_ = pick(frame.random);
-    }
+    if (searching_) return map_.refuges[*searching_];
+    const Vec3 here = frame.player.object().position();
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < map_.refuges.size(); ++i)
+        if (!lockedOnTheWay(frame,
+                            frame.engine.navMesh().path(here, map_.refuges[i], Vec3(kMeshReach))))
+            open.push_back(i);
+    if (open.empty()) return std::nullopt;
+    std::uniform_int_distribution<std::size_t> pick(0, open.size() - 1);
+    searching_ = open[pick(frame.random)];
     return map_.refuges[*searching_];
 }
 
@@ -286,8 +302,12 @@ void HousePlay::evade(PlayFrame& frame) {
         walker_.stop(frame);
         return;
     }
-    if (!refuge_ || (frame.time - refugeChosenAt_ > kRefugeEvery && sinceSighting(frame) < 0.1))
-        chooseRefuge(frame);
+    // A refuge stands until she comes between, or he is there and she is still about.
+    const bool there = refuge_ && flatDistance(frame.player.object().position(), *refuge_) < 0.5f;
+    const bool rethink = frame.time - refugeChosenAt_ > kRefugeEvery &&
+                         sinceSighting(frame) < 0.1 &&
+                         (there || pathPassesHer(walker_.ahead(), kPassingHer));
+    if (!refuge_ || rethink) chooseRefuge(frame);
     if (!walker_.walk(frame, *refuge_, 0.4f) || !hideIn_) return;
     if (mother_.facing || frame.time - usedAt_ < kUseEvery) return;
     usedAt_ = frame.time;
@@ -316,13 +336,14 @@ void HousePlay::chooseRefuge(PlayFrame& frame) {
     const Candidate* chosen = nullptr;
     for (const Candidate& candidate : candidates) {
         const float ours = Walker::pathLength(mesh, here, candidate.at);
-        if (ours == Walker::kNoWay || ours < 1.0f) continue;
-        if (pathPassesHer(mesh.path(here, candidate.at, Vec3(kMeshReach)), 1.8f)) continue;
+        if (ours == Walker::kNoWay || ours < kShortestFlight) continue;
+        const std::vector<Vec3> path = mesh.path(here, candidate.at, Vec3(kMeshReach));
+        if (pathPassesHer(path, kPassingHer) || lockedOnTheWay(frame, path)) continue;
         const float hers = std::min(Walker::pathLength(mesh, mother_.at, candidate.at), 50.0f);
         const bool inHerView = clearView(frame, mother_.at + Vec3(0.0f, kHeadHeight, 0.0f),
                                          candidate.at + Vec3(0.0f, 1.0f, 0.0f));
         const float score =
-            hers - 1.3f * ours - (inHerView ? 6.0f : 0.0f) + (candidate.place ? 2.0f : 0.0f);
+            hers - ours - (inHerView ? 8.0f : 0.0f) + (candidate.place ? 2.0f : 0.0f);
         if (score > best) {
             best = score;
             chosen = &candidate;
@@ -358,6 +379,17 @@ void HousePlay::stayHidden(PlayFrame& frame) {
 
 double HousePlay::sinceSighting(const PlayFrame& frame) const {
     return frame.time - mother_.when;
+}
+
+bool HousePlay::lockedOnTheWay(const PlayFrame& frame, const std::vector<Vec3>& path) const {
+    const std::optional<int> held = heldBy(frame.player);
+    for (const auto& door : map_.doors) {
+        if (!door || !door->locked || held == door->keyID) continue;
+        const Vec3 doorway = door->object().position();
+        for (std::size_t i = 1; i < path.size(); ++i)
+            if (segmentDistance(doorway, path[i - 1], path[i]) < kDoorwayHalf) return true;
+    }
+    return false;
 }
 
 bool HousePlay::pathPassesHer(const std::vector<Vec3>& path, float margin) const {

@@ -58,6 +58,8 @@ private:
     void evade(PlayFrame& frame);
     void chooseRefuge(PlayFrame& frame);
     void stayHidden(PlayFrame& frame);
+    // A door locked to him stands on the walk.
+    bool lockedOnTheWay(const PlayFrame& frame, const std::vector<engine::Vec3>& path) const;
     bool pathPassesHer(const std::vector<engine::Vec3>& path, float margin) const;
     bool clearView(const PlayFrame& frame, const engine::Vec3& from, const engine::Vec3& to) const;
 

@@ -35,9 +35,10 @@ constexpr double kHeadwayCheck = 0.8;
 constexpr float kHeadway = 0.25f;
 constexpr double kDodge = 0.5;
 
-// A doorway is passed through this wide a gap, from this far before its leaf.
+// A doorway is passed through this wide a gap, from beyond the reach of its
+// swung leaf.
 constexpr float kDoorwayWidth = 1.2f;
-constexpr float kDoorwayStand = 0.8f;
+constexpr float kDoorwayStand = 1.2f;
 
 float flatDistance(const Vec3& a, const Vec3& b) {
     return glm::length(Vec2(a.x - b.x, a.z - b.z));
@@ -86,6 +87,8 @@ void Walker::stop(PlayFrame& frame) {
     corners_.clear();
     next_ = 0;
     plannedAt_ = -1.0;
+    holdUntil_ = 0.0;
+    dodgeUntil_ = 0.0;
     goal_ = Vec3(std::numeric_limits<float>::max());
 }
 

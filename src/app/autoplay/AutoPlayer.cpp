@@ -7,6 +7,7 @@
 #include "engine/object/SceneManager.h"
 #include "engine/object/SceneObject.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/Button.h"
 #include "game/level/GameControll.h"
 #include "kit/PlayerController.h"
 
@@ -65,10 +66,9 @@ bool AutoPlayer::beforeFrame(double time, float delta) {
     }
     if (endedAt_) return time - *endedAt_ < kLinger;
     if (watchTheEnds(time)) return true;
-    pressOn(*scene, time);
-    engine::SceneObject* boy = scene->findWithTag("Player");
-    kit::PlayerController* player = boy ? boy->getComponent<kit::PlayerController>() : nullptr;
-    if (!player) return true;
+    pressOn(time);
+    kit::PlayerController* player = player_.get();
+    if (!player || !player->object().activeInHierarchy()) return true;
     PlayFrame frame{engine_, controls_, *player, random_, time, delta};
     if (house_) house_->step(frame);
     if (punishment_) punishment_->step(frame);
@@ -85,6 +85,14 @@ void AutoPlayer::noteSceneStart(engine::Scene& scene) {
     scene_ = scene.name();
     house_.reset();
     punishment_.reset();
+    movingOn_.clear();
+    player_ = {};
+    for (const auto& object : scene.objects()) {
+        if (movesOn(*object) && !inPlay(*object) && object->getComponent<engine::Button>())
+            movingOn_.emplace_back(object.get());
+        if (object->tag() == "Player" && !player_)
+            player_ = object->getComponent<kit::PlayerController>();
+    }
     if (scene_ == kHouse) house_.emplace(HouseMap::read(scene), skill_);
     if (scene_ != kPunishment) return;
     punishment_.emplace(scene);
@@ -115,10 +123,10 @@ bool AutoPlayer::watchTheEnds(double time) {
     return escaping_;
 }
 
-void AutoPlayer::pressOn(engine::Scene& scene, double time) {
+void AutoPlayer::pressOn(double time) {
     if (time - pressedAt_ < kPressEvery) return;
-    for (const auto& object : scene.objects())
-        if (movesOn(*object) && !inPlay(*object) && Controls::click(object.get())) {
+    for (const auto& object : movingOn_)
+        if (Controls::click(object.get())) {
             pressedAt_ = time;
             return;
         }

@@ -8,11 +8,16 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Engine;
 class Scene;
+class SceneObject;
 } // namespace engine
+namespace kit {
+class PlayerController;
+}
 
 namespace app {
 
@@ -36,7 +41,7 @@ private:
     // Whether the game has reached one of its ends; tells it once.
     bool watchTheEnds(double time);
     // Clicks through a panel that waits for a button: an intro's skip, a title's start.
-    void pressOn(engine::Scene& scene, double time);
+    void pressOn(double time);
 
     engine::Engine& engine_;
     Controls controls_;
@@ -51,6 +56,9 @@ private:
     bool escaping_ = false;
     std::optional<double> endedAt_;
     double pressedAt_ = -1.0e9;
+    // The running scene's buttons that move on, and its boy.
+    std::vector<engine::Ref<engine::SceneObject>> movingOn_;
+    engine::Ref<kit::PlayerController> player_;
 };
 
 } // namespace app

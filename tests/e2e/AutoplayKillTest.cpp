@@ -38,23 +38,27 @@ std::vector<std::string> autoplay(const std::filesystem::path& data, std::uint32
             std::to_string(seed), "--data-dir", data.string()};
 }
 
-// None, or why the stored flow keys are no state the game commits: nothing
-// yet; won (play 0); back in the house; or sent to a chore or an exercise
-// it has.
+// None, or why the stored flow keys are no state the game commits. Each key
+// is in its range; "try" 1 marks a punishment under way, by the mother with
+// a chore left ("attempt" at most 2) or by the father with an exercise left
+// ("father_punish" at most 1). A start on such a store goes on in the house,
+// and may even win there (then "play" is 0, "try" still 1). A save torn
+// between the writes of one step (a counter raised, "try" not yet cleared)
+// breaks these.
 std::string notCommitted(const engine::Settings& store) {
     const int play = store.getInt("play");
     const int attempt = store.getInt("attempt");
     const int father = store.getInt("father_punish");
     const int trying = store.getInt("try");
     const int punish = store.getInt("punish");
-    const std::string state = fmt::format("play {}, try {}, punish {}, attempt {}, father {}", play,
-                                          trying, punish, attempt, father);
+    const std::string state = fmt::format("play {}, try {}, punish {}, attempt {}, father {}",
+                                          play, trying, punish, attempt, father);
     if (!store.hasKey("play"))
         return store.hasKey("try") || attempt != 0 || father != 0 ? state : "";
     if (play < 0 || play > 1 || attempt < 0 || attempt > 3 || father < 0 || father > 2)
         return state;
     if (trying == 0) return "";
-    if (trying != 1 || play != 1) return state;
+    if (trying != 1) return state;
     const bool chore = punish == 1 && attempt <= 2;
     const bool exercise = punish == 0 && father <= 1;
     return chore || exercise ? "" : state;

@@ -112,18 +112,23 @@ void HousePlay::step(PlayFrame& frame) {
         walker_.stop(frame);
         return;
     }
-    // A careful boy searches another room, or lets her pass, before he walks her way.
+    // A careful boy searches another room, or lets her pass, before he walks
+    // her way; when she does not go, he goes all the same.
     const bool herWay =
         skill_ >= 0.4f && sinceSighting(frame) < 6.0 && pathPassesHer(walker_.ahead(), 2.5f);
-    if (herWay && errand->kind == Kind::Explore) {
-        searching_.reset();
-        walker_.stop(frame);
-    } else if (herWay && (waitedSince_ < 0.0 || frame.time - waitedSince_ < kLongestWait)) {
-        if (waitedSince_ < 0.0) waitedSince_ = frame.time;
-        frame.controls.walk(Vec2(0.0f));
-        return;
+    if (!herWay) {
+        waitedSince_ = -1.0;
+    } else if (waitedSince_ < 0.0) {
+        waitedSince_ = frame.time;
+    } else if (frame.time - waitedSince_ < kLongestWait) {
+        if (errand->kind == Kind::Explore) {
+            searching_.reset();
+            walker_.stop(frame);
+        } else {
+            frame.controls.walk(Vec2(0.0f));
+            return;
+        }
     }
-    if (!herWay) waitedSince_ = -1.0;
     run(frame, *errand);
 }
 

@@ -29,9 +29,10 @@ TEST(AutoplayRun, aSeededGamePrintsTheSameTraceHashOnEveryRun) {
     ASSERT_EQ(one.status, 0) << one.err;
     ASSERT_EQ(two.status, 0) << two.err;
     EXPECT_EQ(lastLine(one.out), lastLine(two.out));
-    // Changes with what the game or the autoplay does: a new value then is
-    // read off a run and checked by its story.
-    EXPECT_EQ(lastLine(one.out), "I trace hash 0000000000000000");
+    // The one hash of this game in every build and on every machine; it
+    // changes with what the game or the autoplay does, and a new value is
+    // read off a run whose story has been checked.
+    EXPECT_EQ(lastLine(one.out), "I trace hash 22319c0ba9f35ea5");
 }
 
 TEST(AutoplayRun, tellsItsStoryFromTheFirstKeyToTheEnd) {

@@ -49,6 +49,8 @@ constexpr float kDoorwayHalf = 0.6f;
 // A flight goes at least this far, never within this of her.
 constexpr float kShortestFlight = 3.0f;
 constexpr float kPassingHer = 2.0f;
+// She follows a boy she saw a while after she lost him.
+constexpr double kChaseMemory = 4.0;
 // A key is spotted in plain view this near, looked for this often.
 constexpr float kKeySpotted = 7.0f;
 constexpr double kLookEvery = 0.25;
@@ -284,16 +286,18 @@ void HousePlay::watchMother(PlayFrame& frame) {
     mother_ = Sighting{her->position(), frame.time, seen,
                        seen && distance < kHerSightRange &&
                            cosine >= std::cos(glm::radians(kHerHalfCone))};
+    if (mother_.facing) facedAt_ = frame.time;
 }
 
 bool HousePlay::inDanger(const PlayFrame& frame) const {
     if (sinceSighting(frame) > 0.1) return false;
     // A careless boy takes longer to see what it means.
     if (frame.time - noticedSince_ < 0.8 * (1.0 - skill_)) return false;
-    const float awareness = 1.5f + 6.5f * skill_;
+    const float awareness = 1.5f + 4.0f * skill_;
     const float distance = flatDistance(frame.player.object().position(), mother_.at);
     // Heard through a wall she is only a danger when close by.
-    const bool close = distance < (mother_.inView ? awareness : kHeardClose);
+    const bool close =
+        distance < (mother_.inView ? awareness : kHeardClose * (1.0f + 0.6f * skill_));
     return (mother_.facing && skill_ >= 0.2f) || close;
 }
 
@@ -314,7 +318,7 @@ void HousePlay::evade(PlayFrame& frame) {
                          (there || pathPassesHer(walker_.ahead(), kPassingHer));
     if (!refuge_ || rethink) chooseRefuge(frame);
     if (!walker_.walk(frame, *refuge_, 0.4f) || !hideIn_) return;
-    if (mother_.facing || frame.time - usedAt_ < kUseEvery) return;
+    if (frame.time - facedAt_ < kChaseMemory || frame.time - usedAt_ < kUseEvery) return;
     usedAt_ = frame.time;
     frame.controls.tap(services::TouchInput::kInteract);
 }
@@ -330,7 +334,8 @@ void HousePlay::chooseRefuge(PlayFrame& frame) {
     std::vector<Candidate> candidates;
     for (const Vec3& point : map_.refuges)
         candidates.push_back({point, nullptr});
-    if (skill_ >= 0.5f && !mother_.facing)
+    // Seen going in, he would be pulled out: no hiding while she may still be after him.
+    if (skill_ >= 0.5f && frame.time - facedAt_ > kChaseMemory)
         for (const auto& place : map_.hidingPlaces) {
             if (!place) continue;
             const Vec3 at = place->object().position();

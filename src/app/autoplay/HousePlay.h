@@ -68,6 +68,7 @@ private:
     Walker walker_;
     Sighting mother_;
     double noticedSince_ = -1.0;
+    double facedAt_ = -1.0e9;
     bool evading_ = false;
     std::optional<engine::Vec3> refuge_;
     const kit::HidingPlace* hideIn_ = nullptr;

@@ -48,6 +48,18 @@ std::string story(const engine::LogCapture& log) {
     return told;
 }
 
+// Where the boy and the mother stood at the end, for a game that did not end.
+std::string whereTheyStand(TestWorld& world) {
+    std::string where = "in " + world.scene().name();
+    for (const char* path : {"Player", "Mother"})
+        if (const engine::SceneObject* object = world.scene().find(path)) {
+            const engine::Vec3 at = object->position();
+            where += fmt::format(", {} at ({:.1f}, {:.1f}){}", path, at.x, at.z,
+                                 object->activeInHierarchy() ? "" : " hidden");
+        }
+    return where;
+}
+
 // The shipped game played from the house by the autoplay, one game a
 // process as a player's run is, its store checked after every frame.
 class AutoplaySoak : public ::testing::TestWithParam<Game> {};
@@ -71,7 +83,7 @@ TEST_P(AutoplaySoak, playsTheGameToAnEndWithNoErrorAndTheCountersAlwaysInTheirRa
         }
     }
     const std::string told = story(world.log);
-    EXPECT_TRUE(ended) << told;
+    EXPECT_TRUE(ended) << told << whereTheyStand(world);
     EXPECT_EQ(outOfRange, "") << told;
     const std::size_t last = told.rfind("autoplay: ", told.size() - 2);
     const std::string end = last == std::string::npos ? "" : told.substr(last);

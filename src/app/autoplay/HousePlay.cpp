@@ -51,6 +51,9 @@ constexpr float kShortestFlight = 3.0f;
 constexpr float kPassingHer = 2.0f;
 // She follows a boy she saw a while after she lost him.
 constexpr double kChaseMemory = 4.0;
+// She has stood still for long once she has moved less than this in so long.
+constexpr float kStillness = 0.3f;
+constexpr double kLongStand = 12.0;
 // A key is spotted in plain view this near, looked for this often.
 constexpr float kKeySpotted = 7.0f;
 constexpr double kLookEvery = 0.25;
@@ -116,8 +119,8 @@ void HousePlay::step(PlayFrame& frame) {
     }
     // A careful boy searches another room, or lets her pass, before he walks
     // her way; when she does not go, he goes all the same.
-    const bool herWay =
-        skill_ >= 0.4f && sinceSighting(frame) < 6.0 && pathPassesHer(walker_.ahead(), 2.5f);
+    const bool herWay = skill_ >= 0.4f && sinceSighting(frame) < 6.0 && !standingStill(frame) &&
+                        pathPassesHer(walker_.ahead(), 2.5f);
     if (!herWay) {
         waitedSince_ = -1.0;
     } else if (waitedSince_ < 0.0) {
@@ -287,6 +290,10 @@ void HousePlay::watchMother(PlayFrame& frame) {
                        seen && distance < kHerSightRange &&
                            cosine >= std::cos(glm::radians(kHerHalfCone))};
     if (mother_.facing) facedAt_ = frame.time;
+    if (flatDistance(her->position(), stoodAt_) > kStillness) {
+        stoodAt_ = her->position();
+        stoodSince_ = frame.time;
+    }
 }
 
 bool HousePlay::inDanger(const PlayFrame& frame) const {
@@ -294,6 +301,9 @@ bool HousePlay::inDanger(const PlayFrame& frame) const {
     // A careless boy takes longer to see what it means.
     if (frame.time - noticedSince_ < 0.8 * (1.0 - skill_)) return false;
     const float awareness = 1.5f + 4.0f * skill_;
+    // One who has stood on one spot for long is only a danger in her view:
+    // he goes behind her back.
+    if (standingStill(frame)) return mother_.facing && skill_ >= 0.2f;
     const float distance = flatDistance(frame.player.object().position(), mother_.at);
     // Heard through a wall she is only a danger when close by.
     const bool close =
@@ -389,6 +399,10 @@ void HousePlay::stayHidden(PlayFrame& frame) {
 
 double HousePlay::sinceSighting(const PlayFrame& frame) const {
     return frame.time - mother_.when;
+}
+
+bool HousePlay::standingStill(const PlayFrame& frame) const {
+    return frame.time - stoodSince_ > kLongStand;
 }
 
 bool HousePlay::lockedOnTheWay(const PlayFrame& frame, const std::vector<Vec3>& path) const {

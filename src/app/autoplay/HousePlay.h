@@ -55,6 +55,8 @@ private:
     bool inDanger(const PlayFrame& frame) const;
     // Seconds since she was last seen or heard.
     double sinceSighting(const PlayFrame& frame) const;
+    // She has not moved from one spot in a long while, as far as he saw.
+    bool standingStill(const PlayFrame& frame) const;
     void evade(PlayFrame& frame);
     void chooseRefuge(PlayFrame& frame);
     void stayHidden(PlayFrame& frame);
@@ -69,6 +71,8 @@ private:
     Sighting mother_;
     double noticedSince_ = -1.0;
     double facedAt_ = -1.0e9;
+    engine::Vec3 stoodAt_{0.0f};
+    double stoodSince_ = 0.0;
     bool evading_ = false;
     std::optional<engine::Vec3> refuge_;
     const kit::HidingPlace* hideIn_ = nullptr;

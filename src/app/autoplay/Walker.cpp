@@ -34,6 +34,9 @@ constexpr double kDoorSwing = 1.0;
 constexpr double kHeadwayCheck = 0.8;
 constexpr float kHeadway = 0.25f;
 constexpr double kDodge = 0.5;
+constexpr int kStuckBeforeDetour = 2;
+constexpr float kDetour = 1.5f;
+constexpr double kDetourTime = 1.5;
 
 // A doorway is passed through this wide a gap, from beyond the reach of its
 // swung leaf.
@@ -67,6 +70,12 @@ bool Walker::walk(PlayFrame& frame, const Vec3& goal, float arrival) {
         frame.controls.walk(dodge_);
         return false;
     }
+    if (detour_ && frame.time < detourUntil_ && flatDistance(here, *detour_) > kCornerReached) {
+        frame.controls.face(frame.player, *detour_, kTurnSpeed * frame.delta, true);
+        frame.controls.walk(Vec2(0.0f, 1.0f));
+        return false;
+    }
+    detour_.reset();
     while (next_ + 1 < corners_.size() && flatDistance(here, corners_[next_]) < kCornerReached)
         ++next_;
     // Past the mesh's last corner (a doorway's far side) it goes straight on.
@@ -89,6 +98,7 @@ void Walker::stop(PlayFrame& frame) {
     plannedAt_ = -1.0;
     holdUntil_ = 0.0;
     dodgeUntil_ = 0.0;
+    detour_.reset();
     goal_ = Vec3(std::numeric_limits<float>::max());
 }
 
@@ -220,11 +230,23 @@ void Walker::watchHeadway(PlayFrame& frame, bool pushing) {
     const bool stuck = pushing && flatDistance(here, checkedAt_) < kHeadway;
     checkedAt_ = here;
     checkedWhen_ = frame.time;
+    stuckTimes_ = stuck ? stuckTimes_ + 1 : 0;
     if (!stuck) return;
-    std::uniform_int_distribution<int> side(0, 1);
-    dodge_ = Vec2(side(frame.random) ? 1.0f : -1.0f, -0.6f);
-    dodgeUntil_ = frame.time + kDodge;
     plannedAt_ = -1.0;
+    if (stuckTimes_ < kStuckBeforeDetour) {
+        std::uniform_int_distribution<int> side(0, 1);
+        dodge_ = Vec2(side(frame.random) ? 1.0f : -1.0f, -0.6f);
+        dodgeUntil_ = frame.time + kDodge;
+        return;
+    }
+    // Stuck again and again on something the mesh does not know (a swung
+    // leaf): a few steps anywhere else first.
+    std::uniform_real_distribution<float> angle(0.0f, 6.2831853f);
+    const float a = angle(frame.random);
+    const Vec3 aside = here + Vec3(std::sin(a), 0.0f, std::cos(a)) * kDetour;
+    detour_ = frame.engine.navMesh().nearestPoint(aside, kDetour);
+    detourUntil_ = frame.time + kDetourTime;
+    stuckTimes_ = 0;
 }
 
 } // namespace app

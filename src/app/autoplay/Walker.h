@@ -4,6 +4,7 @@
 #include "engine/math/Math.h"
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -68,6 +69,9 @@ private:
     double holdUntil_ = 0.0;
     double dodgeUntil_ = 0.0;
     engine::Vec2 dodge_{0.0f};
+    int stuckTimes_ = 0;
+    std::optional<engine::Vec3> detour_;
+    double detourUntil_ = 0.0;
     engine::Vec3 checkedAt_{0.0f};
     double checkedWhen_ = 0.0;
 };

@@ -1,7 +1,9 @@
 #include "app/autoplay/HouseMap.h"
 
+#include "engine/navigation/NavMesh.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Systems.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/doors/Door.h"
 #include "game/interaction/Item.h"
@@ -18,6 +20,8 @@ namespace {
 
 // Kept clear of the father's zones by this much.
 constexpr float kFatherMargin = 0.5f;
+// A doorway has the mesh this near its middle.
+constexpr float kOnTheWay = 0.5f;
 
 HouseMap::Area areaOf(const engine::SceneObject& object, const engine::BoxCollider& box) {
     const engine::Vec3 middle = object.position() + box.center;
@@ -39,7 +43,9 @@ HouseMap HouseMap::read(const engine::Scene& scene) {
             map.doors.emplace_back(door);
             engine::Vec3 across = object.forward();
             across.y = 0.0f;
-            map.doorways.push_back({object.position(), glm::normalize(across)});
+            // A cupboard's door is no way through.
+            if (scene.engine().navMesh().nearestPoint(object.position(), kOnTheWay))
+                map.doorways.push_back({object.position(), glm::normalize(across), door});
         }
         if (auto* item = object.getComponent<game::Item>()) map.items.emplace_back(item);
         if (auto* place = object.getComponent<kit::HidingPlace>())

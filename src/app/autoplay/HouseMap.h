@@ -34,6 +34,7 @@ struct HouseMap {
     struct Doorway {
         engine::Vec3 middle;
         engine::Vec3 across;
+        engine::Ref<game::Door> door;
     };
 
     std::vector<engine::Ref<game::Door>> doors;

@@ -352,6 +352,7 @@ void HousePlay::chooseRefuge(PlayFrame& frame) {
             if (auto stand = mesh.nearestPoint(Vec3(at.x, here.y, at.z), 2.0f))
                 candidates.push_back({*stand, place.get()});
         }
+    const bool chased = frame.time - facedAt_ < kChaseMemory;
     float best = -1.0e9f;
     const Candidate* chosen = nullptr;
     for (const Candidate& candidate : candidates) {
@@ -362,8 +363,10 @@ void HousePlay::chooseRefuge(PlayFrame& frame) {
         const float hers = std::min(Walker::pathLength(mesh, mother_.at, candidate.at), 50.0f);
         const bool inHerView = clearView(frame, mother_.at + Vec3(0.0f, kHeadHeight, 0.0f),
                                          candidate.at + Vec3(0.0f, 1.0f, 0.0f));
-        const float score =
-            hers - ours - (inHerView ? 8.0f : 0.0f) + (candidate.place ? 2.0f : 0.0f);
+        // A room with one way out is a trap while she is after him.
+        const bool trap = chased && waysOut(frame, candidate.at) < 2;
+        const float score = hers - ours - (inHerView ? 8.0f : 0.0f) - (trap ? 6.0f : 0.0f) +
+                            (candidate.place ? 2.0f : 0.0f);
         if (score > best) {
             best = score;
             chosen = &candidate;
@@ -403,6 +406,27 @@ double HousePlay::sinceSighting(const PlayFrame& frame) const {
 
 bool HousePlay::standingStill(const PlayFrame& frame) const {
     return frame.time - stoodSince_ > kLongStand;
+}
+
+int HousePlay::waysOut(const PlayFrame& frame, const Vec3& point) const {
+    const engine::NavMesh& mesh = frame.engine.navMesh();
+    const std::optional<int> held = heldBy(frame.player);
+    int ways = 0;
+    for (const HouseMap::Doorway& doorway : map_.doorways) {
+        if (doorway.door && doorway.door->locked && held != doorway.door->keyID) continue;
+        const std::vector<Vec3> path = mesh.path(point, doorway.middle, Vec3(kMeshReach));
+        if (path.empty()) continue;
+        const bool throughAnother =
+            std::ranges::any_of(map_.doorways, [&](const HouseMap::Doorway& other) {
+                if (&other == &doorway) return false;
+                for (std::size_t i = 1; i < path.size(); ++i)
+                    if (segmentDistance(other.middle, path[i - 1], path[i]) < kDoorwayHalf)
+                        return true;
+                return false;
+            });
+        if (!throughAnother) ++ways;
+    }
+    return ways;
 }
 
 bool HousePlay::lockedOnTheWay(const PlayFrame& frame, const std::vector<Vec3>& path) const {

@@ -60,6 +60,8 @@ private:
     void evade(PlayFrame& frame);
     void chooseRefuge(PlayFrame& frame);
     void stayHidden(PlayFrame& frame);
+    // The doorways out of the room `point` is in that he can open.
+    int waysOut(const PlayFrame& frame, const engine::Vec3& point) const;
     // A door locked to him stands on the walk.
     bool lockedOnTheWay(const PlayFrame& frame, const std::vector<engine::Vec3>& path) const;
     bool pathPassesHer(const std::vector<engine::Vec3>& path, float margin) const;

@@ -1,13 +1,13 @@
 #include "app/autoplay/HousePlay.h"
 
 #include "app/autoplay/Controls.h"
+#include "app/autoplay/FlatGeometry.h"
 #include "app/autoplay/PlayFrame.h"
+#include "app/autoplay/Sight.h"
 #include "app/autoplay/Story.h"
 #include "engine/Engine.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/object/SceneObject.h"
-#include "engine/physics/PhysicsLayers.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "game/doors/Door.h"
 #include "game/interaction/Item.h"
 #include "kit/HidingPlace.h"
@@ -28,12 +28,6 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr int kPlayerLayer = 9;
-constexpr int kViewLayers = engine::kDefaultRaycastLayers & ~(1 << kPlayerLayer);
-// How far the boy sees down a lit hall, and the mother's reach of sight.
-constexpr float kSightRange = 16.0f;
-constexpr float kHerSightRange = 13.0f;
-constexpr float kHerHalfCone = 70.0f;
 constexpr float kHeadHeight = 1.6f;
 constexpr float kDoorAim = 1.2f;
 constexpr double kUseEvery = 0.5;
@@ -44,31 +38,13 @@ constexpr float kMeshReach = 1.6f;
 constexpr double kErrandPatience = 25.0;
 constexpr double kLongestWait = 8.0;
 constexpr double kLongestHide = 40.0;
-constexpr float kHeardClose = 2.5f;
 constexpr float kDoorwayHalf = 0.6f;
 // A flight goes at least this far, never within this of her.
 constexpr float kShortestFlight = 3.0f;
 constexpr float kPassingHer = 2.0f;
-// She follows a boy she saw a while after she lost him.
-constexpr double kChaseMemory = 4.0;
-// She has stood still for long once she has moved less than this in so long.
-constexpr float kStillness = 0.3f;
-constexpr double kLongStand = 12.0;
 // A key is spotted in plain view this near, looked for this often.
 constexpr float kKeySpotted = 7.0f;
 constexpr double kLookEvery = 0.25;
-
-float flatDistance(const Vec3& a, const Vec3& b) {
-    return glm::length(Vec2(a.x - b.x, a.z - b.z));
-}
-
-float segmentDistance(const Vec3& point, const Vec3& a, const Vec3& b) {
-    const Vec2 p(point.x, point.z), u(a.x, a.z), v(b.x, b.z);
-    const Vec2 along = v - u;
-    const float length = glm::dot(along, along);
-    const float t = length > 0.0f ? std::clamp(glm::dot(p - u, along) / length, 0.0f, 1.0f) : 0.0f;
-    return glm::length(p - (u + along * t));
-}
 
 std::string lowered(std::string text) {
     std::ranges::transform(text, text.begin(),
@@ -78,10 +54,6 @@ std::string lowered(std::string text) {
 
 bool shown(const engine::SceneObject& object) {
     return object.activeInHierarchy();
-}
-
-const engine::SceneObject& eyeOf(const kit::PlayerController& player) {
-    return player.camera ? *player.camera : player.object();
 }
 
 std::optional<int> heldBy(const kit::PlayerController& player) {
@@ -97,13 +69,13 @@ void HousePlay::step(PlayFrame& frame) {
         walker_.stop(frame);
         return;
     }
-    watchMother(frame);
+    mother_.look(frame);
     if (frame.player.hidingPlace) {
         stayHidden(frame);
         return;
     }
     lookAround(frame);
-    if (!evading_ && inDanger(frame)) {
+    if (!evading_ && mother_.inDanger(frame)) {
         // No standing in a doorway once she comes.
         walker_.stop(frame);
         evading_ = true;
@@ -119,8 +91,8 @@ void HousePlay::step(PlayFrame& frame) {
     }
     // A careful boy searches another room, or lets her pass, before he walks
     // her way; when she does not go, he goes all the same.
-    const bool herWay = skill_ >= 0.4f && sinceSighting(frame) < 6.0 && !standingStill(frame) &&
-                        pathPassesHer(walker_.ahead(), 2.5f);
+    const bool herWay = skill_ >= 0.4f && mother_.sinceSighting(frame) < 6.0 &&
+                        !mother_.standingStill(frame) && mother_.passes(walker_.ahead(), 2.5f);
     if (!herWay) {
         waitedSince_ = -1.0;
     } else if (waitedSince_ < 0.0) {
@@ -250,7 +222,8 @@ void HousePlay::lookAround(PlayFrame& frame) {
         const auto& item = map_.items[i];
         if (seen_[i] || !item || !shown(item->object())) continue;
         const Vec3 at = item->object().position();
-        seen_[i] = glm::distance(eye, at) < kKeySpotted && clearView(frame, eye, at);
+        seen_[i] =
+            glm::distance(eye, at) < kKeySpotted && clearView(frame.engine.physics(), eye, at);
     }
 }
 
@@ -268,67 +241,24 @@ std::optional<Vec3> HousePlay::roomToSearch(PlayFrame& frame) {
     return map_.refuges[*searching_];
 }
 
-void HousePlay::watchMother(PlayFrame& frame) {
-    const engine::SceneObject* her = map_.mother.get();
-    if (!her || !shown(*her)) return;
-    const engine::SceneObject* head = her->findChild("Head");
-    const Vec3 headAt = head ? head->position() : her->position() + Vec3(0.0f, kHeadHeight, 0.0f);
-    const Vec3 eye = eyeOf(frame.player).position();
-    const Vec3 boy = frame.player.object().position();
-    const float distance = glm::distance(eye, headAt);
-    const bool seen = distance < kSightRange && clearView(frame, eye, headAt);
-    const bool heard = flatDistance(her->position(), boy) < 3.0f + 2.0f * skill_;
-    if (!seen && !heard) {
-        noticedSince_ = -1.0;
-        return;
-    }
-    if (noticedSince_ < 0.0) noticedSince_ = frame.time;
-    const Vec3 looks = head ? head->forward() : her->forward();
-    const Vec3 toBoy = eye - headAt;
-    const float cosine = glm::dot(glm::normalize(looks), glm::normalize(toBoy));
-    mother_ = Sighting{her->position(), frame.time, seen,
-                       seen && distance < kHerSightRange &&
-                           cosine >= std::cos(glm::radians(kHerHalfCone))};
-    if (mother_.facing) facedAt_ = frame.time;
-    if (flatDistance(her->position(), stoodAt_) > kStillness) {
-        stoodAt_ = her->position();
-        stoodSince_ = frame.time;
-    }
-}
-
-bool HousePlay::inDanger(const PlayFrame& frame) const {
-    if (sinceSighting(frame) > 0.1) return false;
-    // A careless boy takes longer to see what it means.
-    if (frame.time - noticedSince_ < 0.8 * (1.0 - skill_)) return false;
-    const float awareness = 1.5f + 4.0f * skill_;
-    // One who has stood on one spot for long is only a danger in her view:
-    // he goes behind her back.
-    if (standingStill(frame)) return mother_.facing && skill_ >= 0.2f;
-    const float distance = flatDistance(frame.player.object().position(), mother_.at);
-    // Heard through a wall she is only a danger when close by.
-    const bool close =
-        distance < (mother_.inView ? awareness : kHeardClose * (1.0f + 0.6f * skill_));
-    return (mother_.facing && skill_ >= 0.2f) || close;
-}
-
 void HousePlay::evade(PlayFrame& frame) {
-    const bool calm = sinceSighting(frame) > 1.0 + 3.0 * skill_ &&
-                      flatDistance(frame.player.object().position(), mother_.at) > 4.0f;
+    const bool calm = mother_.sinceSighting(frame) > 1.0 + 3.0 * skill_ &&
+                      flatDistance(frame.player.object().position(), mother_.lastAt()) > 4.0f;
     if (calm) {
         evading_ = false;
         refuge_.reset();
-        hideIn_ = nullptr;
+        refugeHides_ = false;
         walker_.stop(frame);
         return;
     }
     // A refuge stands until she comes between, or he is there and she is still about.
     const bool there = refuge_ && flatDistance(frame.player.object().position(), *refuge_) < 0.5f;
     const bool rethink = frame.time - refugeChosenAt_ > kRefugeEvery &&
-                         sinceSighting(frame) < 0.1 &&
-                         (there || pathPassesHer(walker_.ahead(), kPassingHer));
+                         mother_.sinceSighting(frame) < 0.1 &&
+                         (there || mother_.passes(walker_.ahead(), kPassingHer));
     if (!refuge_ || rethink) chooseRefuge(frame);
-    if (!walker_.walk(frame, *refuge_, 0.4f) || !hideIn_) return;
-    if (frame.time - facedAt_ < kChaseMemory || frame.time - usedAt_ < kUseEvery) return;
+    if (!walker_.walk(frame, *refuge_, 0.4f) || !refugeHides_) return;
+    if (mother_.after(frame) || frame.time - usedAt_ < kUseEvery) return;
     usedAt_ = frame.time;
     frame.controls.tap(services::TouchInput::kInteract);
 }
@@ -339,34 +269,36 @@ void HousePlay::chooseRefuge(PlayFrame& frame) {
     const Vec3 here = frame.player.object().position();
     struct Candidate {
         Vec3 at;
-        const kit::HidingPlace* place;
+        bool hides;
     };
     std::vector<Candidate> candidates;
     for (const Vec3& point : map_.refuges)
-        candidates.push_back({point, nullptr});
+        candidates.push_back({point, false});
     // Seen going in, he would be pulled out: no hiding while she may still be after him.
-    if (skill_ >= 0.5f && frame.time - facedAt_ > kChaseMemory)
+    if (skill_ >= 0.5f && !mother_.after(frame))
         for (const auto& place : map_.hidingPlaces) {
             if (!place) continue;
             const Vec3 at = place->object().position();
             if (auto stand = mesh.nearestPoint(Vec3(at.x, here.y, at.z), 2.0f))
-                candidates.push_back({*stand, place.get()});
+                candidates.push_back({*stand, true});
         }
-    const bool chased = frame.time - facedAt_ < kChaseMemory;
+    const bool chased = mother_.after(frame);
     float best = -1.0e9f;
     const Candidate* chosen = nullptr;
     for (const Candidate& candidate : candidates) {
         const float ours = Walker::pathLength(mesh, here, candidate.at);
         if (ours == Walker::kNoWay || ours < kShortestFlight) continue;
         const std::vector<Vec3> path = mesh.path(here, candidate.at, Vec3(kMeshReach));
-        if (pathPassesHer(path, kPassingHer) || lockedOnTheWay(frame, path)) continue;
-        const float hers = std::min(Walker::pathLength(mesh, mother_.at, candidate.at), 50.0f);
-        const bool inHerView = clearView(frame, mother_.at + Vec3(0.0f, kHeadHeight, 0.0f),
-                                         candidate.at + Vec3(0.0f, 1.0f, 0.0f));
+        if (mother_.passes(path, kPassingHer) || lockedOnTheWay(frame, path)) continue;
+        const float hers =
+            std::min(Walker::pathLength(mesh, mother_.lastAt(), candidate.at), 50.0f);
+        const bool inHerView =
+            clearView(frame.engine.physics(), mother_.lastAt() + Vec3(0.0f, kHeadHeight, 0.0f),
+                      candidate.at + Vec3(0.0f, 1.0f, 0.0f));
         // A room with one way out is a trap while she is after him.
         const bool trap = chased && waysOut(frame, candidate.at) < 2;
         const float score = hers - ours - (inHerView ? 8.0f : 0.0f) - (trap ? 6.0f : 0.0f) +
-                            (candidate.place ? 2.0f : 0.0f);
+                            (candidate.hides ? 2.0f : 0.0f);
         if (score > best) {
             best = score;
             chosen = &candidate;
@@ -374,38 +306,30 @@ void HousePlay::chooseRefuge(PlayFrame& frame) {
     }
     if (chosen) {
         refuge_ = chosen->at;
-        hideIn_ = chosen->place;
+        refugeHides_ = chosen->hides;
         return;
     }
     // Nowhere better: straight away from her.
-    Vec3 away = here - mother_.at;
+    Vec3 away = here - mother_.lastAt();
     away.y = 0.0f;
     const float length = glm::length(away);
     away = length > 1e-3f ? away / length : Vec3(1.0f, 0.0f, 0.0f);
     refuge_ = mesh.nearestPoint(here + away * 4.0f, 3.0f).value_or(here);
-    hideIn_ = nullptr;
+    refugeHides_ = false;
 }
 
 void HousePlay::stayHidden(PlayFrame& frame) {
     frame.controls.walk(Vec2(0.0f));
     if (hiddenSince_ < 0.0) hiddenSince_ = frame.time;
     const double hidden = frame.time - hiddenSince_;
-    const bool calm = sinceSighting(frame) > 3.0 + 3.0 * skill_ && hidden > 3.0;
+    const bool calm = mother_.sinceSighting(frame) > 3.0 + 3.0 * skill_ && hidden > 3.0;
     if (!calm && hidden < kLongestHide) return;
     frame.controls.tap(services::TouchInput::kInteract);
     hiddenSince_ = -1.0;
     evading_ = false;
     refuge_.reset();
-    hideIn_ = nullptr;
+    refugeHides_ = false;
     usedAt_ = frame.time;
-}
-
-double HousePlay::sinceSighting(const PlayFrame& frame) const {
-    return frame.time - mother_.when;
-}
-
-bool HousePlay::standingStill(const PlayFrame& frame) const {
-    return frame.time - stoodSince_ > kLongStand;
 }
 
 int HousePlay::waysOut(const PlayFrame& frame, const Vec3& point) const {
@@ -438,20 +362,6 @@ bool HousePlay::lockedOnTheWay(const PlayFrame& frame, const std::vector<Vec3>& 
             if (segmentDistance(doorway, path[i - 1], path[i]) < kDoorwayHalf) return true;
     }
     return false;
-}
-
-bool HousePlay::pathPassesHer(const std::vector<Vec3>& path, float margin) const {
-    if (mother_.when < -1.0e8) return false;
-    for (std::size_t i = 1; i < path.size(); ++i)
-        if (segmentDistance(mother_.at, path[i - 1], path[i]) < margin) return true;
-    return false;
-}
-
-bool HousePlay::clearView(const PlayFrame& frame, const Vec3& from, const Vec3& to) const {
-    const Vec3 along = to - from;
-    const float length = glm::length(along);
-    if (length < 1e-3f) return true;
-    return !frame.engine.physics().raycast(from, along / length, length - 0.2f, kViewLayers);
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/autoplay/HouseMap.h"
+#include "app/autoplay/MotherWatch.h"
 #include "app/autoplay/Walker.h"
 
 #include <optional>
@@ -20,7 +21,7 @@ class HousePlay {
 public:
     HousePlay(HouseMap map, float skill)
         : map_(std::move(map)), skill_(skill),
-          walker_(map_.doorways, map_.fatherWatches, map_.refuges) {}
+          walker_(map_.doorways, map_.fatherWatches, map_.refuges), mother_(map_.mother, skill) {}
 
     void step(PlayFrame& frame);
 
@@ -29,15 +30,6 @@ private:
     struct Errand {
         Kind kind;
         const engine::SceneObject* thing;
-    };
-    // Where the mother was last seen or heard.
-    struct Sighting {
-        engine::Vec3 at{0.0f};
-        double when = -1.0e9;
-        // In plain view, not only heard.
-        bool inView = false;
-        // She faced the boy in plain view.
-        bool facing = false;
     };
 
     std::optional<Errand> nextErrand(const PlayFrame& frame) const;
@@ -51,12 +43,6 @@ private:
     // The room to look in next, by its way point.
     std::optional<engine::Vec3> roomToSearch(PlayFrame& frame);
 
-    void watchMother(PlayFrame& frame);
-    bool inDanger(const PlayFrame& frame) const;
-    // Seconds since she was last seen or heard.
-    double sinceSighting(const PlayFrame& frame) const;
-    // She has not moved from one spot in a long while, as far as he saw.
-    bool standingStill(const PlayFrame& frame) const;
     void evade(PlayFrame& frame);
     void chooseRefuge(PlayFrame& frame);
     void stayHidden(PlayFrame& frame);
@@ -64,20 +50,15 @@ private:
     int waysOut(const PlayFrame& frame, const engine::Vec3& point) const;
     // A door locked to him stands on the walk.
     bool lockedOnTheWay(const PlayFrame& frame, const std::vector<engine::Vec3>& path) const;
-    bool pathPassesHer(const std::vector<engine::Vec3>& path, float margin) const;
-    bool clearView(const PlayFrame& frame, const engine::Vec3& from, const engine::Vec3& to) const;
 
     HouseMap map_;
     float skill_;
     Walker walker_;
-    Sighting mother_;
-    double noticedSince_ = -1.0;
-    double facedAt_ = -1.0e9;
-    engine::Vec3 stoodAt_{0.0f};
-    double stoodSince_ = 0.0;
+    MotherWatch mother_;
     bool evading_ = false;
     std::optional<engine::Vec3> refuge_;
-    const kit::HidingPlace* hideIn_ = nullptr;
+    // The refuge is a hiding place to go into.
+    bool refugeHides_ = false;
     double refugeChosenAt_ = -1.0e9;
     double hiddenSince_ = -1.0;
     double waitedSince_ = -1.0;

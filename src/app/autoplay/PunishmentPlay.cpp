@@ -1,6 +1,7 @@
 #include "app/autoplay/PunishmentPlay.h"
 
 #include "app/autoplay/Controls.h"
+#include "app/autoplay/FlatGeometry.h"
 #include "app/autoplay/PlayFrame.h"
 #include "app/autoplay/Story.h"
 #include "engine/object/Scene.h"
@@ -40,10 +41,6 @@ std::vector<engine::Ref<engine::SceneObject>> tagged(const engine::Scene& scene,
     for (const auto& object : scene.objects())
         if (object->tag() == tag) found.emplace_back(object.get());
     return found;
-}
-
-float flatDistance(const Vec3& a, const Vec3& b) {
-    return glm::length(Vec2(a.x - b.x, a.z - b.z));
 }
 
 } // namespace

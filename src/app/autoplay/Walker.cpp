@@ -1,6 +1,7 @@
 #include "app/autoplay/Walker.h"
 
 #include "app/autoplay/Controls.h"
+#include "app/autoplay/FlatGeometry.h"
 #include "app/autoplay/PlayFrame.h"
 #include "engine/Engine.h"
 #include "engine/navigation/NavMesh.h"
@@ -42,18 +43,6 @@ constexpr double kDetourTime = 1.5;
 // swung leaf.
 constexpr float kDoorwayWidth = 1.2f;
 constexpr float kDoorwayStand = 1.2f;
-
-float flatDistance(const Vec3& a, const Vec3& b) {
-    return glm::length(Vec2(a.x - b.x, a.z - b.z));
-}
-
-float segmentDistance(const Vec3& point, const Vec3& a, const Vec3& b) {
-    const Vec2 p(point.x, point.z), u(a.x, a.z), v(b.x, b.z);
-    const Vec2 along = v - u;
-    const float length = glm::dot(along, along);
-    const float t = length > 0.0f ? std::clamp(glm::dot(p - u, along) / length, 0.0f, 1.0f) : 0.0f;
-    return glm::length(p - (u + along * t));
-}
 
 } // namespace
 

@@ -45,7 +45,8 @@ seq 1 "$games" | xargs -P "$jobs" -I{} sh "$0" --one "$binary" "$work" {} > "$wo
 sort -n "$work/results" | awk '
 {
     skill = $2; n[skill]++; wins[skill] += $6; catches[skill] += $7
-    if ($3 != 0) crashed++
+    if ($3 != 0) { crashed++; faulty = faulty " " $1 }
+    else if ($4 != 0 || $5 == 0) faulty = faulty " " $1
     errors += $4
     if ($5 == 0) unended++
     frames = $8 * 60
@@ -66,5 +67,6 @@ END {
         printf "%-6s %7d %6.1f%% %9.2f %14s %12.2f\n", k, n[k], 100 * wins[k] / n[k], catches[k] / n[k], median, cost[k] / costs[k]
     }
     printf "crashed %d, error lines %d, games that did not end %d\n", crashed, errors, unended
+    if (faulty != "") printf "seeds to look at:%s\n", faulty
     exit (crashed + errors + unended > 0)
 }'

@@ -67,9 +67,9 @@ With --trace-hash one more line follows, a hash of all printed before it:
 The built-in player (--autoplay) plays from the scene it is given to the
 game's end, with the buttons, the stick and the on-screen buttons a person
 uses; its story prints as "I autoplay: ..." lines: found the store key,
-caught (attempt 1), chore 0 done, escaped after 1 catch, and so on. It keeps its
-distance from the mother, hides and waits her out as --autoplay-skill says
-(0 heeds her not at all, 1 as well as it can).
+caught (attempt 1), chore 0 done, escaped after 1 catch, and so on. It
+keeps its distance from the mother, hides and waits her out as
+--autoplay-skill says (0 heeds her not at all, 1 as well as it can).
 
 Exit status: 0 for a run that ended, 2 for bad arguments, input scripts or
 scene files (one line on stderr, nothing runs), 3 for a run that ended but

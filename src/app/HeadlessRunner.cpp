@@ -62,18 +62,16 @@ int HeadlessRunner::run() {
         fmt::print(err_, "{}\n", refusal.reason());
         return kExitRefused;
     }
-    if (!options_.traceHash) {
-        const int status = play();
-        std::fflush(out_);
-        return status;
-    }
     std::FILE* out = out_;
-    HashingStream hashed(out);
-    if (hashed.file()) out_ = hashed.file();
+    std::optional<HashingStream> hashed;
+    if (options_.traceHash) hashed.emplace(out);
+    if (hashed && hashed->file()) out_ = hashed->file();
     const int status = play();
-    const std::uint64_t hash = hashed.hash();
-    out_ = out;
-    fmt::print(out_, "I trace hash {:016x}\n", hash);
+    if (hashed) {
+        const std::uint64_t hash = hashed->hash();
+        out_ = out;
+        fmt::print(out_, "I trace hash {:016x}\n", hash);
+    }
     std::fflush(out_);
     return status;
 }

@@ -242,8 +242,9 @@ std::optional<Vec3> HousePlay::roomToSearch(PlayFrame& frame) {
 }
 
 void HousePlay::evade(PlayFrame& frame) {
-    const bool calm = mother_.sinceSighting(frame) > 1.0 + 3.0 * skill_ &&
-                      flatDistance(frame.player.object().position(), mother_.lastAt()) > 4.0f;
+    const bool calm = mother_.frozen(frame) ||
+                      (mother_.sinceSighting(frame) > 1.0 + 3.0 * skill_ &&
+                       flatDistance(frame.player.object().position(), mother_.lastAt()) > 4.0f);
     if (calm) {
         evading_ = false;
         refuge_.reset();

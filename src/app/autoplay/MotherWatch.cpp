@@ -32,6 +32,7 @@ constexpr double kChaseMemory = 4.0;
 // She has stood still for long once she has moved less than this in so long.
 constexpr float kStillness = 0.3f;
 constexpr double kLongStand = 12.0;
+constexpr double kFrozen = 60.0;
 
 } // namespace
 
@@ -67,6 +68,9 @@ bool MotherWatch::inDanger(const PlayFrame& frame) const {
     if (sinceSighting(frame) > kFresh) return false;
     // A careless boy takes longer to see what it means.
     if (frame.time - noticedSince_ < 0.8 * (1.0 - skill_)) return false;
+    // A mother who has not moved in so long will not: he stops minding her
+    // (the game's own soft lock, seen in soaks: her agent stuck for good).
+    if (frozen(frame)) return false;
     const bool facingHeeded = facing_ && skill_ >= 0.2f;
     // One who has stood on one spot for long is only a danger in her view:
     // he goes behind her back.
@@ -88,6 +92,10 @@ bool MotherWatch::after(const PlayFrame& frame) const {
 
 bool MotherWatch::standingStill(const PlayFrame& frame) const {
     return known() && frame.time - stoodSince_ > kLongStand;
+}
+
+bool MotherWatch::frozen(const PlayFrame& frame) const {
+    return known() && frame.time - stoodSince_ > kFrozen;
 }
 
 bool MotherWatch::passes(const std::vector<Vec3>& path, float margin) const {

@@ -33,6 +33,8 @@ public:
     bool after(const PlayFrame& frame) const;
     // She has not moved from one spot in a long while, as far as he saw.
     bool standingStill(const PlayFrame& frame) const;
+    // She has stood on one spot for so long that she will not move again.
+    bool frozen(const PlayFrame& frame) const;
     // Where she was last seen or heard; meaningful once `known()`.
     const engine::Vec3& lastAt() const { return at_; }
     bool known() const { return when_ > kNever; }

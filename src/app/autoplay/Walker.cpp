@@ -38,6 +38,8 @@ constexpr double kDodge = 0.5;
 constexpr int kStuckBeforeDetour = 2;
 constexpr float kDetour = 1.5f;
 constexpr double kDetourTime = 1.5;
+constexpr int kDetoursBeforeRoaming = 3;
+constexpr double kRoaming = 10.0;
 
 // A doorway is passed through this wide a gap, from beyond the reach of its
 // swung leaf.
@@ -50,10 +52,14 @@ bool Walker::walk(PlayFrame& frame, const Vec3& goal, float arrival) {
     const Vec3 here = frame.player.object().position();
     if (flatDistance(here, goal) <= arrival) {
         frame.controls.walk(Vec2(0.0f));
+        detours_ = 0;
         return true;
     }
-    if (flatDistance(goal, goal_) > kCornerReached || frame.time - plannedAt_ > kReplanEvery)
-        plan(frame, goal);
+    if (roam_ && (frame.time > roamUntil_ || flatDistance(here, *roam_) < kCornerReached * 2.0f))
+        roam_.reset();
+    const Vec3 heading = roam_ ? *roam_ : goal;
+    if (flatDistance(heading, goal_) > kCornerReached || frame.time - plannedAt_ > kReplanEvery)
+        plan(frame, heading);
     if (minds(frame)) return false;
     if (frame.time < dodgeUntil_) {
         frame.controls.walk(dodge_);
@@ -71,7 +77,7 @@ bool Walker::walk(PlayFrame& frame, const Vec3& goal, float arrival) {
     const bool onMesh =
         next_ < corners_.size() &&
         (next_ + 1 < corners_.size() || flatDistance(here, corners_[next_]) >= kCornerReached);
-    const Vec3 target = onMesh ? corners_[next_] : goal;
+    const Vec3 target = onMesh ? corners_[next_] : heading;
     const float yawLeft =
         std::abs(frame.controls.face(frame.player, target, kTurnSpeed * frame.delta, true));
     const float forward = yawLeft < 30.0f ? 1.0f : yawLeft < 70.0f ? 0.3f : 0.0f;
@@ -88,6 +94,8 @@ void Walker::stop(PlayFrame& frame) {
     holdUntil_ = 0.0;
     dodgeUntil_ = 0.0;
     detour_.reset();
+    roam_.reset();
+    detours_ = 0;
     goal_ = Vec3(std::numeric_limits<float>::max());
 }
 
@@ -236,6 +244,13 @@ void Walker::watchHeadway(PlayFrame& frame, bool pushing) {
     detour_ = frame.engine.navMesh().nearestPoint(aside, kDetour);
     detourUntil_ = frame.time + kDetourTime;
     stuckTimes_ = 0;
+    // Still no way through after a few: round by another room, to come at it
+    // from elsewhere.
+    if (++detours_ < kDetoursBeforeRoaming || ways_.empty()) return;
+    std::uniform_int_distribution<std::size_t> way(0, ways_.size() - 1);
+    roam_ = ways_[way(frame.random)];
+    roamUntil_ = frame.time + kRoaming;
+    detours_ = 0;
 }
 
 } // namespace app

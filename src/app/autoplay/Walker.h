@@ -72,6 +72,9 @@ private:
     int stuckTimes_ = 0;
     std::optional<engine::Vec3> detour_;
     double detourUntil_ = 0.0;
+    int detours_ = 0;
+    std::optional<engine::Vec3> roam_;
+    double roamUntil_ = 0.0;
     engine::Vec3 checkedAt_{0.0f};
     double checkedWhen_ = 0.0;
 };

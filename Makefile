@@ -11,7 +11,7 @@ JOBS ?= $(shell nproc)
 PRESET ?= release
 BUILD := build/$(PRESET)
 
-.PHONY: deps build game run test bench clean
+.PHONY: deps build game run test bench soak clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -47,6 +47,12 @@ bench: build
 	@missed=; for b in $(BUILD)/bench/*_bench; do \
 	    $$b $(BENCH_ARGS) || missed="$$missed $${b##*/}"; done; \
 	if [ -n "$$missed" ]; then echo "Goals missed by:$$missed"; exit 1; fi
+
+# Autoplayed games headless, each to its end, and the table of how they went:
+# wins, catches, time to escape and frame cost per skill (see bench/soak.sh).
+SOAK_GAMES ?= 10000
+soak: build
+	sh bench/soak.sh $(BUILD)/sneakout $(SOAK_GAMES) $(JOBS)
 
 clean:
 	rm -rf build

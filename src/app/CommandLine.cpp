@@ -62,6 +62,15 @@ scenes. Log lines print as "I text", "W text", "E text", all on stdout. The
 last line tells what happened:
   I run ended in SCENE after SECONDS s: N catches, N keys found, escaped
 A catch counts once it has sent the boy to his punishment or ended the game.
+With --trace-hash one more line follows, a hash of all printed before it:
+  I trace hash 0123456789abcdef
+
+The built-in player (--autoplay) plays from the scene it is given to the
+game's end, with the buttons, the stick and the on-screen buttons a person
+uses; its story prints as "I autoplay: ..." lines: found the store key,
+caught (attempt 1), chore 0 done, escaped after 1 catch, and so on. It
+keeps its distance from the mother, hides and waits her out as
+--autoplay-skill says (0 heeds her not at all, 1 as well as it can).
 
 Exit status: 0 for a run that ended, 2 for bad arguments, input scripts or
 scene files (one line on stderr, nothing runs), 3 for a run that ended but
@@ -165,8 +174,19 @@ void addRunOptions(CLI::App& app, RunOptions& run, double& seconds, CLI::Option*
         ->capture_default_str();
     app.add_option("--assets", run.assetsDir, "Assets folder (scenes/, audio/)")
         ->capture_default_str();
-    app.add_option("--input", run.inputFile,
-                   "Input script to play (see below); - reads it from standard input");
+    auto* input =
+        app.add_option("--input", run.inputFile,
+                       "Input script to play (see below); - reads it from standard input");
+    auto* autoplay =
+        app.add_flag("--autoplay", run.autoplay,
+                     "Played by the built-in player, to the game's end (an hour of play at most "
+                     "without --seconds or --frames), its story in the log")
+            ->excludes(input);
+    app.add_option("--autoplay-skill", run.skill, "How careful the built-in player is, 0 to 1")
+        ->check(kDecimal)
+        ->check(CLI::Range(0.0f, 1.0f))
+        ->needs(autoplay)
+        ->capture_default_str();
     app.add_option("--seed", run.seed, "Seed of the run's random numbers")
         ->check(kCount)
         ->capture_default_str();
@@ -189,6 +209,8 @@ void addRunOptions(CLI::App& app, RunOptions& run, double& seconds, CLI::Option*
         ->check(kCount)
         ->check(CLI::Range(1, std::numeric_limits<int>::max()))
         ->capture_default_str();
+    app.add_flag("--trace-hash", run.traceHash,
+                 "End with a line holding a hash of everything printed before it");
 }
 
 // The subcommands take --assets and --data-dir from the main options, given
@@ -236,6 +258,9 @@ int runSettings(const CLI::App& settings, const SettingsArgs& args,
     if (settings.got_subcommand("set")) return tool.set(args.key, args.type, args.value);
     return tool.reset();
 }
+
+// Far longer than a whole game takes, however it is played.
+constexpr double kLongestAutoplay = 3600.0;
 
 int refuse(std::string_view reason) {
     fmt::print(stderr, "sneakout: {}\n", reason);
@@ -294,6 +319,7 @@ int CommandLine::run(int argc, char** argv) {
         return refuse("--record needs the window (leave out --screenshot, or add --window)");
     // A window plays its sound; headless runs and screenshots keep silent time.
     if (run.window && app.count("--audio") == 0) run.audio = engine::AudioSystem::Output::OpenAl;
+    if (run.autoplay && !frames->count() && !secondsOption->count()) seconds = kLongestAutoplay;
     run.framesGiven = frames->count() > 0;
     if (secondsOption->count()) run.windowSeconds = seconds;
     if (!run.framesGiven) run.frames = std::llround(seconds * run.fps);

@@ -1,11 +1,13 @@
 #include "app/HeadlessRunner.h"
 
 #include "app/ExitStatus.h"
+#include "app/HashingStream.h"
 #include "app/RunSummary.h"
 #include "app/SceneProbe.h"
 #include "app/ScriptPlayer.h"
 #include "app/StreamLog.h"
 #include "app/WindowPlay.h"
+#include "app/autoplay/AutoPlayer.h"
 #include "desktop/OffscreenView.h"
 #include "engine/Engine.h"
 #include "engine/content/SceneCatalog.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <optional>
 
 namespace app {
 
@@ -70,7 +73,16 @@ int HeadlessRunner::run() {
         fmt::print(err_, "{}\n", refusal.reason());
         return kExitRefused;
     }
+    std::FILE* out = out_;
+    std::optional<HashingStream> hashed;
+    if (options_.traceHash) hashed.emplace(out);
+    if (hashed && hashed->file()) out_ = hashed->file();
     const int status = play();
+    if (hashed) {
+        const std::uint64_t hash = hashed->hash();
+        out_ = out;
+        fmt::print(out_, "I trace hash {:016x}\n", hash);
+    }
     std::fflush(out_);
     return status;
 }
@@ -141,6 +153,8 @@ int HeadlessRunner::play() {
         engine.services().get<engine::WebPages>().setOpener(std::make_shared<LoggedWebOpener>());
     // Made before the first scene starts, so a script can count from its start too.
     ScriptPlayer player(script_, engine);
+    std::optional<AutoPlayer> autoplayer;
+    if (options_.autoplay) autoplayer.emplace(engine, options_.seed, options_.skill);
     Refusal refusal = engine::SceneCatalog::install(engine, options_.assetsDir);
     const std::string first = refusal ? std::string() : engine.scenes().names().front();
     if (!refusal) refusal = engine.scenes().startNow(first);
@@ -155,6 +169,7 @@ int HeadlessRunner::play() {
     double played = 0.0;
     const auto step = [&](std::int64_t frame, double time, float delta) {
         if (!player.runDue(time)) return false;
+        if (autoplayer && !autoplayer->beforeFrame(time, delta)) return false;
         engine.frame(delta);
         played = time;
         summary.afterFrame(engine);

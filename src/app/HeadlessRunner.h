@@ -48,13 +48,19 @@ struct RunOptions {
     // The window's input written here as an input script, its frames stepped
     // at `fps` so that the script replays headless to the same run.
     std::filesystem::path record;
+    // Played by the built-in player instead of an input script, this careful (0..1).
+    bool autoplay = false;
+    float skill = 0.8f;
+    // A last line with the hash of everything printed before it.
+    bool traceHash = false;
 };
 
 // Plays a scene: the build's first scene, then the chosen scene (if any) from
 // the end of the first frame, fed by an input script, with the log and the
 // traces on `out`; with a screenshot asked for, the last frame drawn into it.
 // Without a window it plays a fixed number of frames of one fixed delta; in
-// the window the same frames run in real time (see WindowPlay).
+// the window the same frames run in real time (see WindowPlay). With the
+// autoplay the run ends when the game does.
 class HeadlessRunner {
 public:
     HeadlessRunner(RunOptions options, std::FILE* out, std::FILE* err)

@@ -8,6 +8,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -131,6 +132,29 @@ Sneakout Sneakout::killedAt(const std::vector<std::string>& args, std::string_vi
         result.out.resize(at + wanted.size() - 1);
     }
     close(pipeEnds[0]);
+    int raw = 0;
+    waitpid(pid, &raw, 0);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return result;
+}
+
+Sneakout Sneakout::killedAfter(const std::vector<std::string>& args,
+                               std::chrono::microseconds after) {
+    std::vector<std::string> argv = commandLine(args);
+    std::vector<char*> pointers = pointersTo(argv);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    Sneakout result;
+    const bool spawned =
+        posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!spawned) return result;
+    std::this_thread::sleep_for(after);
+    kill(pid, SIGKILL);
     int raw = 0;
     waitpid(pid, &raw, 0);
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

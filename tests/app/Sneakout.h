@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -24,4 +25,8 @@ struct Sneakout {
     // Kills the run (SIGKILL) once it has printed the whole line `line`, as
     // a player's machine losing power would; `out` holds what came before.
     static Sneakout killedAt(const std::vector<std::string>& args, std::string_view line);
+    // Kills the run (SIGKILL) `after` it started, unless it ended before;
+    // what it printed is not kept.
+    static Sneakout killedAfter(const std::vector<std::string>& args,
+                                std::chrono::microseconds after);
 };

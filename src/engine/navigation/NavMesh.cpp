@@ -7,6 +7,13 @@
 
 namespace engine {
 
+namespace {
+
+// Far more than any walk through one scene turns.
+constexpr int kMaxCorners = 256;
+
+} // namespace
+
 std::optional<Vec3> NavMesh::nearestPoint(const Vec3& point, float reach) const {
     if (!(reach >= 0.0f)) return std::nullopt;
     const auto found = locate(point, Vec3(reach));
@@ -23,6 +30,17 @@ std::optional<NavMesh::Location> NavMesh::locate(const Vec3& point, const Vec3& 
             best = Location{surface, *found};
     }
     return best;
+}
+
+std::vector<Vec3> NavMesh::path(const Vec3& from, const Vec3& to, const Vec3& reach) const {
+    const auto start = locate(from, reach);
+    if (!start) return {};
+    const DetourMesh& mesh = *start->surface->mesh();
+    const auto goal = mesh.nearest(to, reach);
+    const NavPoint end = goal ? *goal : mesh.nearestReachable(start->point, to);
+    const auto corridor = mesh.findPath(start->point, end);
+    if (corridor.empty()) return {};
+    return mesh.straightPath(start->point.position, end.position, corridor, kMaxCorners);
 }
 
 void NavMesh::add(NavMeshSurface& surface) {

@@ -23,6 +23,10 @@ public:
     std::optional<Vec3> nearestPoint(const Vec3& point, float reach) const;
     // The nearest mesh point within the box of `halfExtents` around `point`.
     std::optional<Location> locate(const Vec3& point, const Vec3& halfExtents) const;
+    // The corners of the straight walk from the mesh point nearest `from` to
+    // the reachable point nearest `to`, both looked for within `reach`;
+    // empty when `from` is on no mesh.
+    std::vector<Vec3> path(const Vec3& from, const Vec3& to, const Vec3& reach) const;
 
 private:
     friend class NavMeshSurface;

@@ -8,6 +8,8 @@
 #include "render/RenderedGame.h"
 #include "support/CaseName.h"
 
+#include <string>
+
 namespace {
 
 struct PanelCase {
@@ -64,6 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Canvas/CaughtPanel"}),
     CaseName());
 
+// The plates that carry no sign of their own; an icon button's sprite is its sign.
+bool isPlainPlate(const std::string& sprite) {
+    return sprite == "button" || sprite == "plate";
+}
+
 class ShippedButtonLooks : public ::testing::TestWithParam<const char*> {};
 
 // Whether shown now or later, a button has a place, a plate or a sign, and a
@@ -80,17 +87,19 @@ TEST_P(ShippedButtonLooks, HaveAPlaceAPlateAndALabelOrASign) {
         EXPECT_NE(object->getComponent<engine::RectTransform>(), nullptr) << object->path();
         EXPECT_GE(image->color.w, 0.5f) << object->path();
         EXPECT_FALSE(image->sprite.empty()) << object->path();
-        if (image->sprite != "button") continue;
+        if (!isPlainPlate(image->sprite)) continue;
         bool labelled = false;
         for (const engine::SceneObject* child : object->children())
             if (const auto* text = child->getComponent<engine::Text>(); text && !text->text.empty())
                 labelled = true;
         EXPECT_TRUE(labelled) << object->path() << " has a plain plate and no label";
     }
-    EXPECT_GT(buttons, 3);
+    EXPECT_GT(buttons, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ShippedButtonLooks,
-                         ::testing::Values("GamePlay", "PunishmentLevel"), CaseName());
+                         ::testing::Values("GamePlay", "PunishmentLevel", "Title", "LoadScene",
+                                           "MainMenuSelection", "CharacterSelection"),
+                         CaseName());
 
 } // namespace

@@ -20,6 +20,9 @@ BUTTON = (0.22, 0.22, 0.28, 0.9)
 RIM = (1.0, 1.0, 1.0, 0.35)
 ICON = (0.96, 0.96, 0.96, 1.0)
 DARK = (0.12, 0.1, 0.06, 1.0)
+GOLD = (0.98, 0.78, 0.2, 1.0)
+DEEP_GOLD = (0.72, 0.5, 0.08, 1.0)
+OFF = (0.95, 0.3, 0.25, 1.0)
 
 
 # Signed distances: negative inside, in pixels.
@@ -124,6 +127,27 @@ def key_shape(x0, y0, s):
     return union(bow, shaft, bits)
 
 
+def note(x0, y0, s):
+    """A musical note: a head, its stem and a flag."""
+    return union(circle(x0 + s * 0.36, y0 + s * 0.74, s * 0.14), box(x0 + s * 0.44, y0 + s * 0.16, x0 + s * 0.52, y0 + s * 0.74),
+                 polygon((x0 + s * 0.44, y0 + s * 0.14), (x0 + s * 0.8, y0 + s * 0.3), (x0 + s * 0.8, y0 + s * 0.44),
+                         (x0 + s * 0.52, y0 + s * 0.32)))
+
+
+def speaker(x0, y0, s):
+    """A loudspeaker facing right, with one wave in front of it."""
+    cone = polygon((x0 + s * 0.14, y0 + s * 0.38), (x0 + s * 0.3, y0 + s * 0.38), (x0 + s * 0.52, y0 + s * 0.18),
+                   (x0 + s * 0.52, y0 + s * 0.82), (x0 + s * 0.3, y0 + s * 0.62), (x0 + s * 0.14, y0 + s * 0.62))
+    wave = minus(ring(x0 + s * 0.52, y0 + s * 0.5, s * 0.26, s * 0.04), box(x0, y0, x0 + s * 0.6, y0 + s))
+    return union(cone, wave)
+
+
+def struck(shape, s):
+    """A sign crossed out in red, for a switch that is off."""
+    return [(shape, ICON), (segment(s * 0.16, s * 0.84, s * 0.84, s * 0.16, s * 0.09), (0.1, 0.08, 0.08, 0.9)),
+            (segment(s * 0.16, s * 0.84, s * 0.84, s * 0.16, s * 0.055), OFF)]
+
+
 S = 128  # the side of an icon button
 SPRITES = {
     # The crosshair, and the interaction circle around it: white while nothing
@@ -136,6 +160,8 @@ SPRITES = {
     "panel": (64, 64, 20, [(box(0, 0, 64, 64, 18), WHITE)]),
     "button": (64, 64, 20, [(box(2, 2, 62, 62, 16), BUTTON), (outline(box(2, 2, 62, 62, 16), 1.5), RIM)]),
     "highlight": (64, 64, 20, [(outline(box(3, 3, 61, 61, 16), 2.5), WHITE)]),
+    # A plain plate to tint: a button that stands out from the dark ones, its lighter rim kept by any tint.
+    "plate": (64, 64, 20, [(box(2, 2, 62, 62, 16), (0.8, 0.8, 0.8, 0.95)), (outline(box(2, 2, 62, 62, 16), 1.5), WHITE)]),
     "bar": (32, 16, 6, [(box(0, 0, 32, 16, 5), WHITE)]),
     "slider_track": (32, 16, 7, [(box(0, 0, 32, 16, 7.5), WHITE)]),
     "slider_handle": (64, 64, 0, [(circle(32, 32, 28), WHITE), (ring(32, 32, 28, 2.5), (0.1, 0.1, 0.12, 1.0))]),
@@ -169,12 +195,23 @@ SPRITES = {
                                         polygon((48, 66), (78, 76), (70, 106), (30, 92))])),
     "button_pushup": (S, S, 0, plate(S, [box(30, 58, 98, 70, 4), box(22, 44, 36, 84, 4),
                                          box(92, 44, 106, 84, 4)])),
+    "button_previous": (S, S, 0, plate(S, [polygon((82, 30), (92, 40), (68, 64), (92, 88), (82, 98), (48, 64))])),
+    "button_next": (S, S, 0, plate(S, [polygon((46, 30), (36, 40), (60, 64), (36, 88), (46, 98), (80, 64))])),
     "button_skip": (240, 96, 0, [(box(2, 2, 238, 94, 22), PLATE), (outline(box(2, 2, 238, 94, 22), 1.5), RIM),
                                  (polygon((86, 26), (122, 48), (86, 70)), ICON),
                                  (polygon((122, 26), (158, 48), (122, 70)), ICON)]),
     # The first-use hint beside a new button: a hand pointing right at it.
     "hand_hint": (96, 96, 0, [(union(box(18, 40, 60, 80, 12), box(44, 40, 88, 52, 6), box(30, 28, 42, 46, 5)),
                                WHITE), (outline(box(18, 40, 60, 80, 12), 1.5), DARK)]),
+    # The signs beside the front end's words: coins, a locked skin, the music and sound switches.
+    "coin": (64, 64, 0, [(circle(32, 32, 29), DEEP_GOLD), (circle(32, 32, 24), GOLD),
+                         (minus(ring(32, 32, 12, 4), box(36, 26, 50, 38)), DEEP_GOLD)]),
+    "lock": (64, 64, 0, [(minus(ring(32, 24, 13, 4), box(0, 26, 64, 64)), ICON), (box(15, 22, 23, 30), ICON),
+                         (box(41, 22, 49, 30), ICON), (minus(box(12, 28, 52, 58, 6), union(circle(32, 40, 5), box(30, 40, 34, 50))), ICON)]),
+    "icon_music": (64, 64, 0, [(note(0, 0, 64), ICON)]),
+    "icon_music_off": (64, 64, 0, struck(note(0, 0, 64), 64)),
+    "icon_sound": (64, 64, 0, [(speaker(0, 0, 64), ICON)]),
+    "icon_sound_off": (64, 64, 0, struck(speaker(0, 0, 64), 64)),
     # The tool in hand, shown in the corner of the chores.
     "ClothSprite": (96, 96, 0, plate(96, [minus(box(22, 24, 74, 72, 6), union(
         box(28, 36, 68, 40), box(28, 46, 68, 50), box(28, 56, 68, 60)))])),

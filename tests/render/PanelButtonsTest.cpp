@@ -1,3 +1,4 @@
+#include "engine/content/SceneCatalog.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -5,8 +6,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
+#include "render/AtlasBitmap.h"
+#include "render/Font.h"
 #include "render/RenderedGame.h"
+#include "render/TextLayout.h"
 #include "support/CaseName.h"
+
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -64,6 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Canvas/CaughtPanel"}),
     CaseName());
 
+// The plates that carry no sign of their own; an icon button's sprite is its sign.
+bool isPlainPlate(const std::string& sprite) {
+    return sprite == "button" || sprite == "plate";
+}
+
 class ShippedButtonLooks : public ::testing::TestWithParam<const char*> {};
 
 // Whether shown now or later, a button has a place, a plate or a sign, and a
@@ -80,17 +92,46 @@ TEST_P(ShippedButtonLooks, HaveAPlaceAPlateAndALabelOrASign) {
         EXPECT_NE(object->getComponent<engine::RectTransform>(), nullptr) << object->path();
         EXPECT_GE(image->color.w, 0.5f) << object->path();
         EXPECT_FALSE(image->sprite.empty()) << object->path();
-        if (image->sprite != "button") continue;
+        if (!isPlainPlate(image->sprite)) continue;
         bool labelled = false;
         for (const engine::SceneObject* child : object->children())
             if (const auto* text = child->getComponent<engine::Text>(); text && !text->text.empty())
                 labelled = true;
         EXPECT_TRUE(labelled) << object->path() << " has a plain plate and no label";
     }
-    EXPECT_GT(buttons, 3);
+    EXPECT_GT(buttons, 0);
+}
+
+// Laid out at the reference size, a button's label stays on its plate: no line
+// runs past its sides and the lines do not spill over its top or bottom.
+TEST_P(ShippedButtonLooks, KeepTheirLabelsOnTheirPlates) {
+    RenderedGame game;
+    game.game.enter(GetParam());
+    render::AtlasBitmap atlas{1100, 1100};
+    render::Font font;
+    ASSERT_FALSE(
+        font.load(engine::SceneCatalog::defaultAssetsDir() / "fonts" / "DejaVuSans.ttf", atlas));
+    const render::TextLayout layout(font);
+    const engine::UiLayout screen(engine::Vec2(1280, 720));
+    for (const auto& object : game.world.scene().objects()) {
+        if (!object->getComponent<engine::Button>()) continue;
+        for (const engine::SceneObject* child : object->children()) {
+            const auto* label = child->getComponent<engine::Text>();
+            if (!label) continue;
+            const engine::ScreenRect rect = screen.rectOf(*child);
+            const auto size = static_cast<float>(label->fontSize);
+            const auto lines = layout.lines(label->text, size, rect.size.x, label->wrap);
+            for (const std::string_view line : lines)
+                EXPECT_LE(font.width(line, size), rect.size.x) << child->path() << ": " << line;
+            EXPECT_LE(font.lineHeight(size) * static_cast<float>(lines.size()), rect.size.y)
+                << child->path();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ShippedButtonLooks,
-                         ::testing::Values("GamePlay", "PunishmentLevel"), CaseName());
+                         ::testing::Values("GamePlay", "PunishmentLevel", "Title", "LoadScene",
+                                           "MainMenuSelection", "CharacterSelection"),
+                         CaseName());
 
 } // namespace

@@ -50,8 +50,11 @@ void MeshBuilder::addBox(const Vec3& size, const Placement& placement) {
         {Vec3(0, 0, 1), Vec3(1, 0, 0), Vec3(0, 1, 0)},
         {Vec3(0, 0, -1), Vec3(0, 1, 0), Vec3(1, 0, 0)},
     }};
-    for (const auto& [normal, u, v] : faces) {
-        const auto corner = [&](float a, float b) { return (normal + u * a + v * b) * half; };
+    for (const auto& face : faces) {
+        const Vec3& normal = face[0];
+        const auto corner = [&](float a, float b) {
+            return (normal + face[1] * a + face[2] * b) * half;
+        };
         for (const Vec3& p : {corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, -1),
                               corner(1, 1), corner(-1, 1)})
             emit(p, normal, placement);

@@ -108,6 +108,10 @@ bool ColliderBody::dynamic() const {
     return driver_ && !kinematic_;
 }
 
+bool ColliderBody::resting() const {
+    return !rigidBody_ && !fresh_ && !stirred_ && restingState_ == ISLAND_SLEEPING;
+}
+
 bool ColliderBody::outdated(const Rigidbody* driver) const {
     return driver != driver_.get() || (driver && driver->isKinematic != kinematic_) ||
            collider_.isTrigger != trigger_ || collider_.center != center_ ||

@@ -44,6 +44,9 @@ public:
     // Before a step: moves the Bullet object to its scene object's pose, and
     // notes the velocity it has going into the step.
     void followObject(float step);
+    // Static, standing still and asleep: a step that finds it so and its
+    // scene object where it was changes nothing of it.
+    bool resting() const;
     // A static object that followed its scene object in this step's move.
     bool movedStatic() const { return movedStatic_; }
     // New, moving or simulated in this step: its trigger contacts may change.

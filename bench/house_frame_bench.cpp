@@ -1,6 +1,10 @@
 #include "app/AllComponents.h"
 #include "engine/Engine.h"
 #include "engine/content/SceneCatalog.h"
+#include "engine/navigation/DetourMesh.h"
+#include "engine/navigation/NavMeshBuilder.h"
+#include "engine/navigation/NavMeshGeometry.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/SceneObject.h"
@@ -42,6 +46,23 @@ public:
             engine_.frame(kFrame);
     }
     void frame() { engine_.frame(kFrame); }
+    // The house built anew and started, as after each punishment.
+    void reload() {
+        if (!engine_.scenes().load("GamePlay")) fail("GamePlay is not in the build");
+        engine_.frame(kFrame);
+    }
+    // The house's navigation mesh voxelised from its boxes, as its first load does.
+    void buildNavMesh() {
+        engine::SceneObject* navMesh = engine_.scenes().active()->find("House/NavMesh");
+        const auto* surface = navMesh ? navMesh->getComponent<engine::NavMeshSurface>() : nullptr;
+        if (!surface) fail("the house has no navigation mesh");
+        engine::Refusal refusal = engine::Refusal::none();
+        const auto mesh = engine::NavMeshBuilder::build(
+            engine::NavMeshGeometry::collect(*engine_.scenes().active(), surface->layerMask),
+            surface->settings, refusal);
+        if (!mesh) fail(refusal.reason());
+        benchmark::DoNotOptimize(mesh->polygonCount());
+    }
 
 private:
     [[noreturn]] static void fail(const std::string& why) {
@@ -62,6 +83,20 @@ void houseFrame(benchmark::State& state) {
         static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
 }
 
+// A return to the house costs less than voxelising its navigation mesh: the
+// mesh of the first load is taken again.
+void houseReload(benchmark::State& state) {
+    HouseLevel house;
+    for (auto _ : state)
+        house.reload();
+}
+
+void houseNavMeshBuild(benchmark::State& state) {
+    HouseLevel house;
+    for (auto _ : state)
+        house.buildNavMesh();
+}
+
 // What a frame may cost to run the goal's times faster than it plays.
 void realTimeBudget(benchmark::State& state) {
     for (auto _ : state)
@@ -72,7 +107,11 @@ void realTimeBudget(benchmark::State& state) {
 
 BENCHMARK(houseFrame);
 BENCHMARK(realTimeBudget)->UseManualTime();
+BENCHMARK(houseReload)->Unit(benchmark::kMillisecond);
+BENCHMARK(houseNavMeshBuild)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    return runWithRatios(argc, argv, {{"houseFrame", "realTimeBudget/manual_time", 1.0}});
+    return runWithRatios(argc, argv,
+                         {{"houseFrame", "realTimeBudget/manual_time", 1.0},
+                          {"houseReload", "houseNavMeshBuild", 0.75}});
 }

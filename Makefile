@@ -5,13 +5,13 @@ PACKAGES := build-essential cmake ninja-build pkg-config libglm-dev libbullet-de
             librecast-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev \
             libstb-dev fonts-dejavu-core libepoxy-dev libegl-dev libgl1-mesa-dri libegl-mesa0 \
             libsdl2-dev libimgui-dev xvfb xauth xdotool libopenal-dev libsndfile1-dev \
-            libgtest-dev libgmock-dev libbenchmark-dev
+            libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 PRESET ?= release
 BUILD := build/$(PRESET)
 
-.PHONY: deps build game run test bench soak clean
+.PHONY: deps build game run test sanitize bench soak clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -38,6 +38,29 @@ run: game
 
 test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
+	$(MAKE) --no-print-directory sanitize
+
+# The suite again, built by clang under the address and undefined-behaviour
+# sanitizers, then each fuzz target for a few seconds from its seed corpus;
+# what a target finds is left in build/sanitize/fuzz/ as crash-* and the
+# target fails the run.
+SANITIZE_BUILD := build/sanitize
+# The soak's games and the kill chains play the same code as the end-to-end
+# tests for minutes on end; the release suite plays them, the sanitizers the rest.
+SANITIZE_SKIPS := AutoplaySoak|AutoplayKill
+FUZZ_SECONDS ?= 5
+sanitize: deps
+	cmake --preset sanitize >/dev/null
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	ctest --test-dir $(SANITIZE_BUILD) -j $(JOBS) --output-on-failure -E '$(SANITIZE_SKIPS)'
+	@cd $(SANITIZE_BUILD)/fuzz && for target in *_fuzz; do \
+	    mkdir -p found/$$target; \
+	    ./$$target -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=4096 -print_final_stats=1 \
+	        found/$$target corpus/$$target > $$target.log 2>&1 \
+	        || { tail -40 $$target.log; echo "$$target found a fault"; exit 1; }; \
+	    echo "$$target: $$(grep -o 'number_of_executed_units: [0-9]*' $$target.log \
+	        | grep -o '[0-9]*') runs in $(FUZZ_SECONDS) s, nothing found"; \
+	done
 
 # Every benchmark runs; the target fails after them when any missed a goal.
 # The median of interleaved repetitions stands for each benchmark, so one slow

@@ -1,3 +1,7 @@
+#include "engine/navigation/DetourMesh.h"
+#include "engine/navigation/NavMeshBuilder.h"
+#include "engine/navigation/NavMeshGeometry.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "support/RatioReporter.h"
 #include "support/ShippedHouse.h"
 
@@ -17,6 +21,29 @@ void houseFrame(benchmark::State& state) {
         static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
 }
 
+// A return to the house costs less than voxelising its navigation mesh: the
+// mesh of the first load is taken again.
+void houseReload(benchmark::State& state) {
+    ShippedHouse house;
+    for (auto _ : state)
+        house.reload();
+}
+
+// The house's navigation mesh voxelised from its boxes, as its first load does.
+void houseNavMeshBuild(benchmark::State& state) {
+    ShippedHouse house;
+    const auto* surface = house.find("House/NavMesh").getComponent<engine::NavMeshSurface>();
+    if (!surface) ShippedHouse::fail("the house has no navigation mesh");
+    for (auto _ : state) {
+        engine::Refusal refusal = engine::Refusal::none();
+        const auto mesh = engine::NavMeshBuilder::build(
+            engine::NavMeshGeometry::collect(house.scene(), surface->layerMask),
+            surface->settings, refusal);
+        if (!mesh) ShippedHouse::fail(refusal.reason());
+        benchmark::DoNotOptimize(mesh->polygonCount());
+    }
+}
+
 // What a frame may cost to run the goal's times faster than it plays.
 void realTimeBudget(benchmark::State& state) {
     for (auto _ : state)
@@ -27,7 +54,11 @@ void realTimeBudget(benchmark::State& state) {
 
 BENCHMARK(houseFrame);
 BENCHMARK(realTimeBudget)->UseManualTime();
+BENCHMARK(houseReload)->Unit(benchmark::kMillisecond);
+BENCHMARK(houseNavMeshBuild)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    return runWithRatios(argc, argv, {{"houseFrame", "realTimeBudget/manual_time", 1.0}});
+    return runWithRatios(argc, argv,
+                         {{"houseFrame", "realTimeBudget/manual_time", 1.0},
+                          {"houseReload", "houseNavMeshBuild", 0.75}});
 }

@@ -1,15 +1,8 @@
 // Input scripts come from testers' hands: whatever the bytes, the parser
 // accepts the script or refuses it with one line naming the bad line, and
 // never crashes; commands come in order of time within their section, and
-// there are no more of them than the cap, repeats included. Not part of the
-// normal build: with clang, from the repository and the libraries built as
-// usual:
-//
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
-//       fuzz/input_script_fuzz.cpp src/app/{InputScript,ComponentPath,StrictParse}.cpp \
-//       build/release/libsneakout_engine.a -lfmt -lsqlite3 $(pkg-config --libs bullet) \
-//       -lRecast -lDetour -o input_script_fuzz
-//   ./input_script_fuzz -max_total_time=60
+// there are no more of them than the cap, repeats included. Built with the
+// sanitize preset (see fuzz/CMakeLists.txt), seeded with the shipped scripts.
 
 #include "app/InputScript.h"
 

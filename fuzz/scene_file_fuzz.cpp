@@ -1,21 +1,8 @@
 // The scene loader takes files from level designers and mods alike: whatever
 // the bytes, it builds the scene or refuses it with one line, and a scene it
 // builds starts and runs a frame without crashing: the drawn house, the
-// navigation mesh over it and every component's first steps. Not part of the
-// normal build: with clang, from the repository and the libraries built as
-// usual, instrument the loader and the navmesh build and link the rest:
-//
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
-//       fuzz/scene_file_fuzz.cpp \
-//       src/engine/content/{SceneFile,FieldReader,JsonFile,FloorPlan}.cpp \
-//       src/engine/navigation/{NavMeshBuilder,NavMeshSettings,NavMeshSurface}.cpp \
-//       src/engine/platform/TextFile.cpp src/engine/math/Euler.cpp \
-//       build/release/libsneakout_app_lib.a build/release/libsneakout_game.a \
-//       build/release/libsneakout_kit.a build/release/libsneakout_services.a \
-//       build/release/libsneakout_engine.a -lfmt -lsqlite3 $(pkg-config --libs bullet) \
-//       -lRecast -lDetour -o scene_file_fuzz
-//   mkdir -p corpus && cp assets/scenes/*.json corpus/
-//   ./scene_file_fuzz -max_total_time=60 -rss_limit_mb=4096 corpus
+// navigation mesh over it and every component's first steps. Built with the
+// sanitize preset (see fuzz/CMakeLists.txt), seeded with the shipped scenes.
 //
 // The scenes' maps and clips come from the assets folder ($SNEAKOUT_ASSETS,
 // else the one beside the binary: the repository's, built as above), so the

@@ -36,6 +36,11 @@ public:
             engine_.frame(kFrame);
     }
     void frame() { engine_.frame(kFrame); }
+    // The house built anew and started, as after each punishment.
+    void reload() {
+        if (!engine_.scenes().load("GamePlay")) fail("GamePlay is not in the build");
+        engine_.frame(kFrame);
+    }
     engine::Scene& scene() { return *engine_.scenes().active(); }
     // The object at `path`; the bench stops when the house has none.
     engine::SceneObject& find(const std::string& path) {

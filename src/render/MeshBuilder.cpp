@@ -64,7 +64,11 @@ void MeshBuilder::addBox(const Vec3& size, const Placement& placement) {
         const float extent = glm::dot(size, glm::abs(axis)) * placement.scale;
         return std::clamp(static_cast<int>(std::ceil(extent / kTile)), 1, kMaxTiles);
     };
-    for (const auto& [normal, u, v] : faces) {
+    // No structured bindings here: clang 14 cannot capture them in the lambda.
+    for (const auto& face : faces) {
+        const Vec3& normal = face[0];
+        const Vec3& u = face[1];
+        const Vec3& v = face[2];
         const int across = tiles(u);
         const int up = tiles(v);
         const auto corner = [&](int i, int j) {

@@ -14,6 +14,8 @@ public:
 
     static Handle acquire();
     void release();
+    // Its place in the table; unique among the objects alive at one time.
+    std::uint32_t slot() const { return index_; }
 
     bool alive() const {
         return generation_ != 0 && index_ < generations_.size() &&

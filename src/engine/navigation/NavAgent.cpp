@@ -105,7 +105,8 @@ void NavAgent::plan() {
 
 void NavAgent::walk(float seconds) {
     const DetourMesh& mesh = *surface_->mesh();
-    remaining_ = corridor_.remaining(mesh, point_.position);
+    // remaining_ is the corridor's length from point_: every change of either
+    // (planning, the last walk) measured it, and placing clears the corridor.
     if (remaining_ <= stoppingDistance + kArrived) return;
     const Vec3 from = point_.position;
     point_ = corridor_.advance(mesh, point_, std::min(speed * seconds, remaining_));

@@ -4,6 +4,7 @@
 #include "engine/navigation/DetourMesh.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshBuilder.h"
+#include "engine/navigation/NavMeshCache.h"
 #include "engine/navigation/NavMeshGeometry.h"
 #include "engine/object/DebugShapes.h"
 #include "engine/object/Scene.h"
@@ -37,8 +38,8 @@ Refusal NavMeshSurface::checkFields() const {
 
 void NavMeshSurface::awake() {
     Refusal refusal = Refusal::none();
-    mesh_ = NavMeshBuilder::build(NavMeshGeometry::collect(object().scene(), layerMask), settings,
-                                  refusal);
+    mesh_ =
+        NavMeshCache::get(NavMeshGeometry::collect(object().scene(), layerMask), settings, refusal);
     if (!mesh_)
         Log::error("{}: {}: the navigation mesh could not be built: {}", object().scene().name(),
                    object().path(), refusal.reason());

@@ -11,7 +11,8 @@ namespace engine {
 class DetourMesh;
 
 // Builds the scene's navigation mesh when it wakes, from every solid box
-// collider that stays put (see NavMeshGeometry) on a layer of `layerMask`;
+// collider that stays put (see NavMeshGeometry) on a layer of `layerMask`,
+// or takes the one built from the same boxes earlier in the process;
 // leave the doors' layer out so that closed doors do not wall off rooms.
 // A failed build is logged as an error naming the scene.
 class NavMeshSurface : public Component {
@@ -36,7 +37,7 @@ protected:
     void onDisable() override;
 
 private:
-    std::unique_ptr<DetourMesh> mesh_;
+    std::shared_ptr<const DetourMesh> mesh_;
 };
 
 } // namespace engine

@@ -17,6 +17,7 @@ std::uint32_t nextInstanceId() {
 SceneObject::SceneObject(Scene& scene, std::string name)
     : handle_(Handle::acquire()), instanceId_(nextInstanceId()), scene_(&scene),
       name_(std::move(name)) {
+    if (poseVersions_.size() <= handle_.slot()) poseVersions_.resize(handle_.slot() + 1);
 }
 
 SceneObject::~SceneObject() {
@@ -29,7 +30,9 @@ Systems& SceneObject::engine() const {
 }
 
 void SceneObject::setLayer(int layer) {
-    layer_ = std::clamp(layer, 0, 31);
+    const int clamped = std::clamp(layer, 0, 31);
+    if (clamped != layer_) ++layerChanges_;
+    layer_ = clamped;
 }
 
 std::string SceneObject::path() const {
@@ -92,8 +95,11 @@ void SceneObject::setLocalRotation(const Quat& q) {
     poseChanged();
 }
 
+// A stale pose's subtree is stale, and each of its objects got a new version
+// when it went stale: no one has read their poses since.
 void SceneObject::poseChanged() {
     if (worldStale_) return;
+    ++poseVersions_[handle_.slot()];
     worldStale_ = true;
     for (SceneObject* child : children_)
         child->poseChanged();

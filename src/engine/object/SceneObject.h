@@ -36,6 +36,8 @@ public:
     void setTag(std::string tag) { tag_ = std::move(tag); }
     int layer() const { return layer_; }
     void setLayer(int layer);
+    // Grows whenever any object's layer changes.
+    static std::uint32_t layerChanges() { return layerChanges_; }
     // "House/Doors/Door3": the names from the root down.
     std::string path() const;
 
@@ -58,6 +60,10 @@ public:
     void setPosition(const Vec3& p);
     void setRotation(const Quat& q);
     Vec3 forward() const;
+    // Grows whenever the world pose may have changed. Kept in one table by
+    // handle slot, so that a physics step can ask after every collider's
+    // object without reading the objects.
+    static std::uint32_t poseVersion(std::uint32_t slot) { return poseVersions_[slot]; }
 
     template <class T> T& addComponent();
     template <class T> T* getComponent() const;
@@ -94,6 +100,8 @@ private:
     mutable Quat worldRotation_ = kIdentity;
     mutable bool worldStale_ = true;
     std::vector<std::unique_ptr<Component>> components_;
+    static inline std::vector<std::uint32_t> poseVersions_;
+    static inline std::uint32_t layerChanges_ = 0;
 };
 
 template <class T> T& SceneObject::addComponent() {

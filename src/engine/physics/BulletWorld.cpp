@@ -126,6 +126,7 @@ BulletWorld::BulletWorld()
 BulletWorld::~BulletWorld() = default;
 
 void BulletWorld::add(ColliderBody& body) {
+    rays_.clear();
     if (btRigidBody* rigid = body.rigidBody())
         world_.addRigidBody(rigid);
     else
@@ -133,11 +134,26 @@ void BulletWorld::add(ColliderBody& body) {
 }
 
 void BulletWorld::remove(ColliderBody& body) {
+    rays_.clear();
     world_.removeCollisionObject(&body.object());
 }
 
 void BulletWorld::step(float seconds) {
     world_.stepSimulation(seconds, 0, seconds);
+    // Kinematic bodies move only where we put them; a simulated one that is awake moved.
+    const auto& bodies = world_.getNonStaticRigidBodies();
+    for (int i = 0; i < bodies.size(); ++i)
+        if (!bodies[i]->isKinematicObject() && bodies[i]->isActive()) {
+            rays_.clear();
+            return;
+        }
+}
+
+void BulletWorld::movedThrough(const btCollisionObject& object, const btTransform& pose) {
+    btVector3 min;
+    btVector3 max;
+    object.getCollisionShape()->getAabb(pose, min, max);
+    rays_.forgetCrossing(min, max);
 }
 
 // Bullet's own ray test tries every shape whose bounds the ray crosses, and
@@ -148,6 +164,8 @@ std::optional<BulletWorld::RayHit> BulletWorld::raycast(const Vec3& from, const 
                                                         int layerMask, bool hitTriggers) {
     const btVector3 start = toBullet(from);
     const btVector3 end = toBullet(to);
+    const RayMemo::Ray ray{start, end, layerMask, hitTriggers};
+    if (const std::optional<RayMemo::Hit>* kept = rays_.find(ray)) return answer(*kept);
     rayCandidates_.clear();
     BoundsOnRay bounds(start, end, rayCandidates_);
     broadphase_.rayTest(start, end, bounds);
@@ -161,10 +179,18 @@ std::optional<BulletWorld::RayHit> BulletWorld::raycast(const Vec3& from, const 
         btCollisionWorld::rayTestSingle(startPose, endPose, object, object->getCollisionShape(),
                                         object->getWorldTransform(), callback);
     }
-    if (!callback.hasHit()) return std::nullopt;
-    return RayHit{
-        &ColliderBody::of(*callback.m_collisionObject), fromBullet(callback.m_hitPointWorld),
-        fromBullet(callback.m_hitNormalWorld.normalized()), callback.m_closestHitFraction};
+    std::optional<RayMemo::Hit> hit;
+    if (callback.hasHit())
+        hit = RayMemo::Hit{&ColliderBody::of(*callback.m_collisionObject), callback.m_hitPointWorld,
+                           callback.m_hitNormalWorld, callback.m_closestHitFraction};
+    rays_.keep(ray, hit);
+    return answer(hit);
+}
+
+std::optional<BulletWorld::RayHit> BulletWorld::answer(const std::optional<RayMemo::Hit>& hit) {
+    if (!hit) return std::nullopt;
+    return RayHit{hit->body, fromBullet(hit->point), fromBullet(hit->normal.normalized()),
+                  hit->fraction};
 }
 
 void BulletWorld::findTouches(std::vector<Touch>& touches) const {

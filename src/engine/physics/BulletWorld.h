@@ -4,6 +4,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/RayMemo.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <optional>
@@ -36,6 +37,8 @@ public:
     void findTouches(std::vector<Touch>& touches) const;
     // Static objects that moved push sleeping bodies: wake what they touch.
     void wakeBodiesTouchingMovedObjects();
+    // Tells the rays that `object` stood at `pose` before a move, or stands there after it.
+    void movedThrough(const btCollisionObject& object, const btTransform& pose);
 
     // An object whose bounds a ray crosses, with the fraction of the ray where it enters them.
     struct RayCandidate {
@@ -68,9 +71,12 @@ private:
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_;
+    static std::optional<RayHit> answer(const std::optional<RayMemo::Hit>& hit);
+
     PairFilter filter_;
     // One ray's candidates, nearest first; kept so that a ray allocates nothing.
     std::vector<RayCandidate> rayCandidates_;
+    RayMemo rays_;
 };
 
 } // namespace engine

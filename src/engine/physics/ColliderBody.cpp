@@ -87,6 +87,7 @@ ColliderBody::ColliderBody(Collider& collider, Rigidbody* driver)
             body->setCcdMotionThreshold(thin);
             body->setCcdSweptSphereRadius(thin * 0.9f);
         }
+        rigidBody_ = body.get();
         object_ = std::move(body);
     } else {
         object_ = std::make_unique<btCollisionObject>();
@@ -105,6 +106,10 @@ ColliderBody::~ColliderBody() = default;
 
 bool ColliderBody::dynamic() const {
     return driver_ && !kinematic_;
+}
+
+bool ColliderBody::resting() const {
+    return !rigidBody_ && !fresh_ && !stirred_ && restingState_ == ISLAND_SLEEPING;
 }
 
 bool ColliderBody::outdated(const Rigidbody* driver) const {
@@ -192,8 +197,11 @@ void ColliderBody::followObject(float step) {
 // A collider without a rigid body sleeps while it stands still, so Bullet
 // neither refreshes its bounds nor tests it against other sleepers.
 void ColliderBody::rest() {
-    if (rigidBody()) return;
-    object_->setActivationState(stirred_ ? ACTIVE_TAG : ISLAND_SLEEPING);
+    if (rigidBody_) return;
+    const int state = stirred_ ? ACTIVE_TAG : ISLAND_SLEEPING;
+    if (state == restingState_) return;
+    restingState_ = state;
+    object_->setActivationState(state);
 }
 
 void ColliderBody::moveObject() {

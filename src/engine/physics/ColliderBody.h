@@ -32,7 +32,7 @@ public:
     Rigidbody* driver() const { return driver_.get(); }
     btCollisionObject& object() { return *object_; }
     // Null unless a Rigidbody drives it.
-    btRigidBody* rigidBody() const { return btRigidBody::upcast(object_.get()); }
+    btRigidBody* rigidBody() const { return rigidBody_; }
     bool dynamic() const;
     // The shape, trigger flag, driver or kinematic flag differ from what it was built with.
     bool outdated(const Rigidbody* driver) const;
@@ -44,6 +44,9 @@ public:
     // Before a step: moves the Bullet object to its scene object's pose, and
     // notes the velocity it has going into the step.
     void followObject(float step);
+    // Static, standing still and asleep: a step that finds it so and its
+    // scene object where it was changes nothing of it.
+    bool resting() const;
     // A static object that followed its scene object in this step's move.
     bool movedStatic() const { return movedStatic_; }
     // New, moving or simulated in this step: its trigger contacts may change.
@@ -66,6 +69,12 @@ private:
     bool kinematic_;
     std::unique_ptr<btCollisionShape> bulletShape_;
     std::unique_ptr<btCollisionObject> object_;
+    // Kept beside the object, so that a step over resting colliders need not
+    // read Bullet's memory to learn what each one is.
+    btRigidBody* rigidBody_ = nullptr;
+    // The activation a resting collider was last given; Bullet changes no
+    // static object's own, so setting it again would change nothing.
+    int restingState_ = -1;
     Vec3 objectPosition_{0.0f};
     Quat objectRotation_ = kIdentity;
     Vec3 velocityBeforeStep_{0.0f};

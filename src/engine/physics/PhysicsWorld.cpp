@@ -31,30 +31,58 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& 
 void PhysicsWorld::step(float seconds) {
     prepare(seconds);
     bullet_->step(seconds);
-    for (Collider* collider : colliders_)
-        collider->body_->moveObject();
+    for (const Entry& entry : colliders_)
+        if (!entry.resting) entry.collider->body_->moveObject();
     bullet_->findTouches(touches_);
     contacts_.update(touches_);
 }
 
 void PhysicsWorld::prepare(float seconds) {
     bool staticMoved = false;
-    for (Collider* collider : colliders_) {
+    for (Entry& entry : colliders_) {
+        if (stillResting(entry)) continue;
+        Collider* collider = entry.collider;
         // Rigid bodies come and go through refresh(); each step only looks
         // for edits of the collider itself.
         if (collider->body_->outdated(collider->body_->driver())) rebuildIfOutdated(*collider);
         ColliderBody& body = *collider->body_;
         body.applySettings(gravity_);
+        const btTransform before = body.object().getWorldTransform();
         body.followObject(seconds);
+        if (const btTransform& after = body.object().getWorldTransform(); !(after == before)) {
+            bullet_->movedThrough(body.object(), before);
+            bullet_->movedThrough(body.object(), after);
+        }
         staticMoved = staticMoved || body.movedStatic();
+        noteRest(entry);
     }
     if (staticMoved) bullet_->wakeBodiesTouchingMovedObjects();
+}
+
+PhysicsWorld::Entry::Entry(Collider& c) : collider(&c), objectSlot(c.object().handle().slot()) {
+}
+
+bool PhysicsWorld::stillResting(const Entry& entry) const {
+    const Collider& collider = *entry.collider;
+    return entry.resting && SceneObject::poseVersion(entry.objectSlot) == entry.poseVersion &&
+           collider.isTrigger == entry.trigger && collider.center == entry.center &&
+           collider.shape() == entry.shape;
+}
+
+// After a step's look at the collider, which read its object's pose.
+void PhysicsWorld::noteRest(Entry& entry) {
+    const Collider& collider = *entry.collider;
+    entry.resting = collider.body_->resting();
+    entry.poseVersion = SceneObject::poseVersion(entry.objectSlot);
+    entry.trigger = collider.isTrigger;
+    entry.center = collider.center;
+    entry.shape = collider.shape();
 }
 
 void PhysicsWorld::add(Collider& collider) {
     collider.body_ = std::make_unique<ColliderBody>(collider, nullptr);
     bullet_->add(*collider.body_);
-    colliders_.push_back(&collider);
+    colliders_.emplace_back(collider);
     refresh(collider.object());
 }
 
@@ -62,7 +90,7 @@ void PhysicsWorld::remove(Collider& collider) {
     if (!collider.body_) return;
     bullet_->remove(*collider.body_);
     collider.body_.reset();
-    std::erase(colliders_, &collider);
+    std::erase_if(colliders_, [&](const Entry& entry) { return entry.collider == &collider; });
     refresh(collider.object());
     contacts_.forget(collider);
 }
@@ -82,6 +110,8 @@ void PhysicsWorld::rebuildIfOutdated(Collider& collider) {
     bullet_->remove(*collider.body_);
     collider.body_ = std::move(body);
     bullet_->add(*collider.body_);
+    for (Entry& entry : colliders_)
+        if (entry.collider == &collider) entry.resting = false;
 }
 
 Rigidbody* PhysicsWorld::driverOf(const Collider& collider) const {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/math/Math.h"
+#include "engine/physics/ColliderShape.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/RaycastHit.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -49,6 +51,21 @@ private:
     friend class Collider;
     friend class Rigidbody;
 
+    // A collider and what the last step saw of it, side by side with the
+    // others: a step passes over a collider at rest, one that neither its
+    // object's pose nor its own fields have changed since, reading only this
+    // and the collider's fields.
+    struct Entry {
+        explicit Entry(Collider& c);
+        Collider* collider;
+        std::uint32_t objectSlot;
+        std::uint32_t poseVersion = 0;
+        bool resting = false;
+        bool trigger = false;
+        Vec3 center{0.0f};
+        ColliderShape shape;
+    };
+
     void add(Collider& collider);
     void remove(Collider& collider);
     // Re-decides which collider of `object` its Rigidbody simulates.
@@ -58,10 +75,12 @@ private:
     // The body `rigidbody` simulates, up to date with its fields; null without one.
     ColliderBody* bodyDrivenBy(const Rigidbody& rigidbody);
     void prepare(float seconds);
+    bool stillResting(const Entry& entry) const;
+    void noteRest(Entry& entry);
 
     Vec3 gravity_{0.0f, -9.81f, 0.0f};
     std::unique_ptr<BulletWorld> bullet_;
-    std::vector<Collider*> colliders_;
+    std::vector<Entry> colliders_;
     // One step's touches; kept so that a step allocates none.
     std::vector<Touch> touches_;
     ContactTracker contacts_;

@@ -62,13 +62,16 @@ Refusal Settings::Database::open(const std::filesystem::path& file,
     if (!error) error = checkIntegrity();
     if (!error) error = findTable(found);
     if (!error && found) error = readAll(values);
+    // The statements on a table it found are the last check of its layout.
+    if (!error && found) error = prepareStatements();
     if (error) return error;
     // A rollback journal with full syncs: saves are rare (scene switches, quit),
     // so a few fsyncs each cost nothing, and a killed process or a power cut
     // leaves the last committed save in one self-contained file.
     error = execute("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL");
     if (!error && !found) error = execute(kCreateTable);
-    return error ? error : prepareStatements();
+    if (!error && !found) error = prepareStatements();
+    return error;
 }
 
 Refusal Settings::Database::connect(const std::filesystem::path& file,
@@ -95,11 +98,12 @@ Refusal Settings::Database::checkIntegrity() {
     return verdict == "ok" ? Refusal::none() : Refusal("damaged: " + verdict);
 }
 
-// An empty database becomes a new store; one with other tables only is not ours.
+// An empty database becomes a new store; one with other tables, views or
+// triggers only is not ours.
 Refusal Settings::Database::findTable(bool& found) {
     Statement tables;
-    if (Refusal error = prepare("SELECT count(*), count(*) FILTER (WHERE name = 'settings') "
-                                "FROM sqlite_schema WHERE type = 'table'",
+    if (Refusal error = prepare("SELECT count(*), count(*) FILTER (WHERE type = 'table' AND "
+                                "name = 'settings') FROM sqlite_schema",
                                 tables))
         return error;
     if (sqlite3_step(tables.get()) != SQLITE_ROW) return lastError();

@@ -91,6 +91,35 @@ TEST(NavMesh, isGoneWithItsSurface) {
     EXPECT_TRUE(world.engine().navMesh().nearestPoint({2, 0, -2}, 0.5f));
 }
 
+const engine::DetourMesh* houseMesh(TestWorld& world) {
+    return world.scene().find("House")->getComponent<engine::NavMeshSurface>()->mesh();
+}
+
+// A level that loads again (the house after each punishment) finds the mesh
+// of its first load; any other box or setting is another mesh.
+TEST(NavMesh, isBuiltOnceForTheSameBoxesAndSettings) {
+    TestWorld first;
+    first.start(buildRoom);
+    TestWorld again;
+    again.start(buildRoom);
+    EXPECT_EQ(houseMesh(again), houseMesh(first));
+
+    TestWorld movedWardrobe;
+    movedWardrobe.start([](Scene& s) {
+        buildRoom(s);
+        s.find("House/Wardrobe")->setPosition({-3.5f, 1.1f, -3.49f});
+    });
+    TestWorld widerAgent;
+    widerAgent.start([](Scene& s) {
+        buildRoom(s);
+        s.find("House")->getComponent<engine::NavMeshSurface>()->settings.agentRadius = 0.4f;
+    });
+    EXPECT_NE(houseMesh(movedWardrobe), houseMesh(first));
+    EXPECT_NE(houseMesh(widerAgent), houseMesh(first));
+    EXPECT_NE(houseMesh(widerAgent), houseMesh(movedWardrobe));
+    EXPECT_TRUE(widerAgent.engine().navMesh().nearestPoint({2, 0, -2}, 0.5f));
+}
+
 struct FailedBuild {
     const char* name;
     std::function<void(Scene&)> build;

@@ -146,6 +146,59 @@ TEST_F(Raycast, seesAnObjectWhereItWasShownAndMovesWithItAtTheNextStep) {
     EXPECT_NEAR(physics().raycast({0, 0, 0}, {0, 0, 1})->distance, 2.5f, kNear);
 }
 
+// One ray cast before and after a change, a physics step apart: what it hits
+// the second time is the world after the change, whatever the first found.
+struct ChangeCase {
+    const char* name;
+    void (*change)(Scene& scene);
+    const char* seen;
+};
+
+class RayAskedAgain : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(RayAskedAgain, seesWhatChangedAcrossItSince) {
+    TestWorld world;
+    world.start([](Scene& s) {
+        addBox(s, "NearWall", {0, 0, 5});
+        addBox(s, "FarWall", {0, 0, 10});
+        addBox(s, "Aside", {4, 0, 3});
+    });
+    engine::PhysicsWorld& physics = world.engine().physics();
+    EXPECT_EQ(physics.raycast({0, 0, 0}, {0, 0, 1})->object->name(), "NearWall");
+    EXPECT_EQ(physics.raycast({0, 0, 0}, {0, 0, 1})->object->name(), "NearWall");
+    GetParam().change(world.scene());
+    world.frames(1, 50.0f);
+    EXPECT_EQ(physics.raycast({0, 0, 0}, {0, 0, 1})->object->name(), GetParam().seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RayAskedAgain,
+    ::testing::Values(
+        ChangeCase{"aBoxSlidesIn",
+                   [](Scene& s) {
+                       s.find("Aside")->setPosition({0, 0, 3});
+                   },
+                   "Aside"},
+        ChangeCase{"theHitWallSlidesOut",
+                   [](Scene& s) {
+                       s.find("NearWall")->setPosition({4, 0, 5});
+                   },
+                   "FarWall"},
+        ChangeCase{"aBoxMovesBesideIt",
+                   [](Scene& s) {
+                       s.find("Aside")->setPosition({4, 0, 8});
+                   },
+                   "NearWall"},
+        ChangeCase{"theHitWallGoesOnAnIgnoredLayer",
+                   [](Scene& s) { s.find("NearWall")->setLayer(2); }, "FarWall"},
+        ChangeCase{"theHitWallShrinksAside",
+                   [](Scene& s) {
+                       s.find("NearWall")->setPosition({0.4f, 0, 5});
+                       s.find("NearWall")->getComponent<engine::BoxCollider>()->size = {0.1f, 1, 1};
+                   },
+                   "FarWall"}),
+    CaseName());
+
 TEST_F(Raycast, findsAFallenBodyWhereItCameToRest) {
     SceneObject* ball = nullptr;
     world.start([&](Scene& s) {

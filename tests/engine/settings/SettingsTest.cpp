@@ -246,6 +246,22 @@ void integerBeyondThirtyTwoBits(const std::filesystem::path& file) {
     RawConnection(file).execute("INSERT INTO settings VALUES ('Coins', 'int', 1099511627776)");
 }
 
+// Stores in write-ahead mode, which the switch to a rollback journal would
+// rewrite: one whose rows read well but could never be replaced by a save,
+// and one that is not a store at all.
+void writeAheadStoreWithoutItsKey(const std::filesystem::path& file) {
+    RawConnection raw(file);
+    raw.execute("PRAGMA journal_mode = WAL");
+    raw.execute("CREATE TABLE settings (key TEXT, type TEXT, value)");
+    raw.execute("INSERT INTO settings VALUES ('Coins', 'int', 3)");
+}
+
+void writeAheadViewNamedSettings(const std::filesystem::path& file) {
+    RawConnection raw(file);
+    raw.execute("PRAGMA journal_mode = WAL");
+    raw.execute("CREATE VIEW settings AS SELECT 'Coins' AS key, 'int' AS type, 3 AS value");
+}
+
 class DamagedStore : public StoreFolder, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedStore, isReportedOnceRunsOnDefaultsAndIsNeverWritten) {
@@ -277,7 +293,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"foreignDatabase", foreignDatabase},
                       DamageCase{"settingsTableOfAnotherLayout", settingsTableOfAnotherLayout},
                       DamageCase{"rowOfTheWrongKind", rowOfTheWrongKind},
-                      DamageCase{"integerBeyondThirtyTwoBits", integerBeyondThirtyTwoBits}),
+                      DamageCase{"integerBeyondThirtyTwoBits", integerBeyondThirtyTwoBits},
+                      DamageCase{"writeAheadStoreWithoutItsKey", writeAheadStoreWithoutItsKey},
+                      DamageCase{"writeAheadViewNamedSettings", writeAheadViewNamedSettings}),
     CaseName());
 
 // XDG_DATA_HOME and HOME for one case; nullopt leaves the variable unset.

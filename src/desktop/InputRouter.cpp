@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace desktop {
 
@@ -39,8 +38,11 @@ Vec2 clampedLength(Vec2 v) {
 
 // The first shown, interactable button of these names, in their order.
 engine::Button* shownButton(const engine::Scene& scene, std::string_view names) {
-    for (const auto word : std::views::split(names, ' ')) {
-        const std::string_view name(word.begin(), word.end());
+    // Split by hand: clang 14 cannot compile libstdc++ 12's views::split.
+    for (std::size_t start = 0; start < names.size();) {
+        const std::size_t end = std::min(names.find(' ', start), names.size());
+        const std::string_view name = names.substr(start, end - start);
+        start = end + 1;
         for (const auto& object : scene.objects()) {
             if (object->name() != name || !object->activeInHierarchy()) continue;
             auto* button = object->getComponent<engine::Button>();

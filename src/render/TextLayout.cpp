@@ -51,8 +51,11 @@ void TextLayout::draw(std::string_view text, const engine::ScreenRect& rect, con
     const float top = rect.min.y + (rect.size.y - blockHeight) * style.alignment.y;
     const float drop = std::max(1.0f, std::round(style.size / 14.0f));
     const engine::Color shadow(0.0f, 0.0f, 0.0f, 0.7f * style.color.w);
-    for (const auto& [offset, color] :
-         {std::pair{engine::Vec2(drop), shadow}, std::pair{engine::Vec2(0.0f), style.color}})
+    for (const auto& pass :
+         {std::pair{engine::Vec2(drop), shadow}, std::pair{engine::Vec2(0.0f), style.color}}) {
+        // Named, not bound: clang 14 cannot capture a structured binding in the lambda.
+        const engine::Vec2& offset = pass.first;
+        const engine::Color& color = pass.second;
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const float lineWidth = font_.width(shown[i], style.size);
             // Whole pixels keep the glyphs as sharp as they were rasterised.
@@ -65,6 +68,7 @@ void TextLayout::draw(std::string_view text, const engine::ScreenRect& rect, con
                 batch.quad(g.min, g.max, g.uvMin, g.uvMax, color);
             });
         }
+    }
 }
 
 } // namespace render

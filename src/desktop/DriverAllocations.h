@@ -1,6 +1,15 @@
 #pragma once
 
-#ifdef __SANITIZE_ADDRESS__
+// GCC names the address sanitizer with a macro, clang with a feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SNEAKOUT_LEAK_CHECKS 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define SNEAKOUT_LEAK_CHECKS 1
+#endif
+#ifdef SNEAKOUT_LEAK_CHECKS
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -13,12 +22,12 @@ namespace desktop {
 class DriverAllocations {
 public:
     DriverAllocations() {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef SNEAKOUT_LEAK_CHECKS
         __lsan_disable();
 #endif
     }
     ~DriverAllocations() {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef SNEAKOUT_LEAK_CHECKS
         __lsan_enable();
 #endif
     }

@@ -1,5 +1,7 @@
 #include "desktop/Inspector.h"
 
+#include "desktop/DriverAllocations.h"
+
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
@@ -15,6 +17,7 @@ Inspector::~Inspector() {
 }
 
 void Inspector::open(SDL_Window* window, void* glContext) {
+    const DriverAllocations driver;
     ImGui::CreateContext();
     // Its layout is not worth a file in the player's working folder.
     ImGui::GetIO().IniFilename = nullptr;
@@ -45,6 +48,7 @@ bool Inspector::handle(const SDL_Event& event) {
 
 void Inspector::draw(engine::Engine& engine) {
     if (!open_ || !shown_) return;
+    const DriverAllocations driver;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();

@@ -44,6 +44,13 @@ constexpr float kSearchArrival = 2.0f;
 // a few centimetres above the floor the way points stand on; without this
 // slack she could stop just short of counting as arrived, for good.
 constexpr float kArrivalSlack = 0.1f;
+// How near the agent's destination must lie to a point for her walk to be
+// the walk to that point.
+constexpr float kSameDestination = 0.01f;
+// A walk that has not moved her for this long is over, however much path
+// the agent still shows.
+constexpr float kStallTime = 1.0f;
+constexpr float kStallSpeed = 0.01f;
 // The blow lands once his camera looks this close to her head.
 constexpr float kHitAngle = 4.0f;
 // The door ray starts this far above her head and reaches this far.
@@ -127,6 +134,7 @@ void Enemy::start() {
 }
 
 void Enemy::update() {
+    trackStall();
     SearchPlayer();
     CatchingPlayer();
     CheckLastPoint();
@@ -195,8 +203,10 @@ void Enemy::SearchPlayer() {
 void Enemy::CheckLastPoint() {
     if (seePlayer || isZeroPosition(lastSawPoint) || searchState != 0) return;
     lastSawPoint = snapped(lastSawPoint, kSearchReach);
-    EnemySetDestination(lastSawPoint);
-    if (distanceTo(lastSawPoint) > kSearchArrival) return;
+    if (!walkedTo(lastSawPoint, kSearchArrival)) {
+        EnemySetDestination(lastSawPoint);
+        return;
+    }
     EnemySetDestination(object().position());
     searchState = 1;
     lastSawPoint = kZeroPosition;
@@ -213,7 +223,7 @@ void Enemy::PatrolWayPoints() {
         if (momanimator) momanimator->setBool("iswalking", true);
     }
     if (wpID == -1 || !wayPoints[wpID]) return;
-    if (arrivedAt(wayPoints[wpID]->position())) {
+    if (walkedTo(wayPoints[wpID]->position(), stopReach())) {
         EnemySetDestination(object().position());
         startSequence(WaitPatrolTime(0));
     }
@@ -413,9 +423,28 @@ float Enemy::distanceTo(engine::Vec3 point) const {
     return glm::distance(object().position(), point);
 }
 
+float Enemy::stopReach() const {
+    return (agent ? agent->stoppingDistance : 0.0f) + kArrivalSlack;
+}
+
 bool Enemy::arrivedAt(engine::Vec3 point) const {
-    const float stoppingDistance = agent ? agent->stoppingDistance : 0.0f;
-    return distanceTo(point) <= stoppingDistance + kArrivalSlack;
+    return distanceTo(point) <= stopReach();
+}
+
+bool Enemy::walkedTo(engine::Vec3 point, float reach) const {
+    return distanceTo(point) <= reach || walkEnded(point);
+}
+
+bool Enemy::walkEnded(engine::Vec3 point) const {
+    return agentEnabled() && !agent->pathPending() &&
+           glm::distance(agent->destination(), point) <= kSameDestination &&
+           (agent->remainingDistance() <= stopReach() || stalledTime >= kStallTime);
+}
+
+void Enemy::trackStall() {
+    const bool stalled = agentEnabled() && !agent->pathPending() && time().deltaTime() > 0.0f &&
+                         glm::length(agent->velocity()) < kStallSpeed;
+    stalledTime = stalled ? stalledTime + time().deltaTime() : 0.0f;
 }
 
 bool Enemy::agentEnabled() const {

@@ -123,8 +123,17 @@ private:
     // itself when there is none.
     engine::Vec3 snapped(engine::Vec3 point, float reach) const;
     float distanceTo(engine::Vec3 point) const;
+    // The agent's stopping distance, with the slack the mesh's height needs.
+    float stopReach() const;
     // Within the agent's stopping distance of `point`.
     bool arrivedAt(engine::Vec3 point) const;
+    // Within `reach` of `point`, or as near as the mesh lets her walk: a
+    // point her path ends short of counts as reached once her walk to it ends.
+    bool walkedTo(engine::Vec3 point, float reach) const;
+    // Her agent is headed for `point` and has no more path to walk, or has
+    // stood still on it for a while.
+    bool walkEnded(engine::Vec3 point) const;
+    void trackStall();
     bool agentEnabled() const;
 
     engine::Sequence WaitLostTime();
@@ -142,6 +151,8 @@ private:
     int wpID = -1;
     std::size_t firstWayPointsWalked = 0;
     int catchPlayerState = 0;
+    // How long her agent has stood still with a destination to walk to.
+    float stalledTime = 0.0f;
     engine::Vec3 lastSawPoint{0.0f};
     engine::Ref<engine::SceneObject> Currntdoor;
 };

@@ -4,8 +4,8 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Systems.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/ParticleEffect.h"
 #include "engine/render/MaterialTextures.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "render/MaterialTable.h"
@@ -64,10 +64,11 @@ engine::Vec3 particleDirection(int index) {
 void SceneGeometry::collect(const engine::Scene& scene, bool statics,
                             const engine::SceneObject* eye, MeshBuilder& mesh) const {
     const auto body = bodyOf(eye);
+    const auto& skins = scene.engine().services().get<engine::MaterialTextures>();
     for (const auto& object : scene.objects())
         if (object->activeInHierarchy() && !object->destroyPending() &&
             !body.contains(object.get()))
-            collectObject(*object, statics, eye, mesh);
+            collectObject(*object, statics, skins, eye, mesh);
 }
 
 void SceneGeometry::paint(Placement& placement, const Material& material) const {
@@ -77,13 +78,13 @@ void SceneGeometry::paint(Placement& placement, const Material& material) const 
 }
 
 void SceneGeometry::collectObject(const engine::SceneObject& object, bool statics,
+                                  const engine::MaterialTextures& skins,
                                   const engine::SceneObject* eye, MeshBuilder& mesh) const {
     const auto any = [](const engine::Collider&) { return true; };
     Placement placement{.position = object.position(), .rotation = object.rotation()};
     if (const auto* renderer = object.getComponent<engine::Renderer>();
         renderer && renderer->enabled()) {
         if (renderer->isStatic != statics) return;
-        const auto& skins = object.engine().services().get<engine::MaterialTextures>();
         // The house's walls and floors stand in the lamps' rooms; what moves is small.
         placement.tiled = statics;
         // A shared material wears the texture last put on it (a skin of the boy).

@@ -40,8 +40,10 @@ public:
                  MeshBuilder& mesh) const;
 
 private:
+    // `skins`: the textures the shared materials wear, looked up once a collect.
     void collectObject(const engine::SceneObject& object, bool statics,
-                       const engine::SceneObject* eye, MeshBuilder& mesh) const;
+                       const engine::MaterialTextures& skins, const engine::SceneObject* eye,
+                       MeshBuilder& mesh) const;
     // Whether the renderer named a model the table has, which is then added
     // unless it lies out of view, each part in the texture its material wears.
     bool addModel(const std::string& name, float scale, const engine::MaterialTextures& skins,

@@ -11,7 +11,7 @@ JOBS ?= $(shell nproc)
 PRESET ?= release
 BUILD := build/$(PRESET)
 
-.PHONY: deps build game run test sanitize bench soak clean
+.PHONY: deps build game run test sanitize fuzz bench soak clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -53,14 +53,18 @@ sanitize: deps
 	cmake --preset sanitize >/dev/null
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) -j $(JOBS) --output-on-failure -E '$(SANITIZE_SKIPS)'
-	@cd $(SANITIZE_BUILD)/fuzz && for target in *_fuzz; do \
-	    mkdir -p found/$$target; \
-	    ./$$target -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=4096 -print_final_stats=1 \
-	        found/$$target corpus/$$target > $$target.log 2>&1 \
-	        || { tail -40 $$target.log; echo "$$target found a fault"; exit 1; }; \
-	    echo "$$target: $$(grep -o 'number_of_executed_units: [0-9]*' $$target.log \
-	        | grep -o '[0-9]*') runs in $(FUZZ_SECONDS) s, nothing found"; \
-	done
+	sh fuzz/run.sh $(SANITIZE_BUILD)/fuzz $(FUZZ_SECONDS) 1
+
+# The fuzz targets for long runs on every core: built optimised under the
+# undefined-behaviour sanitizer alone (twice the inputs a second of the
+# address sanitizer's build), JOBS processes of each sharing its corpus; what
+# a target finds is left in build/fuzz/fuzz/.
+FUZZ_BUILD := build/fuzz
+LONG_FUZZ_SECONDS ?= 3600
+fuzz: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	sh fuzz/run.sh $(FUZZ_BUILD)/fuzz $(LONG_FUZZ_SECONDS) $(JOBS)
 
 # Every benchmark runs; the target fails after them when any missed a goal.
 # The median of interleaved repetitions stands for each benchmark, so one slow

@@ -8,6 +8,7 @@
 #include "support/RatioReporter.h"
 #include "support/ShippedHouse.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -21,6 +22,9 @@ constexpr double kGoal = 2.0;
 // back in the pool.
 constexpr float kTumble = 5.0f;
 constexpr float kFlightTime = 5.0f;
+// Thrown and shot bodies are chaotic, and a frame's cost swings with where
+// they happen to be: every run times the same twenty seconds of play.
+constexpr int kFrames = 1200;
 
 // Looking straight up, every throw goes up and comes down where it started;
 // the gun, in hand, fires level along the hall.
@@ -30,6 +34,10 @@ void aim(ShippedHouse& house) {
     house.find("Player/Camera/Gun/Muzzle")
         .setRotation(engine::fromEulerDegrees({0.0f, 90.0f, 0.0f}));
 }
+
+// The house has no roof to stop a throw: a cup that flew out over the walls
+// is this far under the floor before it is put back where it started.
+constexpr float kLost = -1.0f;
 
 // Where the `i`th item starts, spread over the hall.
 engine::Vec3 itemPlace(int i) {
@@ -65,12 +73,24 @@ public:
     void frame() {
         house_.frame();
         // Held once, so that the bench times the house and not its own look-ups.
-        for (const auto& item : items_)
-            if (item && item->hasLanded) item->ThrowBox();
+        for (std::size_t i = 0; i < items_.size(); ++i) {
+            game::ItemPick* item = items_[i].get();
+            if (!item) continue;
+            if (item->rb && item->object().position().y < kLost)
+                putBack(*item, static_cast<int>(i));
+            if (item->hasLanded) item->ThrowBox();
+        }
         if (made_ - pool_->objectPool.size() < static_cast<std::size_t>(balls_)) gun_->Shoot();
     }
 
 private:
+    static void putBack(game::ItemPick& item, int index) {
+        item.object().setPosition(itemPlace(index));
+        item.rb->setVelocity(engine::Vec3(0.0f));
+        item.rb->setAngularVelocity(engine::Vec3(0.0f));
+        item.hasLanded = true;
+    }
+
     ShippedHouse house_;
     std::vector<engine::Ref<game::ItemPick>> items_;
     game::ShootWithPooling* gun_ = nullptr;
@@ -106,7 +126,7 @@ void bareBulletFrame(benchmark::State& state) {
     const engine::Vec3 throwUp =
         cup.getComponent<game::ItemPick>()->throwImpulse(engine::Vec3(0.0f, 1.0f, 0.0f));
     for (int i = 0; i < state.range(0); ++i)
-        bare.throwCup(bodyOf(cup), itemPlace(i), throwUp, kTumble);
+        bare.throwCup(bodyOf(cup), itemPlace(i), throwUp, kTumble, kLost);
     const game::ShootWithPooling& gun = *game::ShootWithPooling::shooting;
     const engine::SceneObject& muzzle = *gun.spawnPoint;
     for (int i = 0; i < state.range(1); ++i) {
@@ -122,12 +142,23 @@ void bareBulletFrame(benchmark::State& state) {
 
 BENCHMARK(houseFrame);
 // Items and balls together, and each on its own to see what each costs.
-BENCHMARK(busyHouseFrame)->Args({kItems, kBalls})->Args({kItems, 0})->Args({0, kBalls});
-BENCHMARK(bareBulletFrame)->Args({kItems, kBalls})->Args({kItems, 0})->Args({0, kBalls});
+BENCHMARK(busyHouseFrame)
+    ->Args({kItems, kBalls})
+    ->Args({kItems, 0})
+    ->Args({0, kBalls})
+    ->Iterations(kFrames);
+BENCHMARK(bareBulletFrame)
+    ->Args({kItems, kBalls})
+    ->Args({kItems, 0})
+    ->Args({0, kBalls})
+    ->Iterations(kFrames);
 
 int main(int argc, char** argv) {
+    const std::string run = "/" + std::to_string(kItems) + "/" + std::to_string(kBalls) +
+                            "/iterations:" + std::to_string(kFrames);
+    const std::string busy = "busyHouseFrame" + run;
     return runWithRatios(argc, argv,
-                         {{"busyHouseFrame/100/50", "houseFrame", kGoal, "bareBulletFrame/100/50"},
+                         {{busy, "houseFrame", kGoal, "bareBulletFrame" + run},
                           // Bullet alone steps 150 moving bodies in many plain house frames.
-                          {"busyHouseFrame/100/50", "houseFrame", RatioReporter::kShown}});
+                          {busy, "houseFrame", RatioReporter::kShown}});
 }

@@ -57,10 +57,13 @@ public:
     BareHouse& operator=(const BareHouse&) = delete;
 
     // A body at `at`, thrown with `impulse` and a random tumble of `tumble`,
-    // and again with each first touch after a throw.
+    // and again with each first touch after a throw; put back at `at` when
+    // it has fallen under `lost`.
     void throwCup(const Body& made, const engine::Vec3& at, const engine::Vec3& impulse,
-                  float tumble) {
-        cups_.push_back({dynamicBody(made, at, engine::kIdentity), impulse, tumble, true});
+                  float tumble, float lost) {
+        cups_.push_back({dynamicBody(made, at, engine::kIdentity),
+                         poseOf(*made.collider, at, engine::kIdentity), impulse, tumble, lost,
+                         true});
         cups_.back().body->setUserIndex(static_cast<int>(cups_.size() - 1));
         throwAgain(cups_.back());
     }
@@ -81,8 +84,10 @@ public:
             world_.stepSimulation(kStep, 0, kStep);
             landCups();
         }
-        for (Thrown& thrown : cups_)
+        for (Thrown& thrown : cups_) {
+            if (thrown.body->getWorldTransform().getOrigin().y() < thrown.lost) putBack(thrown);
             if (!thrown.inFlight) throwAgain(thrown);
+        }
         for (Shot& shot : balls_)
             if ((shot.flown += kFrame) >= shot.every) shootAgain(shot);
     }
@@ -93,8 +98,10 @@ private:
 
     struct Thrown {
         std::unique_ptr<btRigidBody> body;
+        btTransform start;
         engine::Vec3 impulse;
         float tumble;
+        float lost;
         bool inFlight;
     };
     struct Shot {
@@ -197,6 +204,12 @@ private:
         body.applyTorqueImpulse(btVector3(tumble.x, tumble.y, tumble.z));
         body.activate(true);
         thrown.inFlight = true;
+    }
+
+    static void putBack(Thrown& thrown) {
+        thrown.body->setWorldTransform(thrown.start);
+        thrown.body->setInterpolationWorldTransform(thrown.start);
+        thrown.inFlight = false;
     }
 
     void shootAgain(Shot& shot) {

@@ -178,8 +178,9 @@ void ColliderBody::followObject(float step) {
         stirred_ = true;
         // Someone placed the object by hand: the body jumps there.
         if (objectMoved()) {
-            body->setWorldTransform(objectPose());
-            body->setInterpolationWorldTransform(objectPose());
+            const btTransform pose = objectPose();
+            body->setWorldTransform(pose);
+            body->setInterpolationWorldTransform(pose);
             body->activate(true);
             rememberObjectPose();
         }

@@ -16,8 +16,9 @@
 #include <vector>
 
 // Bodies thrown and shot in a plain Bullet world that holds the house's own
-// static colliders, solids and trigger zones, and nothing of ours: what
-// Bullet alone costs for them. The bodies are built as the engine builds
+// colliders that do not fall (walls, furniture, trigger zones, the mother and
+// the boy where they stand) and nothing of ours: what Bullet alone costs for
+// the bodies. The bodies are built as the engine builds
 // them (shapes, margins, mass, friction, damping, continuous collision) and
 // stepped as the engine steps, at a fixed rate under 60 frames a second.
 // The static objects sleep, so Bullet neither moves their bounds nor pairs
@@ -70,9 +71,7 @@ public:
     // A body shot from `from` with `impulse`, shot again from there `every` seconds.
     void shootBall(const Body& made, const engine::Vec3& from, const engine::Quat& rotation,
                    const engine::Vec3& impulse, float every) {
-        balls_.push_back({dynamicBody(made, from, rotation),
-                          btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w),
-                                      btVector3(from.x, from.y, from.z)),
+        balls_.push_back({dynamicBody(made, from, rotation), poseOf(*made.collider, from, rotation),
                           impulse, every, 0.0f});
         shootAgain(balls_.back());
     }
@@ -223,13 +222,16 @@ private:
         shot.flown = 0.0f;
     }
 
-    // A cup in flight lands on the first touch that the step before did not have.
+    // A cup in flight lands on the first solid touch that the step before did not have.
     void landCups() {
         before_.swap(touching_);
         touching_.clear();
         const int count = dispatcher_.getNumManifolds();
         for (int i = 0; i < count; ++i) {
             const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(i);
+            if (!manifold.getBody0()->hasContactResponse() ||
+                !manifold.getBody1()->hasContactResponse())
+                continue;
             for (int p = 0; p < manifold.getNumContacts(); ++p)
                 if (manifold.getContactPoint(p).getDistance() < kContactOffset) {
                     touching_.push_back(std::minmax(manifold.getBody0(), manifold.getBody1()));

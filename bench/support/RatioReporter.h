@@ -2,19 +2,25 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
 
 // Prints, after the usual table, each measured benchmark's time as a ratio
 // of its baseline from the same run, against the goal it should meet.
-// A goal whose two benchmarks did not both run (a filter) is left out.
+// A goal whose benchmarks did not all run (a filter) is left out.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // A ratio that is only shown, with no goal to meet.
+    static constexpr double kShown = std::numeric_limits<double>::infinity();
+
     struct Goal {
         std::string measured;
         std::string baseline;
         double atMost;
+        // When named, its time adds to the baseline's.
+        std::string plus = {};
     };
 
     explicit RatioReporter(std::vector<Goal> goals) : goals_(std::move(goals)) {}
@@ -38,12 +44,21 @@ public:
         for (const Goal& goal : goals_) {
             auto measured = times_.find(goal.measured);
             auto baseline = times_.find(goal.baseline);
+            auto plus = goal.plus.empty() ? times_.end() : times_.find(goal.plus);
             if (measured == times_.end() || baseline == times_.end()) continue;
-            const double ratio = measured->second / baseline->second;
+            if (!goal.plus.empty() && plus == times_.end()) continue;
+            const double base = baseline->second + (plus == times_.end() ? 0.0 : plus->second);
+            const double ratio = measured->second / base;
+            const std::string over =
+                goal.plus.empty() ? goal.baseline : "(" + goal.baseline + " + " + goal.plus + ")";
+            if (goal.atMost == kShown) {
+                std::printf("ratio %s / %s = %.2f (shown, no goal)\n", goal.measured.c_str(),
+                            over.c_str(), ratio);
+                continue;
+            }
             if (ratio > goal.atMost) ++missed_;
             std::printf("ratio %s / %s = %.2f (goal <= %.2f) %s\n", goal.measured.c_str(),
-                        goal.baseline.c_str(), ratio, goal.atMost,
-                        ratio <= goal.atMost ? "met" : "MISSED");
+                        over.c_str(), ratio, goal.atMost, ratio <= goal.atMost ? "met" : "MISSED");
         }
     }
 

@@ -128,6 +128,13 @@ void ColliderBody::applySettings(const Vec3& worldGravity) {
     btRigidBody* body = rigidBody();
     Rigidbody* driver = driver_.get();
     if (!body || !driver || kinematic_) return;
+    const Settings wanted{driver->mass,       driver->drag,        driver->angularDrag,
+                          driver->useGravity, driver->constraints, worldGravity};
+    // Given again, the same would change nothing: Bullet keeps the inertia in
+    // world axes up to date with each move it makes, and our one move of a
+    // body, the jump in followObject, is followed by a step that moves it.
+    if (applied_ == wanted) return;
+    applied_ = wanted;
     const float mass = std::max(driver->mass, kMinMass);
     btVector3 inertia(0, 0, 0);
     bulletShape_->calculateLocalInertia(mass, inertia);
@@ -171,8 +178,9 @@ void ColliderBody::followObject(float step) {
         stirred_ = true;
         // Someone placed the object by hand: the body jumps there.
         if (objectMoved()) {
-            body->setWorldTransform(objectPose());
-            body->setInterpolationWorldTransform(objectPose());
+            const btTransform pose = objectPose();
+            body->setWorldTransform(pose);
+            body->setInterpolationWorldTransform(pose);
             body->activate(true);
             rememberObjectPose();
         }

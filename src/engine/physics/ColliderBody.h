@@ -8,6 +8,7 @@
 
 #include <btBulletDynamicsCommon.h>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -56,6 +57,17 @@ public:
     Vec3 velocityBeforeStep() const { return velocityBeforeStep_; }
 
 private:
+    // What a driver gives its body.
+    struct Settings {
+        float mass;
+        float drag;
+        float angularDrag;
+        bool useGravity;
+        int constraints;
+        Vec3 gravity;
+        bool operator==(const Settings&) const = default;
+    };
+
     void rest();
     btTransform objectPose() const;
     void rememberObjectPose();
@@ -78,6 +90,7 @@ private:
     Vec3 objectPosition_{0.0f};
     Quat objectRotation_ = kIdentity;
     Vec3 velocityBeforeStep_{0.0f};
+    std::optional<Settings> applied_;
     bool movedStatic_ = false;
     bool stirred_ = true;
     bool fresh_ = true;

@@ -17,6 +17,9 @@ bool goingAway(const SceneObject& object) {
     return false;
 }
 
+// Orders contacts by their keys.
+constexpr auto byKey = [](const auto& x, const auto& y) { return x.first < y.first; };
+
 } // namespace
 
 ContactTracker::Key ContactTracker::keyOf(const Collider& a, const Collider& b) {
@@ -81,19 +84,19 @@ void ContactTracker::match(const std::vector<Touch>& touches,
         ended.emplace_back(it->first, it->second);
         it = contacts_.erase(it);
     }
-    std::sort(ended.begin(), ended.end(),
-              [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::sort(ended.begin(), ended.end(), byKey);
 }
 
 void ContactTracker::forget(Collider& collider) {
-    std::vector<Contact> ending;
+    std::vector<std::pair<Key, Contact>> ending;
     std::erase_if(contacts_, [&](const auto& entry) {
         const Contact& contact = entry.second;
         if (contact.a != &collider && contact.b != &collider) return false;
-        if (contact.trigger && contact.entered) ending.push_back(contact);
+        if (contact.trigger && contact.entered) ending.push_back(entry);
         return true;
     });
-    for (const Contact& contact : ending)
+    std::sort(ending.begin(), ending.end(), byKey);
+    for (const auto& [key, contact] : ending)
         trigger(contact, &Component::onTriggerExit);
 }
 

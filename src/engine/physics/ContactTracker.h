@@ -4,7 +4,7 @@
 #include "engine/memory/Ref.h"
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,6 +35,11 @@ public:
 
 private:
     using Key = std::pair<std::uint64_t, std::uint64_t>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<std::uint64_t>{}(key.first * 0x9E3779B97F4A7C15ull ^ key.second);
+        }
+    };
     struct Contact {
         Ref<Collider> a;
         Ref<Collider> b;
@@ -57,7 +62,8 @@ private:
     // Some component of `object` has a use for stays.
     static bool hearsStays(const SceneObject& object);
 
-    std::map<Key, Contact> contacts_;
+    // Told in key order wherever several end at once, as their colliders were made.
+    std::unordered_map<Key, Contact, KeyHash> contacts_;
     std::uint64_t step_ = 0;
     // Kept between steps so that a step allocates nothing.
     std::vector<std::pair<Key, const Touch*>> began_;

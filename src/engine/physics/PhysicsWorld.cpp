@@ -49,7 +49,9 @@ void PhysicsWorld::prepare(float seconds) {
         body.applySettings(gravity_);
         const btTransform before = body.object().getWorldTransform();
         body.followObject(seconds);
-        if (const btTransform& after = body.object().getWorldTransform(); !(after == before)) {
+        // A simulated body awake now is awake after the step, which forgets every ray.
+        if (const btTransform& after = body.object().getWorldTransform();
+            !(body.dynamic() && body.object().isActive()) && !(after == before)) {
             bullet_->movedThrough(body.object(), before);
             bullet_->movedThrough(body.object(), after);
         }

@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "engine/physics/PhysicsTestScene.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "support/CaseName.h"
 #include "support/TestWorld.h"
 
@@ -146,6 +147,53 @@ INSTANTIATE_TEST_SUITE_P(
                       BlastCase{"atTheEdge", {0, 100, 5}, {0, 0, 0}},
                       BlastCase{"outOfRange", {6, 100, 0}, {0, 0, 0}},
                       BlastCase{"atItsOwnCentreThrowsItUp", {0, 100, 0}, {0, 4.0f, 0}}),
+    CaseName());
+
+// A body in flight, its settings edited between two steps.
+struct EditCase {
+    const char* name;
+    std::function<void(Rigidbody&, engine::PhysicsWorld&)> edit;
+    // What the next step keeps of the velocity, and then adds to it.
+    float keptShare;
+    Vec3 change;
+};
+
+class EditInFlight : public Body, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(EditInFlight, takesEffectAtTheNextStep) {
+    start();
+    body->setVelocity({10, 0, 0});
+    steps(5);
+    const Vec3 before = body->velocity();
+    GetParam().edit(*body, world.engine().physics());
+    steps(1);
+    const Vec3 expected = before * GetParam().keptShare + GetParam().change;
+    EXPECT_NEAR(glm::distance(body->velocity(), expected), 0.0f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, EditInFlight,
+    ::testing::Values(EditCase{"gravityOff",
+                               [](Rigidbody& b, engine::PhysicsWorld&) { b.useGravity = false; },
+                               1.0f,
+                               {0, 0, 0}},
+                      EditCase{"worldGravityWeaker",
+                               [](Rigidbody&, engine::PhysicsWorld& p) {
+                                   p.setGravity({0, -1, 0});
+                               },
+                               1.0f,
+                               {0, -1.0f * kStep, 0}},
+                      EditCase{"dragAdded",
+                               [](Rigidbody& b, engine::PhysicsWorld&) { b.drag = 0.5f; },
+                               1.0f - 0.5f * kStep,
+                               {0, -9.81f * kStep, 0}},
+                      EditCase{"heavierThenKicked",
+                               [](Rigidbody& b, engine::PhysicsWorld&) {
+                                   b.mass = 4.0f;
+                                   b.addForce({0, 0, 8}, ForceMode::Impulse);
+                               },
+                               1.0f,
+                               {0, -9.81f * kStep, 2.0f}}),
     CaseName());
 
 TEST_F(Body, removedAtRunTimeLeavesTheObjectWhereItWas) {

@@ -142,6 +142,34 @@ TEST_F(Trigger, aZoneThatHidesWhatEntersHearsItLeave) {
     EXPECT_EQ(zoneLog->events, (std::vector<std::string>{"enter Visitor", "exit Visitor"}));
 }
 
+TEST_F(Trigger, zonesLeftAtOnceAreHeardInTheOrderTheyWereMade) {
+    constexpr int kZones = 12;
+    std::vector<std::string> exits{"exit Zone"};
+    start([&](Scene& s) {
+        for (int i = 0; i < kZones; ++i) {
+            const std::string name = fmt::format("Zone{}", i);
+            addBox(s, name, {0, 0, 0}, Vec3(2.0f)).isTrigger = true;
+            exits.push_back("exit " + name);
+        }
+    });
+    const auto heardExits = [&] {
+        std::vector<std::string> heard;
+        for (const std::string& event : visitorLog->events)
+            if (event.starts_with("exit")) heard.push_back(event);
+        visitorLog->events.clear();
+        return heard;
+    };
+    visitor->setPosition(kInside);
+    steps(2);
+    visitor->setPosition(kOutside);
+    steps(1);
+    EXPECT_EQ(heardExits(), exits) << "walked out";
+    visitor->setPosition(kInside);
+    steps(2);
+    visitor->getComponent<engine::Collider>()->setEnabled(false);
+    EXPECT_EQ(heardExits(), exits) << "its collider switched off";
+}
+
 TEST_F(Trigger, twoCollidersOfOneObjectNeverMeet) {
     start([&](Scene&) { zone->addComponent<engine::SphereCollider>(); });
     steps(2);

@@ -156,6 +156,25 @@ TEST_F(HouseHand, aBookThrownIntoAnEmptyRoomSendsTheMotherToTheNoise) {
                          << mother->object().position().z;
 }
 
+// A cup thrown straight up in the hall strikes the ceiling and comes down
+// where it went up, inside the house.
+TEST_F(HouseHand, aCupThrownStraightUpComesDownInTheHall) {
+    SceneObject& cup = find("House/Throwables/Cup");
+    standLookingAt({16.0f, 0.0f, 8.3f}, cup.position());
+    world.frames(2);
+    game::ItemPick& item = pick();
+    standLookingAt({14.5f, 0.0f, 9.5f}, {14.5f, 10.0f, 9.5001f});
+    world.frames(1);
+    const Vec3 from = cup.position();
+    press("Throw");
+    ASSERT_TRUE(untilLanded(item));
+    EXPECT_GT(cup.position().y, 2.0f) << "its first contact is the ceiling";
+    world.advance(3.0);
+    EXPECT_LT(cup.position().y, 0.5f);
+    EXPECT_GT(cup.position().y, -0.05f);
+    EXPECT_LT(flatDistance(cup.position(), from), 1.5f);
+}
+
 // The gun button takes the gun out with its shoot button; eleven presses of
 // Shoot within five seconds grow the pool to eleven balls, and each is back
 // in it five seconds after its own shot.

@@ -152,7 +152,8 @@ Refusal checkOptions(const FloorPlan::Options& options) {
         return Refusal(fmt::format("wallHeight: expected more than 0, got {}", options.wallHeight));
     const std::pair<const char*, int> layers[] = {{"floorLayer", options.floorLayer},
                                                   {"wallLayer", options.wallLayer},
-                                                  {"furnitureLayer", options.furnitureLayer}};
+                                                  {"furnitureLayer", options.furnitureLayer},
+                                                  {"ceilingLayer", options.ceilingLayer}};
     for (const auto& [key, layer] : layers)
         if (layer < 0 || layer > 31)
             return Refusal(fmt::format("{}: expected 0 to 31, got {}", key, layer));
@@ -169,6 +170,7 @@ void FloorPlan::Options::describe(Describer& d) {
     d.field("floorLayer", floorLayer);
     d.field("wallLayer", wallLayer);
     d.field("furnitureLayer", furnitureLayer);
+    d.field("ceilingLayer", ceilingLayer);
     d.field("furniture", furniture);
     d.field("marks", marks);
 }
@@ -367,7 +369,10 @@ void FloorPlan::buildCeiling(Scene& scene, SceneObject& root, const Options& opt
         Vec2(static_cast<float>(width_), static_cast<float>(rows_.size())) * options.cellSize;
     ceiling.setLocalPosition(
         Vec3(extent.x * 0.5f, options.wallHeight + kFloorThickness * 0.5f, extent.y * 0.5f));
-    drawAs(ceiling, "Ceiling", Vec3(extent.x, kFloorThickness, extent.y));
+    ceiling.setLayer(options.ceilingLayer);
+    auto& box = ceiling.addComponent<BoxCollider>();
+    box.size = Vec3(extent.x, kFloorThickness, extent.y);
+    drawAs(ceiling, "Ceiling", box.size);
 }
 
 std::vector<FloorPlan::CellRect> FloorPlan::rooms() const {

@@ -69,6 +69,9 @@ public:
         int floorLayer = 0;
         int wallLayer = 0;
         int furnitureLayer = 0;
+        // The ceiling stops what is thrown up; a layer the navigation mesh
+        // leaves out keeps its top from being walked on.
+        int ceilingLayer = 0;
         // Built in this order, each kind numbered on its own.
         std::vector<Furniture> furniture;
         std::vector<Mark> marks;

@@ -23,7 +23,7 @@ const char* const kTinyMap = "######\r\n"
                              "######\r\n";
 
 const char* const kTinyPlan = R"("floorPlan": {"map": "tiny.txt", "cellSize": 2.0,
-    "wallHeight": 3.0, "floorLayer": 2, "wallLayer": 5, "furnitureLayer": 6,
+    "wallHeight": 3.0, "floorLayer": 2, "wallLayer": 5, "furnitureLayer": 6, "ceilingLayer": 7,
     "furniture": [{"cell": "=", "name": "Table", "height": 0.8}],
     "marks": [{"cell": "S", "name": "Spawn"}]})";
 
@@ -53,7 +53,7 @@ protected:
     }
 };
 
-TEST_F(FloorPlanTest, drawsMergedFloorWallsAndFurnitureWithCollidersOnTheirLayers) {
+TEST_F(FloorPlanTest, drawsMergedFloorWallsFurnitureAndCeilingWithCollidersOnTheirLayers) {
     writeMap(kTinyMap);
     ASSERT_EQ(buildLevel(kTinyPlan), "");
     EXPECT_EQ(find("House/Floor").children().size(), 1u);
@@ -72,6 +72,9 @@ TEST_F(FloorPlanTest, drawsMergedFloorWallsAndFurnitureWithCollidersOnTheirLayer
     EXPECT_TRUE(near(table.position(), Vec3(9, 0, 5)));
     EXPECT_TRUE(near(box("House/Furniture/Table1").size, Vec3(2, 0.8f, 2)));
     EXPECT_EQ(table.layer(), 6);
+
+    EXPECT_TRUE(near(box("House/Ceiling").size, Vec3(12, 0.2f, 8)));
+    EXPECT_EQ(find("House/Ceiling").layer(), 7);
 }
 
 // What the renderer batches once: each piece in its kind's material, the wall
@@ -120,7 +123,7 @@ TEST_F(FloorPlanTest, fileObjectsSitUnderAndReferToWhatTheMapDrew) {
     EXPECT_EQ(lamp.getComponent<Everything>()->target.get(), &find("House/WayPoints/WP1"));
 }
 
-TEST_F(FloorPlanTest, drawnWallsStopRaysOnceTheSceneRuns) {
+TEST_F(FloorPlanTest, drawnWallsAndCeilingStopRaysOnceTheSceneRuns) {
     writeMap(kTinyMap);
     ASSERT_EQ(buildLevel(kTinyPlan), "");
     world.frames(1);
@@ -128,6 +131,10 @@ TEST_F(FloorPlanTest, drawnWallsStopRaysOnceTheSceneRuns) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->object.get(), &find("House/Walls/Wall1"));
     EXPECT_NEAR(hit->distance, 1.0f, 1e-4f);
+    const auto up = world.engine().physics().raycast({3, 1, 5}, {0, 1, 0});
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->object.get(), &find("House/Ceiling"));
+    EXPECT_NEAR(up->distance, 2.0f, 1e-4f);
     EXPECT_FALSE(world.engine().physics().raycast({3, 1, 5}, {0, -1, 0}))
         << "the floor is on the layer rays pass through";
 }

@@ -5,6 +5,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -34,6 +35,11 @@ struct OpenAlDevice::Output {
     std::unordered_map<Voice, ALuint> voices;
     Voice next = 1;
     std::set<ALenum> told;
+    // A frame's changes of gain and place reach the mixer together, at its
+    // end, where OpenAL can hold them back; none when it cannot.
+    LPALDEFERUPDATESSOFT deferUpdates = nullptr;
+    LPALPROCESSUPDATESSOFT processUpdates = nullptr;
+    bool deferring = false;
     // The listener as last told, so a still ear costs nothing.
     Vec3 earAt{0.0f};
     Quat earTurn = kIdentity;
@@ -89,6 +95,12 @@ struct OpenAlDevice::Output {
         return source;
     }
 
+    void holdBack() {
+        if (deferring || !deferUpdates) return;
+        deferUpdates();
+        deferring = true;
+    }
+
     void apply(ALuint source, const VoiceState& state) {
         alSourcef(source, AL_GAIN, state.gain);
         alSourcei(source, AL_LOOPING, state.loop ? AL_TRUE : AL_FALSE);
@@ -110,6 +122,13 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::open(std::string& why) {
         return nullptr;
     }
     alDistanceModel(AL_NONE);
+    if (alIsExtensionPresent("AL_SOFT_deferred_updates")) {
+        output->deferUpdates =
+            reinterpret_cast<LPALDEFERUPDATESSOFT>(alGetProcAddress("alDeferUpdatesSOFT"));
+        output->processUpdates =
+            reinterpret_cast<LPALPROCESSUPDATESSOFT>(alGetProcAddress("alProcessUpdatesSOFT"));
+        if (!output->processUpdates) output->deferUpdates = nullptr;
+    }
     return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(std::move(output)));
 }
 
@@ -124,6 +143,7 @@ void OpenAlDevice::setListener(const Vec3& position, const Quat& rotation, float
     output_->earAt = position;
     output_->earTurn = rotation;
     output_->earGain = gain;
+    output_->holdBack();
     const Vec3 at = rotation * Vec3(0.0f, 0.0f, 1.0f);
     const Vec3 up = rotation * Vec3(0.0f, 1.0f, 0.0f);
     const ALfloat orientation[6] = {at.x, at.y, -at.z, up.x, up.y, -up.z};
@@ -152,6 +172,7 @@ AudioDevice::Voice OpenAlDevice::start(const VoiceState& state, float offset) {
 void OpenAlDevice::update(Voice voice, const VoiceState& state) {
     const auto found = output_->voices.find(voice);
     if (found == output_->voices.end()) return;
+    output_->holdBack();
     alSourcef(found->second, AL_GAIN, state.gain);
     if (state.positional) put(found->second, AL_POSITION, state.position);
 }
@@ -168,7 +189,15 @@ void OpenAlDevice::stop(Voice voice) {
     output_->voices.erase(found);
 }
 
+void OpenAlDevice::load(const AudioClip& clip) {
+    output_->bufferOf(clip);
+}
+
 void OpenAlDevice::endFrame() {
+    if (output_->deferring) {
+        output_->processUpdates();
+        output_->deferring = false;
+    }
     const ALenum error = alGetError();
     if (error == AL_NO_ERROR || output_->told.contains(error)) return;
     output_->told.insert(error);

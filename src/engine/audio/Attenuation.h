@@ -12,6 +12,7 @@ struct Attenuation {
     float rolloff = 1.0f;
 
     float gainAt(float distance) const;
+    bool operator==(const Attenuation&) const = default;
 };
 
 } // namespace engine

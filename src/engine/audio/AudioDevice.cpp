@@ -18,8 +18,12 @@ bool VoiceState::heardApartFrom(const VoiceState& other, const Vec3& ear) const 
     if (clip != other.clip || loop != other.loop || positional != other.positional) return true;
     if (std::abs(gain - other.gain) > kGainApart * std::max(other.gain, kGainApart)) return true;
     if (!positional) return false;
-    const float apart = std::max(kMetresApart, kTurnApart * glm::length(other.position - ear));
-    return glm::length(position - other.position) > apart;
+    // Compared squared: the square roots would cost more than the rest of the test.
+    const Vec3 seen = other.position - ear;
+    const Vec3 moved = position - other.position;
+    const float apart =
+        std::max(kMetresApart * kMetresApart, kTurnApart * kTurnApart * glm::dot(seen, seen));
+    return glm::dot(moved, moved) > apart;
 }
 
 void AudioDevice::send(Sent& voice, const VoiceState& state, double played, const Vec3& ear) {

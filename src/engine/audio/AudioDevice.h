@@ -40,6 +40,8 @@ public:
     virtual Voice start(const VoiceState& state, float offset) = 0;
     virtual void update(Voice voice, const VoiceState& state) = 0;
     virtual void stop(Voice voice) = 0;
+    // Readies `clip` ahead of its first start, so that start costs no frame a file read.
+    virtual void load(const AudioClip&) {}
     // Once per frame, after every start, update and stop of the frame.
     virtual void endFrame() {}
 

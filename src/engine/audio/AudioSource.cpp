@@ -69,30 +69,35 @@ std::vector<const AudioClip*> AudioSource::oneShotsPlaying() const {
     return playing;
 }
 
-VoiceState AudioSource::voiceOf(const AudioClip& played, float scale, bool looping) const {
-    const Vec3 where = object().position();
-    const float fade = spatial ? engine().audio().distanceGain(where, attenuation()) : 1.0f;
-    return {&played, volume * switchGain() * scale * fade, looping, spatial,
-            spatial ? where : Vec3(0.0f)};
-}
-
-void AudioSource::syncVoices(AudioDevice& device, float unscaledDelta) {
-    const Vec3& ear = engine().audio().listenerPosition();
-    syncMain(device, unscaledDelta, ear);
-    // The clocks already count this frame: a voice new in it starts from the top.
-    for (OneShot& shot : oneShots_)
-        device.send(shot.voice, voiceOf(*shot.clip, shot.volumeScale, false),
-                    shot.elapsed - unscaledDelta, ear);
-}
-
-void AudioSource::syncMain(AudioDevice& device, float unscaledDelta, const Vec3& ear) {
+void AudioSource::syncVoices(AudioDevice& device, const Hearing& hearing, float unscaledDelta) {
     const bool wanted = playing_ && clip;
     // A clip started again, or swapped while it played, is heard anew.
     if (voice_.id && (!wanted || voicePlay_ != plays_ || voice_.state.clip != clip))
         engine().audio().stopVoice(voice_);
-    if (!wanted) return;
-    voicePlay_ = plays_;
-    device.send(voice_, voiceOf(*clip, 1.0f, loop), playbackTime_ - unscaledDelta, ear);
+    if (!wanted && oneShots_.empty()) return;
+    // Every voice of the source sounds from one place, at one distance.
+    const Heard now{spatial ? object().position() : Vec3(0.0f), spatial ? hearing.ear : Vec3(0.0f),
+                    volume * (music ? hearing.musicGain : hearing.effectsGain), attenuation(),
+                    spatial};
+    // Heard as in the last frame, a voice sounds as the device was told then.
+    const bool still = now == heard_;
+    if (!still) {
+        heard_ = now;
+        fade_ = spatial ? now.fading.gainAt(glm::length(now.at - now.ear)) : 1.0f;
+    }
+    if (wanted) {
+        voicePlay_ = plays_;
+        if (!still || !voice_.id || voice_.state.loop != loop)
+            device.send(voice_, {clip, now.loudness * fade_, loop, spatial, now.at},
+                        playbackTime_ - unscaledDelta, hearing.ear);
+    }
+    // The clocks already count this frame: a voice new in it starts from the top.
+    for (OneShot& shot : oneShots_) {
+        if (still && shot.voice.id) continue;
+        device.send(shot.voice,
+                    {shot.clip, now.loudness * shot.volumeScale * fade_, false, spatial, now.at},
+                    shot.elapsed - unscaledDelta, hearing.ear);
+    }
 }
 
 void AudioSource::releaseVoices() {

@@ -6,6 +6,7 @@
 #include "engine/object/Component.h"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -57,9 +58,16 @@ public:
     float effectiveVolume() const;
     Attenuation attenuation() const { return {minDistance, maxDistance, rolloff}; }
 
+    // What every source is heard against this frame, looked up once for all.
+    struct Hearing {
+        Vec3 ear;
+        float musicGain;
+        float effectsGain;
+    };
+
     // Moves the clocks on; then, with a device, tells it what this source plays.
     void advance(float unscaledDelta);
-    void syncVoices(AudioDevice& device, float unscaledDelta);
+    void syncVoices(AudioDevice& device, const Hearing& hearing, float unscaledDelta);
     // Ends every voice on the device, as when the source goes or the device changes.
     void releaseVoices();
 
@@ -72,8 +80,19 @@ private:
     // The menu's switch this source answers: music, or every other sound.
     float switchGain() const;
     void endClip();
-    VoiceState voiceOf(const AudioClip& played, float scale, bool looping) const;
-    void syncMain(AudioDevice& device, float unscaledDelta, const Vec3& ear);
+
+    // What the voices were last worked out from: the source's place, the
+    // ear's, its loudness and its fading. A NaN place equals none, so the
+    // first sync works them out.
+    struct Heard {
+        Vec3 at{std::numeric_limits<float>::quiet_NaN()};
+        Vec3 ear{0.0f};
+        float loudness = 0.0f;
+        Attenuation fading;
+        bool spatial = false;
+
+        bool operator==(const Heard&) const = default;
+    };
 
     bool playing_ = false;
     double playbackTime_ = 0.0;
@@ -82,6 +101,8 @@ private:
     std::uint32_t plays_ = 0;
     std::uint32_t voicePlay_ = 0;
     AudioDevice::Sent voice_;
+    Heard heard_;
+    float fade_ = 1.0f;
 };
 
 } // namespace engine

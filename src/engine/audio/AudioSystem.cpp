@@ -33,6 +33,9 @@ void AudioSystem::setDevice(std::unique_ptr<AudioDevice> device) {
     for (PointSound& sound : pointSounds_)
         stopVoice(sound.voice);
     device_ = std::move(device);
+    if (!device_) return;
+    for (const auto& [name, clip] : clips_)
+        device_->load(clip);
 }
 
 const AudioClip& AudioSystem::addClip(std::string name, float length, std::filesystem::path file) {
@@ -72,8 +75,9 @@ void AudioSystem::advance(float unscaledDelta) {
     });
     if (!device_) return;
     placeListener();
+    const AudioSource::Hearing hearing{listenerPosition_, musicVolume_, effectsVolume_};
     for (AudioSource* source : sources_)
-        source->syncVoices(*device_, unscaledDelta);
+        source->syncVoices(*device_, hearing, unscaledDelta);
     syncPointSounds(unscaledDelta);
     device_->endFrame();
 }

@@ -39,7 +39,8 @@ public:
     // Plays through `output` from the end of this frame on. An OpenAL output
     // with no device to open says so in one warning and stays silent.
     void open(Output output);
-    // Plays through `device` from the end of this frame on; none is silent.
+    // Plays through `device` from the end of this frame on, the library's
+    // clips loaded into it; none is silent.
     void setDevice(std::unique_ptr<AudioDevice> device);
     AudioDevice* device() const { return device_.get(); }
 

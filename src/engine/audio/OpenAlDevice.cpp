@@ -5,6 +5,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -34,6 +35,16 @@ struct OpenAlDevice::Output {
     std::unordered_map<Voice, ALuint> voices;
     Voice next = 1;
     std::set<ALenum> told;
+    // A frame's changes of gain and place reach the mixer together, at its
+    // end, where OpenAL can hold them back; none when it cannot.
+    LPALDEFERUPDATESSOFT deferUpdates = nullptr;
+    LPALPROCESSUPDATESSOFT processUpdates = nullptr;
+    bool deferring = false;
+    // Current on the game's thread as well, each call finds the context
+    // without taking OpenAL's lock over every context.
+    PFNALCSETTHREADCONTEXTPROC setThreadContext = nullptr;
+    // Whether OpenAL was called since its errors were last read: only a call raises one.
+    bool called = false;
     // The listener as last told, so a still ear costs nothing.
     Vec3 earAt{0.0f};
     Quat earTurn = kIdentity;
@@ -48,6 +59,7 @@ struct OpenAlDevice::Output {
         }
         for (const auto& [clip, buffer] : buffers)
             alDeleteBuffers(1, &buffer);
+        if (setThreadContext) setThreadContext(nullptr);
         alcMakeContextCurrent(nullptr);
         if (context) alcDestroyContext(context);
         if (device) alcCloseDevice(device);
@@ -89,6 +101,12 @@ struct OpenAlDevice::Output {
         return source;
     }
 
+    void holdBack() {
+        if (deferring || !deferUpdates) return;
+        deferUpdates();
+        deferring = true;
+    }
+
     void apply(ALuint source, const VoiceState& state) {
         alSourcef(source, AL_GAIN, state.gain);
         alSourcei(source, AL_LOOPING, state.loop ? AL_TRUE : AL_FALSE);
@@ -109,7 +127,21 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::open(std::string& why) {
         why = "the OpenAL output device gave no context";
         return nullptr;
     }
+    if (alcIsExtensionPresent(output->device, "ALC_EXT_thread_local_context")) {
+        output->setThreadContext = reinterpret_cast<PFNALCSETTHREADCONTEXTPROC>(
+            alcGetProcAddress(output->device, "alcSetThreadContext"));
+        if (output->setThreadContext && !output->setThreadContext(output->context))
+            output->setThreadContext = nullptr;
+    }
     alDistanceModel(AL_NONE);
+    output->called = true;
+    if (alIsExtensionPresent("AL_SOFT_deferred_updates")) {
+        output->deferUpdates =
+            reinterpret_cast<LPALDEFERUPDATESSOFT>(alGetProcAddress("alDeferUpdatesSOFT"));
+        output->processUpdates =
+            reinterpret_cast<LPALPROCESSUPDATESSOFT>(alGetProcAddress("alProcessUpdatesSOFT"));
+        if (!output->processUpdates) output->deferUpdates = nullptr;
+    }
     return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(std::move(output)));
 }
 
@@ -124,6 +156,8 @@ void OpenAlDevice::setListener(const Vec3& position, const Quat& rotation, float
     output_->earAt = position;
     output_->earTurn = rotation;
     output_->earGain = gain;
+    output_->called = true;
+    output_->holdBack();
     const Vec3 at = rotation * Vec3(0.0f, 0.0f, 1.0f);
     const Vec3 up = rotation * Vec3(0.0f, 1.0f, 0.0f);
     const ALfloat orientation[6] = {at.x, at.y, -at.z, up.x, up.y, -up.z};
@@ -134,6 +168,7 @@ void OpenAlDevice::setListener(const Vec3& position, const Quat& rotation, float
 
 AudioDevice::Voice OpenAlDevice::start(const VoiceState& state, float offset) {
     const Voice voice = output_->next++;
+    output_->called = true;
     const ALuint buffer = state.clip ? output_->bufferOf(*state.clip) : 0;
     if (!buffer) return voice;
     const ALuint source = output_->takeSource();
@@ -152,6 +187,8 @@ AudioDevice::Voice OpenAlDevice::start(const VoiceState& state, float offset) {
 void OpenAlDevice::update(Voice voice, const VoiceState& state) {
     const auto found = output_->voices.find(voice);
     if (found == output_->voices.end()) return;
+    output_->called = true;
+    output_->holdBack();
     alSourcef(found->second, AL_GAIN, state.gain);
     if (state.positional) put(found->second, AL_POSITION, state.position);
 }
@@ -159,6 +196,7 @@ void OpenAlDevice::update(Voice voice, const VoiceState& state) {
 void OpenAlDevice::stop(Voice voice) {
     const auto found = output_->voices.find(voice);
     if (found == output_->voices.end()) return;
+    output_->called = true;
     // A clip that ran out on its own needs no stop, which would wait for the mixer.
     ALint state = AL_STOPPED;
     alGetSourcei(found->second, AL_SOURCE_STATE, &state);
@@ -168,7 +206,18 @@ void OpenAlDevice::stop(Voice voice) {
     output_->voices.erase(found);
 }
 
+void OpenAlDevice::load(const AudioClip& clip) {
+    output_->called = true;
+    output_->bufferOf(clip);
+}
+
 void OpenAlDevice::endFrame() {
+    if (output_->deferring) {
+        output_->processUpdates();
+        output_->deferring = false;
+    }
+    if (!output_->called) return;
+    output_->called = false;
     const ALenum error = alGetError();
     if (error == AL_NO_ERROR || output_->told.contains(error)) return;
     output_->told.insert(error);

@@ -9,7 +9,7 @@ namespace engine {
 
 // Plays the voices through OpenAL Soft on the system's default output, with
 // its panning (and HRTF where the user's OpenAL config asks for it). Clips
-// are read from their files on first play and kept.
+// are read from their files when loaded, or on first play, and kept.
 class OpenAlDevice : public AudioDevice {
 public:
     // None, with `why` set, when there is no output device to open.
@@ -20,6 +20,7 @@ public:
     Voice start(const VoiceState& state, float offset) override;
     void update(Voice voice, const VoiceState& state) override;
     void stop(Voice voice) override;
+    void load(const AudioClip& clip) override;
     void endFrame() override;
 
 private:

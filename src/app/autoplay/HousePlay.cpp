@@ -42,6 +42,9 @@ constexpr float kDoorwayHalf = 0.6f;
 // A flight goes at least this far, never within this of her.
 constexpr float kShortestFlight = 3.0f;
 constexpr float kPassingHer = 2.0f;
+// A hiding place is gone into from this near its stand point: the furniture
+// keeps him from the point itself.
+constexpr float kHideReach = 1.5f;
 // A key is spotted in plain view this near, looked for this often.
 constexpr float kKeySpotted = 7.0f;
 constexpr double kLookEvery = 0.25;
@@ -258,8 +261,9 @@ void HousePlay::evade(PlayFrame& frame) {
                          mother_.sinceSighting(frame) < 0.1 &&
                          (there || mother_.passes(walker_.ahead(), kPassingHer));
     if (!refuge_ || rethink) chooseRefuge(frame);
-    if (!walker_.walk(frame, *refuge_, 0.4f) || !refugeHides_) return;
-    if (mother_.after(frame) || frame.time - usedAt_ < kUseEvery) return;
+    if (!walker_.walk(frame, *refuge_, refugeHides_ ? kHideReach : 0.4f) || !refugeHides_) return;
+    // Seen going in, he would be pulled out: he waits for her to look away.
+    if (mother_.facesHim(frame) || frame.time - usedAt_ < kUseEvery) return;
     usedAt_ = frame.time;
     frame.controls.tap(services::TouchInput::kInteract);
 }
@@ -275,8 +279,8 @@ void HousePlay::chooseRefuge(PlayFrame& frame) {
     std::vector<Candidate> candidates;
     for (const Vec3& point : map_.refuges)
         candidates.push_back({point, false});
-    // Seen going in, he would be pulled out: no hiding while she may still be after him.
-    if (skill_ >= 0.5f && !mother_.after(frame))
+    // A careful boy hides as well, going in only out of her sight.
+    if (skill_ >= 0.25f)
         for (const auto& place : map_.hidingPlaces) {
             if (!place) continue;
             const Vec3 at = place->object().position();
@@ -288,7 +292,9 @@ void HousePlay::chooseRefuge(PlayFrame& frame) {
     const Candidate* chosen = nullptr;
     for (const Candidate& candidate : candidates) {
         const float ours = Walker::pathLength(mesh, here, candidate.at);
-        if (ours == Walker::kNoWay || ours < kShortestFlight) continue;
+        // The father would send him to his exercises.
+        if (ours == Walker::kNoWay || ours < kShortestFlight || map_.watchedByFather(candidate.at))
+            continue;
         const std::vector<Vec3> path = mesh.path(here, candidate.at, Vec3(kMeshReach));
         if (mother_.passes(path, kPassingHer) || lockedOnTheWay(frame, path)) continue;
         const float hers =

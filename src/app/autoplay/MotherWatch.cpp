@@ -90,6 +90,10 @@ bool MotherWatch::after(const PlayFrame& frame) const {
     return frame.time - facedAt_ < kChaseMemory;
 }
 
+bool MotherWatch::facesHim(const PlayFrame& frame) const {
+    return facing_ && sinceSighting(frame) <= kFresh;
+}
+
 bool MotherWatch::standingStill(const PlayFrame& frame) const {
     return known() && frame.time - stoodSince_ > kLongStand;
 }

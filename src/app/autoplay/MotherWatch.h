@@ -31,6 +31,8 @@ public:
     double sinceSighting(const PlayFrame& frame) const;
     // She faced him a short while ago and may still follow him.
     bool after(const PlayFrame& frame) const;
+    // She looks his way just now: what he does, she sees.
+    bool facesHim(const PlayFrame& frame) const;
     // She has not moved from one spot in a long while, as far as he saw.
     bool standingStill(const PlayFrame& frame) const;
     // She has stood on one spot for so long that she will not move again.

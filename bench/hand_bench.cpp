@@ -114,7 +114,8 @@ void busyHouseFrame(benchmark::State& state) {
 
 BareHouse::Body bodyOf(const engine::SceneObject& object) {
     const auto* rigidbody = object.getComponent<engine::Rigidbody>();
-    return {object.getComponent<engine::Collider>(), rigidbody->mass, rigidbody->angularDrag};
+    return {object.getComponent<engine::Collider>(), rigidbody->mass, rigidbody->drag,
+            rigidbody->angularDrag};
 }
 
 // The busy house's cups and balls, thrown and shot alike, in Bullet's own world.

@@ -4,12 +4,12 @@
 #include "engine/math/Random.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
+#include "engine/physics/BulletShape.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
 #include <btBulletDynamicsCommon.h>
-#include <cmath>
 #include <memory>
 #include <random>
 #include <utility>
@@ -32,6 +32,7 @@ public:
     struct Body {
         const engine::Collider* collider;
         float mass;
+        float drag;
         float angularDrag;
     };
 
@@ -124,40 +125,9 @@ private:
                            btVector3(centre.x, centre.y, centre.z));
     }
 
-    // The engine's shape for a collider: boxes keep a margin under half
-    // their thinnest side, a millimetre is the thinnest side there is.
     btCollisionShape& shapeOf(const engine::Collider& collider) {
-        const engine::ColliderShape shape = collider.shape();
-        const auto extent = [](float value) { return std::max(std::abs(value), 0.001f); };
-        std::unique_ptr<btCollisionShape> made;
-        if (shape.kind == engine::ColliderShape::Kind::Box) {
-            const btVector3 half(extent(shape.size.x) * 0.5f, extent(shape.size.y) * 0.5f,
-                                 extent(shape.size.z) * 0.5f);
-            made = std::make_unique<btBoxShape>(half);
-            made->setMargin(std::min(0.04f, half[half.minAxis()] * 0.5f));
-        } else if (shape.kind == engine::ColliderShape::Kind::Sphere) {
-            made = std::make_unique<btSphereShape>(extent(shape.radius));
-        } else {
-            const float radius = extent(shape.radius);
-            const float cylinder = std::max(0.0f, shape.height - 2.0f * radius);
-            if (shape.direction == 0)
-                made = std::make_unique<btCapsuleShapeX>(radius, cylinder);
-            else if (shape.direction == 2)
-                made = std::make_unique<btCapsuleShapeZ>(radius, cylinder);
-            else
-                made = std::make_unique<btCapsuleShape>(radius, cylinder);
-        }
-        shapes_.push_back(std::move(made));
+        shapes_.push_back(engine::makeBulletShape(collider.shape()));
         return *shapes_.back();
-    }
-
-    static float thinnestHalf(const engine::Collider& collider) {
-        const engine::ColliderShape shape = collider.shape();
-        if (shape.kind == engine::ColliderShape::Kind::Box)
-            return std::min(
-                       {std::abs(shape.size.x), std::abs(shape.size.y), std::abs(shape.size.z)}) *
-                   0.5f;
-        return shape.radius;
     }
 
     void addStatic(const engine::Collider& collider) {
@@ -165,7 +135,7 @@ private:
         object->setCollisionShape(&shapeOf(collider));
         object->setWorldTransform(
             poseOf(collider, collider.object().position(), collider.object().rotation()));
-        object->setFriction(0.75f);
+        object->setFriction(engine::kBodyFriction);
         object->setCollisionFlags(
             btCollisionObject::CF_STATIC_OBJECT |
             (collider.isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
@@ -182,12 +152,11 @@ private:
         shape.calculateLocalInertia(made.mass, inertia);
         btRigidBody::btRigidBodyConstructionInfo info(made.mass, nullptr, &shape, inertia);
         info.m_startWorldTransform = poseOf(*made.collider, at, rotation);
-        info.m_friction = 0.75f;
+        info.m_friction = engine::kBodyFriction;
         auto body = std::make_unique<btRigidBody>(info);
-        // The engine's drag: the share of the velocity a step removes.
-        const float kept = 1.0f - made.angularDrag * kStep;
-        body->setDamping(0.0f, 1.0f - std::pow(kept, 1.0f / kStep));
-        const float thin = thinnestHalf(*made.collider);
+        body->setDamping(engine::bulletDamping(made.drag, kStep),
+                         engine::bulletDamping(made.angularDrag, kStep));
+        const float thin = engine::thinnestHalf(made.collider->shape());
         body->setCcdMotionThreshold(thin);
         body->setCcdSweptSphereRadius(thin * 0.9f);
         world_.addRigidBody(body.get());

@@ -3,62 +3,17 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/Systems.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/BulletShape.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 
 namespace {
 
-// Bullet misbehaves with shapes thinner than its margins; a millimetre is
-// thinner than anything a designer means.
-constexpr float kMinExtent = 0.001f;
-constexpr float kBoxMargin = 0.04f;
-constexpr float kFriction = 0.75f;
 constexpr float kMinMass = 1e-7f;
-
-float extent(float value) {
-    return std::max(std::abs(value), kMinExtent);
-}
-
-std::unique_ptr<btCollisionShape> makeShape(const ColliderShape& shape) {
-    switch (shape.kind) {
-    case ColliderShape::Kind::Box: {
-        const btVector3 half(extent(shape.size.x) * 0.5f, extent(shape.size.y) * 0.5f,
-                             extent(shape.size.z) * 0.5f);
-        auto box = std::make_unique<btBoxShape>(half);
-        box->setMargin(std::min(kBoxMargin, half[half.minAxis()] * 0.5f));
-        return box;
-    }
-    case ColliderShape::Kind::Sphere:
-        return std::make_unique<btSphereShape>(extent(shape.radius));
-    case ColliderShape::Kind::Capsule: {
-        const float radius = extent(shape.radius);
-        const float cylinder = std::max(0.0f, shape.height - 2.0f * radius);
-        if (shape.direction == 0) return std::make_unique<btCapsuleShapeX>(radius, cylinder);
-        if (shape.direction == 2) return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
-        return std::make_unique<btCapsuleShape>(radius, cylinder);
-    }
-    }
-    return nullptr;
-}
-
-// The half thickness of the shape's thinnest part, for continuous collision.
-float thinnestHalf(const ColliderShape& shape) {
-    if (shape.kind == ColliderShape::Kind::Box)
-        return std::min({extent(shape.size.x), extent(shape.size.y), extent(shape.size.z)}) * 0.5f;
-    return extent(shape.radius);
-}
-
-// Drag as level designers know it removes drag * step of the velocity each
-// step; Bullet's damping d keeps (1 - d)^seconds of it.
-float bulletDamping(float drag, float step) {
-    const float kept = std::max(0.0f, 1.0f - std::max(drag, 0.0f) * step);
-    return 1.0f - std::pow(kept, 1.0f / step);
-}
 
 float factor(int constraints, int flag) {
     return (constraints & flag) != 0 ? 0.0f : 1.0f;
@@ -69,13 +24,13 @@ float factor(int constraints, int flag) {
 ColliderBody::ColliderBody(Collider& collider, Rigidbody* driver)
     : collider_(collider), driver_(driver), shape_(collider.shape()), center_(collider.center),
       trigger_(collider.isTrigger), kinematic_(driver && driver->isKinematic),
-      bulletShape_(makeShape(shape_)) {
+      bulletShape_(makeBulletShape(shape_)) {
     rememberObjectPose();
     if (driver) {
         btRigidBody::btRigidBodyConstructionInfo info(kinematic_ ? 0.0f : 1.0f, nullptr,
                                                       bulletShape_.get());
         info.m_startWorldTransform = objectPose();
-        info.m_friction = kFriction;
+        info.m_friction = kBodyFriction;
         auto body = std::make_unique<btRigidBody>(info);
         body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
         if (kinematic_) {
@@ -93,7 +48,7 @@ ColliderBody::ColliderBody(Collider& collider, Rigidbody* driver)
         object_ = std::make_unique<btCollisionObject>();
         object_->setCollisionShape(bulletShape_.get());
         object_->setWorldTransform(objectPose());
-        object_->setFriction(kFriction);
+        object_->setFriction(kBodyFriction);
         object_->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
     }
     if (trigger_)

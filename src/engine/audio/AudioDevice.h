@@ -34,7 +34,8 @@ public:
 
     virtual ~AudioDevice() = default;
 
-    // The ear, in world space, and the listener volume over every voice.
+    // The ear, in world space, and the listener volume over every voice; told
+    // again only when one of them changes.
     virtual void setListener(const Vec3& position, const Quat& rotation, float gain) = 0;
     // Starts `state.clip` `offset` seconds in.
     virtual Voice start(const VoiceState& state, float offset) = 0;

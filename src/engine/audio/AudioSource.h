@@ -67,6 +67,8 @@ public:
 
     // Moves the clocks on; then, with a device, tells it what this source plays.
     void advance(float unscaledDelta);
+    // Whether the device has anything of this source to hear or to end.
+    bool sounding() const { return playing_ || !oneShots_.empty() || voice_.id; }
     void syncVoices(AudioDevice& device, const Hearing& hearing, float unscaledDelta);
     // Ends every voice on the device, as when the source goes or the device changes.
     void releaseVoices();

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/OpenAlDevice.h"
+#include "engine/audio/ThreadedDevice.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneObject.h"
 #include "engine/time/Duration.h"
@@ -22,7 +23,11 @@ void AudioSystem::open(Output output) {
         return;
     }
     std::string why;
-    std::unique_ptr<AudioDevice> device = OpenAlDevice::open(why);
+    std::unique_ptr<AudioDevice> device = ThreadedDevice::open(
+        [](std::string& reason) -> std::unique_ptr<AudioDevice> {
+            return OpenAlDevice::open(reason);
+        },
+        why);
     if (!device) Log::warning("audio: {}; the game plays silently", why);
     setDevice(std::move(device));
 }
@@ -33,6 +38,7 @@ void AudioSystem::setDevice(std::unique_ptr<AudioDevice> device) {
     for (PointSound& sound : pointSounds_)
         stopVoice(sound.voice);
     device_ = std::move(device);
+    listened_ = {};
     if (!device_) return;
     for (const auto& [name, clip] : clips_)
         device_->load(clip);
@@ -77,7 +83,7 @@ void AudioSystem::advance(float unscaledDelta) {
     placeListener();
     const AudioSource::Hearing hearing{listenerPosition_, musicVolume_, effectsVolume_};
     for (AudioSource* source : sources_)
-        source->syncVoices(*device_, hearing, unscaledDelta);
+        if (source->sounding()) source->syncVoices(*device_, hearing, unscaledDelta);
     syncPointSounds(unscaledDelta);
     device_->endFrame();
 }
@@ -88,7 +94,10 @@ void AudioSystem::placeListener() {
         listenerPosition_ = ear.position();
         listenerRotation_ = ear.rotation();
     }
-    device_->setListener(listenerPosition_, listenerRotation_, listenerVolume_);
+    const Listened now{listenerPosition_, listenerRotation_, listenerVolume_};
+    if (now == listened_) return;
+    listened_ = now;
+    device_->setListener(now.position, now.rotation, now.gain);
 }
 
 void AudioSystem::syncPointSounds(float unscaledDelta) {

@@ -6,6 +6,7 @@
 #include "engine/math/Math.h"
 
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,8 +37,9 @@ public:
     void setEffectsVolume(float volume) { effectsVolume_ = volume; }
 
     enum class Output { Silent, OpenAl };
-    // Plays through `output` from the end of this frame on. An OpenAL output
-    // with no device to open says so in one warning and stays silent.
+    // Plays through `output` from the end of this frame on. OpenAL plays on
+    // a thread of its own; with no device to open it says so in one warning
+    // and stays silent.
     void open(Output output);
     // Plays through `device` from the end of this frame on, the library's
     // clips loaded into it; none is silent.
@@ -95,6 +97,16 @@ private:
     std::vector<AudioListener*> listeners_;
     Vec3 listenerPosition_{0.0f};
     Quat listenerRotation_ = kIdentity;
+    // The ear as the device was last told of it; a NaN place is none, so a
+    // new device hears of it first thing.
+    struct Listened {
+        Vec3 position{std::numeric_limits<float>::quiet_NaN()};
+        Quat rotation = kIdentity;
+        float gain = 1.0f;
+
+        bool operator==(const Listened&) const = default;
+    };
+    Listened listened_;
     std::unique_ptr<AudioDevice> device_;
 };
 

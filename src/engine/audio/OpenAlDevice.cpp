@@ -40,15 +40,11 @@ struct OpenAlDevice::Output {
     LPALDEFERUPDATESSOFT deferUpdates = nullptr;
     LPALPROCESSUPDATESSOFT processUpdates = nullptr;
     bool deferring = false;
-    // Current on the game's thread as well, each call finds the context
-    // without taking OpenAL's lock over every context.
+    // Current on the thread that opened it as well, each call finds the
+    // context without taking OpenAL's lock over every context.
     PFNALCSETTHREADCONTEXTPROC setThreadContext = nullptr;
     // Whether OpenAL was called since its errors were last read: only a call raises one.
     bool called = false;
-    // The listener as last told, so a still ear costs nothing.
-    Vec3 earAt{0.0f};
-    Quat earTurn = kIdentity;
-    float earGain = 1.0f;
 
     ~Output() {
         for (const auto& [voice, source] : voices)
@@ -151,11 +147,6 @@ OpenAlDevice::OpenAlDevice(std::unique_ptr<Output> output) : output_(std::move(o
 OpenAlDevice::~OpenAlDevice() = default;
 
 void OpenAlDevice::setListener(const Vec3& position, const Quat& rotation, float gain) {
-    if (position == output_->earAt && rotation == output_->earTurn && gain == output_->earGain)
-        return;
-    output_->earAt = position;
-    output_->earTurn = rotation;
-    output_->earGain = gain;
     output_->called = true;
     output_->holdBack();
     const Vec3 at = rotation * Vec3(0.0f, 0.0f, 1.0f);

@@ -9,7 +9,8 @@ namespace engine {
 
 // Plays the voices through OpenAL Soft on the system's default output, with
 // its panning (and HRTF where the user's OpenAL config asks for it). Clips
-// are read from their files when loaded, or on first play, and kept.
+// are read from their files when loaded, or on first play, and kept. Every
+// call must come from the thread that opened it.
 class OpenAlDevice : public AudioDevice {
 public:
     // None, with `why` set, when there is no output device to open.

@@ -4,14 +4,28 @@
 
 namespace engine {
 
+namespace {
+
+thread_local LogSink* diverted = nullptr;
+
+} // namespace
+
 std::vector<LogSink*>& Log::sinks() {
     static std::vector<LogSink*> registered;
     return registered;
 }
 
 void Log::write(LogLevel level, std::string_view text) {
+    if (diverted) {
+        diverted->write(level, text);
+        return;
+    }
     for (LogSink* sink : sinks())
         sink->write(level, text);
+}
+
+void Log::divertThread(LogSink* sink) {
+    diverted = sink;
 }
 
 void Log::addSink(LogSink& sink) {

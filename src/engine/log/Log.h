@@ -34,6 +34,10 @@ public:
     }
 
     static void write(LogLevel level, std::string_view text);
+    // While set, the lines written on the calling thread go to `sink` alone,
+    // so that a worker thread's lines wait there for the game thread to
+    // write them out; none ends it.
+    static void divertThread(LogSink* sink);
     static void addSink(LogSink& sink);
     static void removeSink(LogSink& sink);
     // "I", "W" or "E": the letter a line is printed with.

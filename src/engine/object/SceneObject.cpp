@@ -106,7 +106,6 @@ void SceneObject::poseChanged() {
 }
 
 void SceneObject::composeWorldPose() const {
-    if (!worldStale_) return;
     if (parent_) {
         worldRotation_ = parent_->rotation() * localRotation_;
         worldPosition_ = parent_->position() + parent_->rotation() * localPosition_;
@@ -115,16 +114,6 @@ void SceneObject::composeWorldPose() const {
         worldPosition_ = localPosition_;
     }
     worldStale_ = false;
-}
-
-Vec3 SceneObject::position() const {
-    composeWorldPose();
-    return worldPosition_;
-}
-
-Quat SceneObject::rotation() const {
-    composeWorldPose();
-    return worldRotation_;
 }
 
 void SceneObject::setPosition(const Vec3& p) {

@@ -55,8 +55,15 @@ public:
     const Quat& localRotation() const { return localRotation_; }
     void setLocalPosition(const Vec3& p);
     void setLocalRotation(const Quat& q);
-    Vec3 position() const;
-    Quat rotation() const;
+    // Inline, as the many readers of a pose nobody moved should not pay a call.
+    Vec3 position() const {
+        if (worldStale_) composeWorldPose();
+        return worldPosition_;
+    }
+    Quat rotation() const {
+        if (worldStale_) composeWorldPose();
+        return worldRotation_;
+    }
     void setPosition(const Vec3& p);
     void setRotation(const Quat& q);
     Vec3 forward() const;
@@ -78,6 +85,7 @@ private:
 
     Component& attach(std::unique_ptr<Component> component);
     void poseChanged();
+    // Composes a stale world pose through the parents.
     void composeWorldPose() const;
     void updateActiveInHierarchy(bool parentActive);
 

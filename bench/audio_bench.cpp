@@ -36,7 +36,7 @@ public:
         if (refusal) fail(refusal.reason());
         setenv("ALSOFT_DRIVERS", "null", 1);
         engine_.audio().open(output);
-        if (output == engine::AudioSystem::Output::OpenAl && !engine_.audio().device())
+        if (output == engine::AudioSystem::Output::OpenAl && !engine_.audio().output())
             fail("OpenAL Soft's null output did not open");
         engine_.frame(kFrame);
         engine_.settings().setInt("play", 1);

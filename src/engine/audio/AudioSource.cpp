@@ -26,6 +26,7 @@ void AudioSource::describe(Describer& d) {
 }
 
 void AudioSource::awake() {
+    id_ = engine().audio().newSoundId();
     engine().audio().attach(*this);
     if (playOnAwake) play();
 }
@@ -47,7 +48,6 @@ void AudioSource::play() {
 
 void AudioSource::stop() {
     endClip();
-    releaseVoices();
     oneShots_.clear();
 }
 
@@ -58,7 +58,7 @@ void AudioSource::endClip() {
 
 void AudioSource::playOneShot(const AudioClip& shot, float volumeScale) {
     if (!isActiveAndEnabled()) return;
-    oneShots_.push_back({&shot, volumeScale, 0.0, {}});
+    oneShots_.push_back({&shot, volumeScale, 0.0, engine().audio().newSoundId()});
 }
 
 std::vector<const AudioClip*> AudioSource::oneShotsPlaying() const {
@@ -69,42 +69,15 @@ std::vector<const AudioClip*> AudioSource::oneShotsPlaying() const {
     return playing;
 }
 
-void AudioSource::syncVoices(AudioDevice& device, const Hearing& hearing, float unscaledDelta) {
-    const bool wanted = playing_ && clip;
-    // A clip started again, or swapped while it played, is heard anew.
-    if (voice_.id && (!wanted || voicePlay_ != plays_ || voice_.state.clip != clip))
-        engine().audio().stopVoice(voice_);
-    if (!wanted && oneShots_.empty()) return;
-    // Every voice of the source sounds from one place, at one distance.
-    const Heard now{spatial ? object().position() : Vec3(0.0f), spatial ? hearing.ear : Vec3(0.0f),
-                    volume * (music ? hearing.musicGain : hearing.effectsGain), attenuation(),
-                    spatial};
-    // Heard as in the last frame, a voice sounds as the device was told then.
-    const bool still = now == heard_;
-    if (!still) {
-        heard_ = now;
-        fade_ = spatial ? now.fading.gainAt(glm::length(now.at - now.ear)) : 1.0f;
-    }
-    if (wanted) {
-        voicePlay_ = plays_;
-        if (!still || !voice_.id || voice_.state.loop != loop)
-            device.send(voice_, {clip, now.loudness * fade_, loop, spatial, now.at},
-                        playbackTime_ - unscaledDelta, hearing.ear);
-    }
-    // The clocks already count this frame: a voice new in it starts from the top.
-    for (OneShot& shot : oneShots_) {
-        if (still && shot.voice.id) continue;
-        device.send(shot.voice,
-                    {shot.clip, now.loudness * shot.volumeScale * fade_, false, spatial, now.at},
-                    shot.elapsed - unscaledDelta, hearing.ear);
-    }
-}
-
-void AudioSource::releaseVoices() {
-    AudioSystem& audio = engine().audio();
-    audio.stopVoice(voice_);
-    for (OneShot& shot : oneShots_)
-        audio.stopVoice(shot.voice);
+void AudioSource::tell(std::vector<SourceSound>& sounds, std::vector<ShotSound>& shots,
+                       const Switches& switches) const {
+    sounds.push_back({id_, playing_ ? clip : nullptr, plays_, loop, spatial,
+                      spatial ? object().position() : Vec3(0.0f),
+                      volume * (music ? switches.musicGain : switches.effectsGain), attenuation(),
+                      playbackTime_, static_cast<std::uint32_t>(shots.size()),
+                      static_cast<std::uint32_t>(oneShots_.size())});
+    for (const OneShot& shot : oneShots_)
+        shots.push_back({shot.id, shot.clip, shot.volumeScale, shot.elapsed});
 }
 
 float AudioSource::effectiveVolume() const {
@@ -119,10 +92,8 @@ float AudioSource::switchGain() const {
 void AudioSource::advance(float unscaledDelta) {
     for (OneShot& shot : oneShots_)
         shot.elapsed += unscaledDelta;
-    std::erase_if(oneShots_, [this](OneShot& shot) {
-        if (!durationElapsed(shot.elapsed, shot.clip->length)) return false;
-        engine().audio().stopVoice(shot.voice);
-        return true;
+    std::erase_if(oneShots_, [](const OneShot& shot) {
+        return durationElapsed(shot.elapsed, shot.clip->length);
     });
     if (!playing_) return;
     // The clip may have been taken away while it played.

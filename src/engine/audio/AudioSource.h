@@ -2,11 +2,10 @@
 
 #include "engine/audio/Attenuation.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioDevice.h"
+#include "engine/audio/SoundFrame.h"
 #include "engine/object/Component.h"
 
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 namespace engine {
@@ -34,7 +33,7 @@ public:
         const AudioClip* clip;
         float volumeScale;
         double elapsed;
-        AudioDevice::Sent voice;
+        std::uint64_t id;
     };
 
     void describe(Describer& d) override;
@@ -58,20 +57,19 @@ public:
     float effectiveVolume() const;
     Attenuation attenuation() const { return {minDistance, maxDistance, rolloff}; }
 
-    // What every source is heard against this frame, looked up once for all.
-    struct Hearing {
-        Vec3 ear;
+    // The menu's switches every source answers this frame, looked up once for all.
+    struct Switches {
         float musicGain;
         float effectsGain;
     };
 
-    // Moves the clocks on; then, with a device, tells it what this source plays.
+    // Moves the clocks on.
     void advance(float unscaledDelta);
-    // Whether the device has anything of this source to hear or to end.
-    bool sounding() const { return playing_ || !oneShots_.empty() || voice_.id; }
-    void syncVoices(AudioDevice& device, const Hearing& hearing, float unscaledDelta);
-    // Ends every voice on the device, as when the source goes or the device changes.
-    void releaseVoices();
+    // Whether there is anything of this source to hear.
+    bool sounding() const { return playing_ || !oneShots_.empty(); }
+    // Adds how this source sounds now to a frame's sounds and shots.
+    void tell(std::vector<SourceSound>& sounds, std::vector<ShotSound>& shots,
+              const Switches& switches) const;
 
 protected:
     void awake() override;
@@ -83,28 +81,13 @@ private:
     float switchGain() const;
     void endClip();
 
-    // What the voices were last worked out from: the source's place, the
-    // ear's, its loudness and its fading. A NaN place equals none, so the
-    // first sync works them out.
-    struct Heard {
-        Vec3 at{std::numeric_limits<float>::quiet_NaN()};
-        Vec3 ear{0.0f};
-        float loudness = 0.0f;
-        Attenuation fading;
-        bool spatial = false;
-
-        bool operator==(const Heard&) const = default;
-    };
-
     bool playing_ = false;
     double playbackTime_ = 0.0;
     std::vector<OneShot> oneShots_;
     // Each play() counts, so a clip started again is a new voice.
     std::uint32_t plays_ = 0;
-    std::uint32_t voicePlay_ = 0;
-    AudioDevice::Sent voice_;
-    Heard heard_;
-    float fade_ = 1.0f;
+    // Names the source, and each one-shot, to the mixer.
+    std::uint64_t id_ = 0;
 };
 
 } // namespace engine

@@ -2,8 +2,9 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
+#include "engine/audio/MixerThread.h"
 #include "engine/audio/OpenAlDevice.h"
-#include "engine/audio/ThreadedDevice.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneObject.h"
 #include "engine/time/Duration.h"
@@ -22,26 +23,28 @@ void AudioSystem::open(Output output) {
         setDevice(nullptr);
         return;
     }
+    // The clips load on the mixer's thread, which OpenAL is called from alone.
     std::string why;
-    std::unique_ptr<AudioDevice> device = ThreadedDevice::open(
-        [](std::string& reason) -> std::unique_ptr<AudioDevice> {
-            return OpenAlDevice::open(reason);
+    output_ = MixerThread::open(
+        [this](std::string& reason) -> std::unique_ptr<AudioDevice> {
+            std::unique_ptr<AudioDevice> device = OpenAlDevice::open(reason);
+            if (device) loadClips(*device);
+            return device;
         },
         why);
-    if (!device) Log::warning("audio: {}; the game plays silently", why);
-    setDevice(std::move(device));
+    if (!output_) Log::warning("audio: {}; the game plays silently", why);
 }
 
 void AudioSystem::setDevice(std::unique_ptr<AudioDevice> device) {
-    for (AudioSource* source : sources_)
-        source->releaseVoices();
-    for (PointSound& sound : pointSounds_)
-        stopVoice(sound.voice);
-    device_ = std::move(device);
-    listened_ = {};
-    if (!device_) return;
+    output_.reset();
+    if (!device) return;
+    loadClips(*device);
+    output_ = std::make_unique<Mixer>(std::move(device));
+}
+
+void AudioSystem::loadClips(AudioDevice& device) const {
     for (const auto& [name, clip] : clips_)
-        device_->load(clip);
+        device.load(clip);
 }
 
 const AudioClip& AudioSystem::addClip(std::string name, float length, std::filesystem::path file) {
@@ -62,7 +65,7 @@ const AudioClip* AudioSystem::findClip(std::string_view name) const {
 
 void AudioSystem::playClipAtPoint(const AudioClip& clip, const Vec3& position, float volume,
                                   Attenuation attenuation) {
-    pointSounds_.push_back({&clip, position, volume, clip.length, attenuation, {}});
+    pointSounds_.push_back({&clip, position, volume, clip.length, attenuation, newSoundId()});
 }
 
 float AudioSystem::distanceGain(const Vec3& position, const Attenuation& attenuation) const {
@@ -74,44 +77,34 @@ void AudioSystem::advance(float unscaledDelta) {
         source->advance(unscaledDelta);
     for (PointSound& sound : pointSounds_)
         sound.remaining -= unscaledDelta;
-    std::erase_if(pointSounds_, [this](PointSound& sound) {
-        if (!durationElapsed(0.0f, sound.remaining)) return false;
-        stopVoice(sound.voice);
-        return true;
-    });
-    if (!device_) return;
+    std::erase_if(pointSounds_,
+                  [](const PointSound& sound) { return durationElapsed(0.0f, sound.remaining); });
+    if (!output_) return;
     placeListener();
-    const AudioSource::Hearing hearing{listenerPosition_, musicVolume_, effectsVolume_};
-    for (AudioSource* source : sources_)
-        if (source->sounding()) source->syncVoices(*device_, hearing, unscaledDelta);
-    syncPointSounds(unscaledDelta);
-    device_->endFrame();
+    sounds_.clear();
+    shots_.clear();
+    const AudioSource::Switches switches{musicVolume_, effectsVolume_};
+    for (const AudioSource* source : sources_)
+        if (source->sounding()) source->tell(sounds_, shots_, switches);
+    tellPointSounds();
+    output_->play(
+        {listenerPosition_, listenerRotation_, listenerVolume_, unscaledDelta, sounds_, shots_});
 }
 
 void AudioSystem::placeListener() {
-    if (!listeners_.empty()) {
-        const SceneObject& ear = listeners_.front()->object();
-        listenerPosition_ = ear.position();
-        listenerRotation_ = ear.rotation();
-    }
-    const Listened now{listenerPosition_, listenerRotation_, listenerVolume_};
-    if (now == listened_) return;
-    listened_ = now;
-    device_->setListener(now.position, now.rotation, now.gain);
+    if (listeners_.empty()) return;
+    const SceneObject& ear = listeners_.front()->object();
+    listenerPosition_ = ear.position();
+    listenerRotation_ = ear.rotation();
 }
 
-void AudioSystem::syncPointSounds(float unscaledDelta) {
-    for (PointSound& sound : pointSounds_) {
-        const float gain = sound.volume * distanceGain(sound.position, sound.attenuation);
-        // The clock already counts this frame: a voice new in it starts from the top.
-        device_->send(sound.voice, {sound.clip, gain, false, true, sound.position},
-                      sound.clip->length - sound.remaining - unscaledDelta, listenerPosition_);
+// A sound at a point is a spatial source of one one-shot.
+void AudioSystem::tellPointSounds() {
+    for (const PointSound& sound : pointSounds_) {
+        sounds_.push_back({sound.id, nullptr, 0, false, true, sound.position, sound.volume,
+                           sound.attenuation, 0.0, static_cast<std::uint32_t>(shots_.size()), 1});
+        shots_.push_back({sound.id, sound.clip, 1.0f, sound.clip->length - sound.remaining});
     }
-}
-
-void AudioSystem::stopVoice(AudioDevice::Sent& voice) {
-    if (voice.id && device_) device_->stop(voice.id);
-    voice = {};
 }
 
 void AudioSystem::attach(AudioSource& source) {
@@ -120,7 +113,6 @@ void AudioSystem::attach(AudioSource& source) {
 }
 
 void AudioSystem::detach(AudioSource& source) {
-    source.releaseVoices();
     std::erase(sources_, &source);
 }
 

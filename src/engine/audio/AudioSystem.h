@@ -3,10 +3,10 @@
 #include "engine/audio/Attenuation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/SoundFrame.h"
 #include "engine/math/Math.h"
 
 #include <filesystem>
-#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,16 +37,18 @@ public:
     void setEffectsVolume(float volume) { effectsVolume_ = volume; }
 
     enum class Output { Silent, OpenAl };
-    // Plays through `output` from the end of this frame on. OpenAL plays on
+    // Plays through `output` from the end of this frame on. OpenAL mixes on
     // a thread of its own; with no device to open it says so in one warning
     // and stays silent.
     void open(Output output);
-    // Plays through `device` from the end of this frame on, the library's
-    // clips loaded into it; none is silent.
+    // Mixes into `device` from the end of this frame on, the library's clips
+    // loaded into it; none is silent.
     void setDevice(std::unique_ptr<AudioDevice> device);
-    AudioDevice* device() const { return device_.get(); }
+    // Where the frames of sound go; none when silent.
+    SoundOutput* output() const { return output_.get(); }
 
-    // Clips by name; adding a known name replaces its length and file.
+    // Clips by name; adding a known name replaces its length and file, which
+    // the device's thread reads: the library is filled before the game plays.
     const AudioClip& addClip(std::string name, float length, std::filesystem::path file = {});
     const AudioClip* findClip(std::string_view name) const;
     // The clip list that was to fill the library but was not there, so that
@@ -65,7 +67,7 @@ public:
         float volume;
         float remaining;
         Attenuation attenuation;
-        AudioDevice::Sent voice;
+        std::uint64_t id;
     };
     const std::vector<PointSound>& pointSounds() const { return pointSounds_; }
 
@@ -74,18 +76,19 @@ public:
     // What a voice at `position` fading as `attenuation` says sounds like from there.
     float distanceGain(const Vec3& position, const Attenuation& attenuation) const;
 
-    // Advances every playback clock by unscaled time, then tells the device.
+    // Advances every playback clock by unscaled time, then tells the output.
     void advance(float unscaledDelta);
+    // A new name for a source or a one-shot to the mixer.
+    std::uint64_t newSoundId() { return nextSoundId_++; }
     void attach(AudioSource& source);
     void detach(AudioSource& source);
     void attachListener(AudioListener& listener);
     void detachListener(AudioListener& listener);
-    // Ends a voice of the device, if there is one to end.
-    void stopVoice(AudioDevice::Sent& voice);
 
 private:
+    void loadClips(AudioDevice& device) const;
     void placeListener();
-    void syncPointSounds(float unscaledDelta);
+    void tellPointSounds();
 
     float listenerVolume_ = 1.0f;
     float musicVolume_ = 1.0f;
@@ -97,17 +100,11 @@ private:
     std::vector<AudioListener*> listeners_;
     Vec3 listenerPosition_{0.0f};
     Quat listenerRotation_ = kIdentity;
-    // The ear as the device was last told of it; a NaN place is none, so a
-    // new device hears of it first thing.
-    struct Listened {
-        Vec3 position{std::numeric_limits<float>::quiet_NaN()};
-        Quat rotation = kIdentity;
-        float gain = 1.0f;
-
-        bool operator==(const Listened&) const = default;
-    };
-    Listened listened_;
-    std::unique_ptr<AudioDevice> device_;
+    std::uint64_t nextSoundId_ = 1;
+    // This frame's sounds, kept so that their room is reused.
+    std::vector<SourceSound> sounds_;
+    std::vector<ShotSound> shots_;
+    std::unique_ptr<SoundOutput> output_;
 };
 
 } // namespace engine

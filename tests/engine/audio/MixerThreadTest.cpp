@@ -1,4 +1,4 @@
-#include "engine/audio/ThreadedDevice.h"
+#include "engine/audio/MixerThread.h"
 
 #include "engine/log/Log.h"
 
@@ -12,7 +12,10 @@
 
 using engine::AudioClip;
 using engine::AudioDevice;
-using engine::ThreadedDevice;
+using engine::MixerThread;
+using engine::ShotSound;
+using engine::SoundFrame;
+using engine::SourceSound;
 using engine::Vec3;
 using engine::VoiceState;
 
@@ -71,73 +74,82 @@ public:
     std::set<std::thread::id> threads;
 };
 
-std::unique_ptr<ThreadedDevice> openSpy(Told& told) {
+std::unique_ptr<MixerThread> openSpy(Told& told) {
     std::string why;
-    auto device = ThreadedDevice::open(
+    auto mixer = MixerThread::open(
         [&told](std::string&) -> std::unique_ptr<AudioDevice> {
             return std::make_unique<SpyDevice>(told);
         },
         why);
-    EXPECT_TRUE(device) << why;
-    return device;
+    EXPECT_TRUE(mixer) << why;
+    return mixer;
 }
 
 const AudioClip kStep{"Step", 0.5f, {}};
 const AudioClip kMusic{"Music", 20.0f, {}};
 
-TEST(ThreadedDevice, playsTheGamesCallsInOrderOnOneThreadOfItsOwn) {
+// Music of its own, and a step as a one-shot once `shots` holds it.
+SourceSound music(float loudness, std::uint32_t shotCount = 0) {
+    return {1, &kMusic, 1, true, false, Vec3(0.0f), loudness, {}, 2.0, 0, shotCount};
+}
+const ShotSound kStepShot{2, &kStep, 1.0f, 0.1};
+
+SoundFrame frameOf(std::span<const SourceSound> sources, std::span<const ShotSound> shots = {}) {
+    return {{1.0f, 0.0f, 0.0f}, engine::kIdentity, 0.5f, 0.1f, sources, shots};
+}
+
+TEST(MixerThread, playsTheGamesFramesInOrderOnOneThreadOfItsOwn) {
     Told told;
-    auto device = openSpy(told);
-    device->load(kStep);
-    device->setListener({1.0f, 0.0f, 0.0f}, engine::kIdentity, 0.5f);
-    const AudioDevice::Voice music = device->start({&kMusic, 1.0f, true, false, {}}, 2.0f);
-    const AudioDevice::Voice step = device->start({&kStep, 0.8f, false, true, {}}, 0.0f);
-    device->endFrame();
-    device->endFrame();
-    device->update(music, {&kMusic, 0.25f, true, false, {}});
-    device->stop(step);
-    device->endFrame();
-    device->drain();
-    EXPECT_NE(music, step);
+    auto mixer = openSpy(told);
+    const SourceSound loud[] = {music(1.0f, 1)};
+    const SourceSound soft[] = {music(0.25f)};
+    mixer->play(frameOf(loud, std::span(&kStepShot, 1)));
+    mixer->play(frameOf(soft));
+    mixer->play(frameOf({}));
+    mixer->drain();
     EXPECT_EQ(told.calls,
-              (std::vector<std::string>{"open", "load Step", "listener 1 0.5",
-                                        "start 100 Music at 2", "start 101 Step at 0", "end", "end",
-                                        "update 100 0.25", "stop 101", "end"}));
+              (std::vector<std::string>{"open", "listener 1 0.5", "start 100 Music at 1.9",
+                                        "start 101 Step at 0", "end", "update 100 0.25", "stop 101",
+                                        "end", "stop 100", "end"}));
     EXPECT_EQ(told.threads.size(), 1u);
     EXPECT_FALSE(told.threads.contains(std::this_thread::get_id()));
 }
 
-TEST(ThreadedDevice, closingPlaysEveryCallStillQueuedThenClosesOnItsThread) {
+TEST(MixerThread, closingPlaysEveryFrameStillQueuedThenClosesOnItsThread) {
     Told told;
-    auto device = openSpy(told);
-    const AudioDevice::Voice step = device->start({&kStep, 1.0f, false, false, {}}, 0.0f);
-    device->stop(step);
-    device.reset();
+    auto mixer = openSpy(told);
+    const SourceSound loud[] = {music(1.0f)};
+    mixer->play(frameOf(loud));
+    mixer->play(frameOf({}));
+    mixer.reset();
     EXPECT_EQ(told.calls,
-              (std::vector<std::string>{"open", "start 100 Step at 0", "stop 100", "close"}));
+              (std::vector<std::string>{"open", "listener 1 0.5", "start 100 Music at 1.9", "end",
+                                        "stop 100", "end", "close"}));
     EXPECT_EQ(told.threads.size(), 1u);
     EXPECT_FALSE(told.threads.contains(std::this_thread::get_id()));
 }
 
-TEST(ThreadedDevice, theDevicesLogLinesAreWrittenOutOnTheGameThread) {
+TEST(MixerThread, theDevicesLogLinesAreWrittenOutOnTheGameThread) {
     Told told;
     ThreadSink sink;
-    auto device = openSpy(told);
-    device->stop(device->start({&kStep, 1.0f, false, false, {}}, 0.0f));
-    device->drain();
+    auto mixer = openSpy(told);
+    const SourceSound loud[] = {music(1.0f)};
+    mixer->play(frameOf(loud));
+    mixer->play(frameOf({}));
+    mixer->drain();
     EXPECT_EQ(sink.lines, std::vector<std::string>{"spy: stopped 100"});
     EXPECT_EQ(sink.threads, std::set<std::thread::id>{std::this_thread::get_id()});
 }
 
-TEST(ThreadedDevice, aDeviceThatDoesNotOpenGivesNoneAndTheReason) {
+TEST(MixerThread, aDeviceThatDoesNotOpenGivesNoneAndTheReason) {
     std::string why;
-    const auto device = ThreadedDevice::open(
+    const auto mixer = MixerThread::open(
         [](std::string& reason) -> std::unique_ptr<AudioDevice> {
             reason = "no output here";
             return nullptr;
         },
         why);
-    EXPECT_FALSE(device);
+    EXPECT_FALSE(mixer);
     EXPECT_EQ(why, "no output here");
 }
 

@@ -15,8 +15,9 @@ namespace engine {
 
 namespace {
 
-// How often the thread looks for frames: far finer than the mixer's own
-// period of some 20 ms, and rare enough to cost an idle game nothing.
+// How long frames gather between the thread's turns: far finer than the
+// mixer's own period of some 20 ms, and long enough that the game hands
+// frames over only a few hundred times a second however fast it runs.
 constexpr auto kPickUp = std::chrono::milliseconds(4);
 // A thread this many frames behind makes the game wait for it, so the queue
 // stays bounded however fast the game runs.
@@ -96,6 +97,13 @@ private:
 } // namespace
 
 struct MixerThread::Worker {
+    // The game thread's alone: the frames since it last handed some over.
+    FrameQueue queued;
+    std::uint64_t queuedFrames = 0;
+    // Set by the thread when it waits for frames, so that the game thread
+    // takes the lock only to hand them over, a few times a second.
+    std::atomic<bool> ready{false};
+
     std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable played;
@@ -126,32 +134,51 @@ struct MixerThread::Worker {
         FrameQueue playing;
         std::unique_lock lock(mutex);
         for (bool last = false; !last;) {
-            wake.wait_for(lock, kPickUp, [this] { return hurry || closing; });
+            ready.store(true, std::memory_order_release);
+            wake.wait(lock, [this] { return handed.frames() > 0 || closing; });
             playing.swap(handed);
             const std::uint64_t upTo = handedFrames;
             last = closing;
-            hurry = false;
             lock.unlock();
+            played.notify_all();
             playing.playInto(mixer);
             playing.clear();
             lock.lock();
             playedFrames = upTo;
             played.notify_all();
+            // Frames gather meanwhile, so that the game hands them over rarely.
+            if (!last) wake.wait_for(lock, kPickUp, [this] { return hurry || closing; });
+            hurry = false;
         }
     }
 
-    void hand(const SoundFrame& frame) {
-        std::unique_lock lock(mutex);
-        handed.append(frame);
-        ++handedFrames;
-        if (handed.frames() > kMostQueued) waitUntilPlayed(lock);
+    void queue(const SoundFrame& frame) {
+        queued.append(frame);
+        ++queuedFrames;
+        if (ready.load(std::memory_order_acquire)) {
+            std::unique_lock lock(mutex);
+            handOver(lock);
+        } else if (queued.frames() > kMostQueued) {
+            drain();
+        }
     }
 
-    void waitUntilPlayed(std::unique_lock<std::mutex>& lock) {
-        const std::uint64_t upTo = handedFrames;
+    // Hands the queued frames over once the thread has taken the last ones.
+    void handOver(std::unique_lock<std::mutex>& lock) {
+        played.wait(lock, [this] { return handed.frames() == 0; });
+        handed.swap(queued);
+        handedFrames = queuedFrames;
+        ready.store(false, std::memory_order_relaxed);
+        wake.notify_one();
+    }
+
+    void drain() {
+        std::unique_lock lock(mutex);
         hurry = true;
         wake.notify_one();
-        played.wait(lock, [&] { return playedFrames >= upTo; });
+        handOver(lock);
+        hurry = true;
+        played.wait(lock, [this] { return playedFrames >= handedFrames; });
     }
 };
 
@@ -173,6 +200,7 @@ MixerThread::MixerThread(std::unique_ptr<Worker> worker) : worker_(std::move(wor
 }
 
 MixerThread::~MixerThread() {
+    worker_->drain();
     {
         const std::lock_guard lock(worker_->mutex);
         worker_->closing = true;
@@ -183,15 +211,12 @@ MixerThread::~MixerThread() {
 }
 
 void MixerThread::play(const SoundFrame& frame) {
-    worker_->hand(frame);
+    worker_->queue(frame);
     worker_->lines.writeOut();
 }
 
 void MixerThread::drain() {
-    {
-        std::unique_lock lock(worker_->mutex);
-        worker_->waitUntilPlayed(lock);
-    }
+    worker_->drain();
     worker_->lines.writeOut();
 }
 

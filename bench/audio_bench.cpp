@@ -26,6 +26,8 @@ constexpr double kGoal = 1.1;
 // it: half standing in the rooms, half carried by the mother, so their gains
 // and positions change every frame. Played silently or through OpenAL Soft
 // on its null output, which mixes as a sound card would but plays nothing.
+// The frame's cost is the game thread's: what it tells the mixer each frame;
+// the mixer and OpenAL work on threads of their own beside it.
 class LoudHouse {
 public:
     explicit LoudHouse(engine::AudioSystem::Output output) : engine_(engine::EngineConfig{{}, 3}) {

@@ -48,7 +48,6 @@ void AudioSource::play() {
 
 void AudioSource::stop() {
     endClip();
-    shotsChanged_ = shotsChanged_ || !oneShots_.empty();
     oneShots_.clear();
 }
 
@@ -60,7 +59,6 @@ void AudioSource::endClip() {
 void AudioSource::playOneShot(const AudioClip& shot, float volumeScale) {
     if (!isActiveAndEnabled()) return;
     oneShots_.push_back({&shot, volumeScale, 0.0, engine().audio().newSoundId()});
-    shotsChanged_ = true;
 }
 
 std::vector<const AudioClip*> AudioSource::oneShotsPlaying() const {
@@ -72,34 +70,14 @@ std::vector<const AudioClip*> AudioSource::oneShotsPlaying() const {
 }
 
 void AudioSource::tell(std::vector<SourceSound>& sounds, std::vector<ShotSound>& shots,
-                       std::vector<std::uint64_t>& gone, const Switches& switches, bool all) {
-    if (!sounding()) {
-        forget(gone);
-        return;
-    }
-    const SourceSound now{id_,
-                          playing_ ? clip : nullptr,
-                          plays_,
-                          loop,
-                          spatial,
-                          spatial ? object().position() : Vec3(0.0f),
-                          volume * (music ? switches.musicGain : switches.effectsGain),
-                          attenuation(),
-                          playbackTime_,
-                          static_cast<std::uint32_t>(shots.size()),
-                          static_cast<std::uint32_t>(oneShots_.size())};
-    if (known_ && !all && !shotsChanged_ && now.soundsLike(told_)) return;
-    told_ = now;
-    known_ = true;
-    shotsChanged_ = false;
-    sounds.push_back(now);
+                       const Switches& switches) const {
+    sounds.push_back({id_, playing_ ? clip : nullptr, plays_, loop, spatial,
+                      spatial ? object().position() : Vec3(0.0f),
+                      volume * (music ? switches.musicGain : switches.effectsGain), attenuation(),
+                      playbackTime_, static_cast<std::uint32_t>(shots.size()),
+                      static_cast<std::uint32_t>(oneShots_.size())});
     for (const OneShot& shot : oneShots_)
         shots.push_back({shot.id, shot.clip, shot.volumeScale, shot.elapsed});
-}
-
-void AudioSource::forget(std::vector<std::uint64_t>& gone) {
-    if (known_) gone.push_back(id_);
-    known_ = false;
 }
 
 float AudioSource::effectiveVolume() const {
@@ -114,10 +92,9 @@ float AudioSource::switchGain() const {
 void AudioSource::advance(float unscaledDelta) {
     for (OneShot& shot : oneShots_)
         shot.elapsed += unscaledDelta;
-    const std::size_t shots = std::erase_if(oneShots_, [](const OneShot& shot) {
+    std::erase_if(oneShots_, [](const OneShot& shot) {
         return durationElapsed(shot.elapsed, shot.clip->length);
     });
-    shotsChanged_ = shotsChanged_ || shots > 0;
     if (!playing_) return;
     // The clip may have been taken away while it played.
     if (!clip) {

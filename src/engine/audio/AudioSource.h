@@ -67,15 +67,9 @@ public:
     void advance(float unscaledDelta);
     // Whether there is anything of this source to hear.
     bool sounding() const { return playing_ || !oneShots_.empty(); }
-    // Whether this source has anything to tell the mixer: a sound, or the end of one.
-    bool toTell() const { return sounding() || known_; }
-    // Adds this source to a frame when it sounds otherwise than the mixer was
-    // last told (or `all` is set, for a mixer that knows nothing yet), and to
-    // `gone` when the mixer knew it and it has gone quiet.
+    // Adds how this source sounds now to a frame's sounds and shots.
     void tell(std::vector<SourceSound>& sounds, std::vector<ShotSound>& shots,
-              std::vector<std::uint64_t>& gone, const Switches& switches, bool all);
-    // Adds this source to `gone` when the mixer knows it, as when it goes.
-    void forget(std::vector<std::uint64_t>& gone);
+              const Switches& switches) const;
 
 protected:
     void awake() override;
@@ -94,10 +88,6 @@ private:
     std::uint32_t plays_ = 0;
     // Names the source, and each one-shot, to the mixer.
     std::uint64_t id_ = 0;
-    // How the mixer was last told this source sounds, if it knows it.
-    SourceSound told_{};
-    bool known_ = false;
-    bool shotsChanged_ = false;
 };
 
 } // namespace engine

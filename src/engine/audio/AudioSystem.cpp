@@ -32,13 +32,11 @@ void AudioSystem::open(Output output) {
             return device;
         },
         why);
-    tellAll_ = true;
     if (!output_) Log::warning("audio: {}; the game plays silently", why);
 }
 
 void AudioSystem::setDevice(std::unique_ptr<AudioDevice> device) {
     output_.reset();
-    tellAll_ = true;
     if (!device) return;
     loadClips(*device);
     output_ = std::make_unique<Mixer>(std::move(device));
@@ -79,43 +77,30 @@ void AudioSystem::advance(float unscaledDelta) {
         source->advance(unscaledDelta);
     for (PointSound& sound : pointSounds_)
         sound.remaining -= unscaledDelta;
-    std::erase_if(pointSounds_, [this](const PointSound& sound) {
-        if (!durationElapsed(0.0f, sound.remaining)) return false;
-        if (sound.told) gone_.push_back(sound.id);
-        return true;
-    });
-    if (!output_) {
-        gone_.clear();
-        return;
-    }
-    // Every sound is heard anew from an ear that moved.
-    const bool all = placeListener() || tellAll_;
-    tellAll_ = false;
-    const AudioSource::Switches switches{musicVolume_, effectsVolume_};
-    for (AudioSource* source : sources_)
-        if (source->toTell()) source->tell(sounds_, shots_, gone_, switches, all);
-    tellPointSounds(all);
-    output_->play({listenerPosition_, listenerRotation_, listenerVolume_, unscaledDelta, sounds_,
-                   shots_, gone_});
+    std::erase_if(pointSounds_,
+                  [](const PointSound& sound) { return durationElapsed(0.0f, sound.remaining); });
+    if (!output_) return;
+    placeListener();
     sounds_.clear();
     shots_.clear();
-    gone_.clear();
+    const AudioSource::Switches switches{musicVolume_, effectsVolume_};
+    for (const AudioSource* source : sources_)
+        if (source->sounding()) source->tell(sounds_, shots_, switches);
+    tellPointSounds();
+    output_->play(
+        {listenerPosition_, listenerRotation_, listenerVolume_, unscaledDelta, sounds_, shots_});
 }
 
-bool AudioSystem::placeListener() {
-    if (listeners_.empty()) return false;
+void AudioSystem::placeListener() {
+    if (listeners_.empty()) return;
     const SceneObject& ear = listeners_.front()->object();
-    const Vec3 was = listenerPosition_;
     listenerPosition_ = ear.position();
     listenerRotation_ = ear.rotation();
-    return listenerPosition_ != was;
 }
 
 // A sound at a point is a spatial source of one one-shot.
-void AudioSystem::tellPointSounds(bool all) {
-    for (PointSound& sound : pointSounds_) {
-        if (sound.told && !all) continue;
-        sound.told = true;
+void AudioSystem::tellPointSounds() {
+    for (const PointSound& sound : pointSounds_) {
         sounds_.push_back({sound.id, nullptr, 0, false, true, sound.position, sound.volume,
                            sound.attenuation, 0.0, static_cast<std::uint32_t>(shots_.size()), 1});
         shots_.push_back({sound.id, sound.clip, 1.0f, sound.clip->length - sound.remaining});
@@ -128,7 +113,6 @@ void AudioSystem::attach(AudioSource& source) {
 }
 
 void AudioSystem::detach(AudioSource& source) {
-    source.forget(gone_);
     std::erase(sources_, &source);
 }
 

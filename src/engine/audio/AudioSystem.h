@@ -68,8 +68,6 @@ public:
         float remaining;
         Attenuation attenuation;
         std::uint64_t id;
-        // Whether the mixer was told of it.
-        bool told = false;
     };
     const std::vector<PointSound>& pointSounds() const { return pointSounds_; }
 
@@ -89,9 +87,8 @@ public:
 
 private:
     void loadClips(AudioDevice& device) const;
-    // Whether the ear moved since the output was last told.
-    bool placeListener();
-    void tellPointSounds(bool all);
+    void placeListener();
+    void tellPointSounds();
 
     float listenerVolume_ = 1.0f;
     float musicVolume_ = 1.0f;
@@ -107,9 +104,6 @@ private:
     // This frame's sounds, kept so that their room is reused.
     std::vector<SourceSound> sounds_;
     std::vector<ShotSound> shots_;
-    std::vector<std::uint64_t> gone_;
-    // A new output knows no sound yet.
-    bool tellAll_ = true;
     std::unique_ptr<SoundOutput> output_;
 };
 

@@ -7,13 +7,21 @@ Mixer::Mixer(std::unique_ptr<AudioDevice> device) : device_(std::move(device)) {
 
 void Mixer::play(const SoundFrame& frame) {
     placeListener(frame);
-    for (const SourceSound& sound : frame.sources)
-        sync(voices_[sound.id], sound, frame);
-    for (const std::uint64_t id : frame.gone)
-        if (const auto found = voices_.find(id); found != voices_.end()) {
-            stopAll(found->second);
-            voices_.erase(found);
+    ++frames_;
+    for (const SourceSound& sound : frame.sources) {
+        Voices& voices = voices_[sound.id];
+        voices.frame = frames_;
+        sync(voices, sound, frame);
+    }
+    // A source the frame no longer has went quiet, or went.
+    for (auto entry = voices_.begin(); entry != voices_.end();) {
+        if (entry->second.frame == frames_) {
+            ++entry;
+            continue;
         }
+        stopAll(entry->second);
+        entry = voices_.erase(entry);
+    }
     device_->endFrame();
 }
 

@@ -12,7 +12,7 @@ namespace engine {
 
 // Keeps a device's voices in step with the frames the game tells: a voice
 // starts with its sound, changes only as far as an ear can tell, and ends
-// when its sound is over or its source has gone quiet.
+// with the frame that no longer has it.
 class Mixer : public SoundOutput {
 public:
     explicit Mixer(std::unique_ptr<AudioDevice> device);
@@ -43,6 +43,7 @@ private:
         Heard heard;
         float fade = 1.0f;
         std::vector<ShotVoice> shots;
+        std::uint64_t frame = 0;
     };
     struct Listened {
         Vec3 position{std::numeric_limits<float>::quiet_NaN()};
@@ -61,6 +62,7 @@ private:
     std::unique_ptr<AudioDevice> device_;
     std::unordered_map<std::uint64_t, Voices> voices_;
     std::vector<ShotVoice> shotsNow_;
+    std::uint64_t frames_ = 0;
     Listened listened_;
 };
 

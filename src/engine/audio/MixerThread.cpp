@@ -23,42 +23,36 @@ constexpr auto kPickUp = std::chrono::milliseconds(4);
 // stays bounded however fast the game runs.
 constexpr std::size_t kMostQueued = 1 << 14;
 
-// Frames one after another, their sources, shots and gone sources each in one run.
+// Frames one after another, their sources and shots each in one run.
 class FrameQueue {
 public:
     void append(const SoundFrame& frame) {
         sources_.insert(sources_.end(), frame.sources.begin(), frame.sources.end());
         shots_.insert(shots_.end(), frame.shots.begin(), frame.shots.end());
-        gone_.insert(gone_.end(), frame.gone.begin(), frame.gone.end());
-        heads_.push_back({frame, sources_.size(), shots_.size(), gone_.size()});
+        heads_.push_back({frame, sources_.size(), shots_.size()});
     }
     std::size_t frames() const { return heads_.size(); }
     void swap(FrameQueue& other) {
         heads_.swap(other.heads_);
         sources_.swap(other.sources_);
         shots_.swap(other.shots_);
-        gone_.swap(other.gone_);
     }
     void clear() {
         heads_.clear();
         sources_.clear();
         shots_.clear();
-        gone_.clear();
     }
     // Plays each frame into `output`, oldest first.
     void playInto(SoundOutput& output) const {
         std::size_t sources = 0;
         std::size_t shots = 0;
-        std::size_t gone = 0;
         for (const Head& head : heads_) {
             SoundFrame frame = head.frame;
             frame.sources = std::span(sources_).subspan(sources, head.sourcesEnd - sources);
             frame.shots = std::span(shots_).subspan(shots, head.shotsEnd - shots);
-            frame.gone = std::span(gone_).subspan(gone, head.goneEnd - gone);
             output.play(frame);
             sources = head.sourcesEnd;
             shots = head.shotsEnd;
-            gone = head.goneEnd;
         }
     }
 
@@ -67,12 +61,10 @@ private:
         SoundFrame frame;
         std::size_t sourcesEnd;
         std::size_t shotsEnd;
-        std::size_t goneEnd;
     };
     std::vector<Head> heads_;
     std::vector<SourceSound> sources_;
     std::vector<ShotSound> shots_;
-    std::vector<std::uint64_t> gone_;
 };
 
 // The lines the device writes on its thread, held for the game thread.

@@ -36,18 +36,9 @@ struct SourceSound {
     // Its one-shots: a run of the frame's shots, oldest first.
     std::uint32_t firstShot;
     std::uint32_t shotCount;
-
-    // The same but for the clocks, which only a voice starting needs.
-    bool soundsLike(const SourceSound& other) const {
-        return clip == other.clip && play == other.play && loop == other.loop &&
-               spatial == other.spatial && at == other.at && loudness == other.loudness &&
-               fading == other.fading;
-    }
 };
 
-// What changed in one frame, as the audio system tells it to its output: the
-// sources new or sounding otherwise than last told (each with its one-shots),
-// and those gone quiet or gone. Any other sounds as it last did.
+// Everything heard in one frame, as the audio system tells it to its output.
 struct SoundFrame {
     Vec3 ear{0.0f};
     Quat earTurn = kIdentity;
@@ -55,7 +46,6 @@ struct SoundFrame {
     float unscaledDelta = 0.0f;
     std::span<const SourceSound> sources;
     std::span<const ShotSound> shots;
-    std::span<const std::uint64_t> gone;
 };
 
 // Where the frames of sound go: a mixer playing them on a device, here or on

@@ -95,15 +95,7 @@ SourceSound music(float loudness, std::uint32_t shotCount = 0) {
 const ShotSound kStepShot{2, &kStep, 1.0f, 0.1};
 
 SoundFrame frameOf(std::span<const SourceSound> sources, std::span<const ShotSound> shots = {}) {
-    return {{1.0f, 0.0f, 0.0f}, engine::kIdentity, 0.5f, 0.1f, sources, shots, {}};
-}
-
-// The frame in which the music's source goes quiet.
-SoundFrame musicGone() {
-    static const std::uint64_t gone[] = {1};
-    SoundFrame frame = frameOf({});
-    frame.gone = gone;
-    return frame;
+    return {{1.0f, 0.0f, 0.0f}, engine::kIdentity, 0.5f, 0.1f, sources, shots};
 }
 
 TEST(MixerThread, playsTheGamesFramesInOrderOnOneThreadOfItsOwn) {
@@ -113,7 +105,7 @@ TEST(MixerThread, playsTheGamesFramesInOrderOnOneThreadOfItsOwn) {
     const SourceSound soft[] = {music(0.25f)};
     mixer->play(frameOf(loud, std::span(&kStepShot, 1)));
     mixer->play(frameOf(soft));
-    mixer->play(musicGone());
+    mixer->play(frameOf({}));
     mixer->drain();
     EXPECT_EQ(told.calls,
               (std::vector<std::string>{"open", "listener 1 0.5", "start 100 Music at 1.9",
@@ -128,7 +120,7 @@ TEST(MixerThread, closingPlaysEveryFrameStillQueuedThenClosesOnItsThread) {
     auto mixer = openSpy(told);
     const SourceSound loud[] = {music(1.0f)};
     mixer->play(frameOf(loud));
-    mixer->play(musicGone());
+    mixer->play(frameOf({}));
     mixer.reset();
     EXPECT_EQ(told.calls,
               (std::vector<std::string>{"open", "listener 1 0.5", "start 100 Music at 1.9", "end",
@@ -143,7 +135,7 @@ TEST(MixerThread, theDevicesLogLinesAreWrittenOutOnTheGameThread) {
     auto mixer = openSpy(told);
     const SourceSound loud[] = {music(1.0f)};
     mixer->play(frameOf(loud));
-    mixer->play(musicGone());
+    mixer->play(frameOf({}));
     mixer->drain();
     EXPECT_EQ(sink.lines, std::vector<std::string>{"spy: stopped 100"});
     EXPECT_EQ(sink.threads, std::set<std::thread::id>{std::this_thread::get_id()});

@@ -216,6 +216,22 @@ TEST_F(AudioMixer, aSoundAtAPointFadesWithDistanceAndEndsWithItsClip) {
     EXPECT_TRUE(capture->playing("Door").empty());
 }
 
+TEST_F(AudioMixer, aDeviceThatComesLaterHearsWhatAlreadySoundsFromWhereItIs) {
+    source->clip = &clip("Music", 10.0f);
+    source->loop = true;
+    source->play();
+    world.advance(1.0);
+    auto device = std::make_unique<CaptureDevice>();
+    capture = device.get();
+    world.engine().audio().setDevice(std::move(device));
+    world.advance(1.0);
+    const auto starts = capture->starts("Music");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_NEAR(starts.front().offset, 1.0f, 0.02f);
+    EXPECT_FLOAT_EQ(gainOf("Music"), 1.0f);
+    EXPECT_EQ(capture->events().size(), 1u) << "a still source is started once";
+}
+
 TEST_F(AudioMixer, withoutADeviceNothingIsToldAndTheClocksStillRun) {
     world.engine().audio().setDevice(nullptr);
     source->clip = &clip("Music", 1.0f);

@@ -15,7 +15,6 @@ namespace engine {
 
 AudioSystem::AudioSystem() = default;
 
-// The sources are gone by now (the scenes go first), so no voice is left to end.
 AudioSystem::~AudioSystem() = default;
 
 void AudioSystem::open(Output output) {

@@ -48,7 +48,7 @@ public:
     SoundOutput* output() const { return output_.get(); }
 
     // Clips by name; adding a known name replaces its length and file, which
-    // the device's thread reads: the library is filled before the game plays.
+    // the mixer's thread reads: the library is filled before the game plays.
     const AudioClip& addClip(std::string name, float length, std::filesystem::path file = {});
     const AudioClip* findClip(std::string_view name) const;
     // The clip list that was to fill the library but was not there, so that
@@ -104,6 +104,7 @@ private:
     // This frame's sounds, kept so that their room is reused.
     std::vector<SourceSound> sounds_;
     std::vector<ShotSound> shots_;
+    // Last, so that it goes first: the mixer's thread ends before the clips it reads.
     std::unique_ptr<SoundOutput> output_;
 };
 

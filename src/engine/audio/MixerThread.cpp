@@ -177,7 +177,6 @@ struct MixerThread::Worker {
         hurry = true;
         wake.notify_one();
         handOver(lock);
-        hurry = true;
         played.wait(lock, [this] { return playedFrames >= handedFrames; });
     }
 };

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -139,6 +140,16 @@ TEST(MixerThread, theDevicesLogLinesAreWrittenOutOnTheGameThread) {
     mixer->drain();
     EXPECT_EQ(sink.lines, std::vector<std::string>{"spy: stopped 100"});
     EXPECT_EQ(sink.threads, std::set<std::thread::id>{std::this_thread::get_id()});
+}
+
+TEST(MixerThread, aGameFasterThanTheThreadLosesNoFrame) {
+    Told told;
+    auto mixer = openSpy(told);
+    constexpr int kFrames = 40000;
+    for (int i = 0; i < kFrames; ++i)
+        mixer->play(frameOf({}));
+    mixer->drain();
+    EXPECT_EQ(std::count(told.calls.begin(), told.calls.end(), "end"), kFrames);
 }
 
 TEST(MixerThread, aDeviceThatDoesNotOpenGivesNoneAndTheReason) {

@@ -67,10 +67,6 @@ void AudioSystem::playClipAtPoint(const AudioClip& clip, const Vec3& position, f
     pointSounds_.push_back({&clip, position, volume, clip.length, attenuation, newSoundId()});
 }
 
-float AudioSystem::distanceGain(const Vec3& position, const Attenuation& attenuation) const {
-    return attenuation.gainAt(glm::length(position - listenerPosition_));
-}
-
 void AudioSystem::advance(float unscaledDelta) {
     for (AudioSource* source : sources_)
         source->advance(unscaledDelta);

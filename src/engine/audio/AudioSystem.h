@@ -73,8 +73,6 @@ public:
 
     // Where the ear is: the first listener attached, else where it last was.
     const Vec3& listenerPosition() const { return listenerPosition_; }
-    // What a voice at `position` fading as `attenuation` says sounds like from there.
-    float distanceGain(const Vec3& position, const Attenuation& attenuation) const;
 
     // Advances every playback clock by unscaled time, then tells the output.
     void advance(float unscaledDelta);

@@ -17,6 +17,7 @@
 #include "kit/PlayerController.h"
 #include "services/AdService.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <iterator>
 
@@ -338,7 +339,9 @@ void LevelManager::Show_WashPercentage() {
 
 void LevelManager::PushUp_Mission() {
     ++pushup_count;
-    if (pushup_text) pushup_text->text = fmt::format("{}/{}", pushup_count, kPushUps);
+    // Presses after the last still count; the text never reads past its goal.
+    if (pushup_text)
+        pushup_text->text = fmt::format("{}/{}", std::min(pushup_count, kPushUps), kPushUps);
     const float filled = pushup_fillbar ? fill(*pushup_fillbar, kPushUpStep) : 0.0f;
     if (pushup_sound) pushup_sound->play();
     // Exactly full: the bar's clamp is what makes the twentieth step land on 1.

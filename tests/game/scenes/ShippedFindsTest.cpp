@@ -10,12 +10,14 @@
 #include "game/level/GamePlayManager.h"
 #include "kit/Inventory.h"
 #include "kit/SlidingPuzzle.h"
+#include "support/CaseName.h"
 #include "support/ShippedGame.h"
 
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -225,5 +227,57 @@ TEST_F(ShippedPunishmentFinds,
     EXPECT_TRUE(shown("Chores/Floor"));
     EXPECT_EQ(world.settings().getInt("attempt"), 1);
 }
+
+TEST_F(ShippedPunishmentFinds, caughtAtTheBackDoorTheBoyStandsStillUnderThePanel) {
+    enterWith({{"play", 1}, {"try", 1}, {"punish", 1}, {"attempt", 1}});
+    warpPlayer({-7.5f, 0.0f, 2.0f});
+    interactWith("Chores/Floor/BackDoor");
+    world.advance(3.0);
+    ASSERT_TRUE(shown("Canvas/CaughtPanel"));
+    const Vec3 under = find("Player").position();
+    world.engine().input().setMove({0.0f, 1.0f});
+    world.advance(2.0);
+    EXPECT_EQ(find("Player").position(), under);
+}
+
+struct WalkCase {
+    const char* name;
+    int punish;
+    // "attempt" for a chore, "father_punish" for an exercise.
+    int index;
+    engine::Vec2 stick;
+};
+
+std::ostream& operator<<(std::ostream& out, const WalkCase& c) {
+    return out << c.name;
+}
+
+class PunishmentLevelEdges : public ShippedPunishmentFinds,
+                             public ::testing::WithParamInterface<WalkCase> {};
+
+// However long he walks, the boy stays over the ground: the level is fenced in.
+TEST_P(PunishmentLevelEdges, walkingOnNeverTakesTheBoyPastTheGround) {
+    const WalkCase c = GetParam();
+    enterWith({{"play", 1},
+               {"try", 1},
+               {"punish", c.punish},
+               {c.punish == 1 ? "attempt" : "father_punish", c.index}});
+    world.engine().input().setMove(c.stick);
+    world.advance(30.0);
+    const Vec3 at = find("Player").position();
+    const Vec3 ground = find("Ground").position();
+    EXPECT_LT(std::abs(at.x - ground.x), 25.0f) << at.x;
+    EXPECT_LT(std::abs(at.z - ground.z), 15.0f) << at.z;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStartAndWay, PunishmentLevelEdges,
+                         ::testing::Values(WalkCase{"feet forward", 1, 0, {0.0f, 1.0f}},
+                                           WalkCase{"floor forward", 1, 1, {0.0f, 1.0f}},
+                                           WalkCase{"floor back", 1, 1, {0.0f, -1.0f}},
+                                           WalkCase{"chair left", 1, 2, {-1.0f, 0.0f}},
+                                           WalkCase{"chair back", 1, 2, {0.0f, -1.0f}},
+                                           WalkCase{"laps right", 0, 1, {1.0f, 0.0f}},
+                                           WalkCase{"laps forward", 0, 1, {0.0f, 1.0f}}),
+                         CaseName());
 
 } // namespace

@@ -12,12 +12,6 @@
 #include "game/doors/Door.h"
 #include "game/doors/DoorSiders.h"
 #include "game/doors/EnemyDoor.h"
-#include "game/hand/Bullet.h"
-#include "game/hand/ItemPick.h"
-#include "game/hand/ObjectPooler.h"
-#include "game/hand/Player_Detection.h"
-#include "game/hand/ShootWithPooling.h"
-#include "game/hand/ball_detection.h"
 #include "game/frontend/AudioSwitches.h"
 #include "game/frontend/CharacaterSelection.h"
 #include "game/frontend/CoinReward.h"
@@ -26,6 +20,12 @@
 #include "game/frontend/SliderScene.h"
 #include "game/frontend/SplashScreenLoader.h"
 #include "game/frontend/StartScene.h"
+#include "game/hand/Bullet.h"
+#include "game/hand/ItemPick.h"
+#include "game/hand/ObjectPooler.h"
+#include "game/hand/Player_Detection.h"
+#include "game/hand/ShootWithPooling.h"
+#include "game/hand/ball_detection.h"
 #include "game/interaction/AlwaysOutline.h"
 #include "game/interaction/EnemyCall.h"
 #include "game/interaction/InteractCallEvent.h"
@@ -37,6 +37,7 @@
 #include "game/level/PlayerDetection.h"
 #include "game/mother/Enemy.h"
 #include "game/mother/MotherAIPatroling.h"
+#include "game/punishment/AimSign.h"
 #include "game/punishment/Broom_Cleaner.h"
 #include "game/punishment/CleaningRaycast.h"
 #include "game/punishment/LevelManager.h"
@@ -81,6 +82,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<Broom_Cleaner>("Broom_Cleaner");
     registry.add<Wash_Sofa>("Wash_Sofa");
     registry.add<CleaningRaycast>("CleaningRaycast");
+    registry.add<AimSign>("AimSign");
     registry.add<SequenceTaskManager>("SequenceTaskManager");
     registry.add<TaskStep>("TaskStep");
     registry.add<FatherAudioManageer>("FatherAudioManageer");

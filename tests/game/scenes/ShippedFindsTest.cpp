@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <ostream>
@@ -278,6 +279,45 @@ INSTANTIATE_TEST_SUITE_P(EachStartAndWay, PunishmentLevelEdges,
                                            WalkCase{"chair back", 1, 2, {0.0f, -1.0f}},
                                            WalkCase{"laps right", 0, 1, {1.0f, 0.0f}},
                                            WalkCase{"laps forward", 0, 1, {0.0f, 1.0f}}),
+                         CaseName());
+
+struct AimCase {
+    const char* name;
+    int attempt;
+    const char* firstDirt;
+    const char* hint;
+};
+
+std::ostream& operator<<(std::ostream& out, const AimCase& c) {
+    return out << c.name;
+}
+
+class ChoreAim : public ShippedPunishmentFinds, public ::testing::WithParamInterface<AimCase> {
+protected:
+    void pressWash() {
+        find("Canvas/PlayerCanvas/WashButton").getComponent<engine::Button>()->click();
+        world.advance(0.6);
+    }
+};
+
+// He starts with the crosshair on what to clean; looking away, a press says where to aim.
+TEST_P(ChoreAim, theCrosshairStartsOnTheDirtAndAMissSaysWhereToAim) {
+    const AimCase c = GetParam();
+    enterWith({{"play", 1}, {"try", 1}, {"punish", 1}, {"attempt", c.attempt}});
+    pressWash();
+    EXPECT_EQ(world.log.count(fmt::format("Object {} triggered 1 time(s)", c.firstDirt)), 1u);
+    EXPECT_EQ(find("Canvas/PlayerCanvas/AimHint").getComponent<engine::Text>()->text, "");
+
+    world.engine().input().addLook({25.0f, 0.0f});
+    world.frames(1);
+    pressWash();
+    EXPECT_EQ(find("Canvas/PlayerCanvas/AimHint").getComponent<engine::Text>()->text, c.hint);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClothChores, ChoreAim,
+                         ::testing::Values(AimCase{"feet", 0, "Grime0", "Aim at her feet"},
+                                           AimCase{"chair", 2, "ChairDust0",
+                                                   "Aim at the dust on the chair's back"}),
                          CaseName());
 
 } // namespace

@@ -37,6 +37,7 @@
 #include "game/level/PlayerDetection.h"
 #include "game/mother/Enemy.h"
 #include "game/mother/MotherAIPatroling.h"
+#include "game/punishment/AimSign.h"
 #include "game/punishment/Broom_Cleaner.h"
 #include "game/punishment/CleaningRaycast.h"
 #include "game/punishment/LevelManager.h"
@@ -81,6 +82,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<Broom_Cleaner>("Broom_Cleaner");
     registry.add<Wash_Sofa>("Wash_Sofa");
     registry.add<CleaningRaycast>("CleaningRaycast");
+    registry.add<AimSign>("AimSign");
     registry.add<SequenceTaskManager>("SequenceTaskManager");
     registry.add<TaskStep>("TaskStep");
     registry.add<FatherAudioManageer>("FatherAudioManageer");

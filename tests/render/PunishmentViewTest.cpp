@@ -37,4 +37,24 @@ TEST(PunishmentView, TheChoreBarsRegionGrowsWithItsFillAmount) {
     EXPECT_GT(shares[3], 0.98f);
 }
 
+// How much redder than green the crosshair's square at the middle of the view is.
+float crosshairRedness(const Frame& frame) {
+    const engine::Vec3 middle = frame.mean(0.485f, 0.475f, 0.515f, 0.525f);
+    return middle.x - middle.y;
+}
+
+TEST(PunishmentView, theCrosshairReddensForAWhileAfterAPressThatMissesTheFeet) {
+    RenderedGame game;
+    game.open();
+    game.world.settings().setInt("punish", 1);
+    game.play("PunishmentLevel",
+              "at 2.5 look 25 0\n"
+              "at 2.6 call Canvas/PlayerCanvas/WashButton#Button.Click\n",
+              3.3);
+    const float missed = crosshairRedness(game.draw());
+    game.playOn(2.0);
+    const float aimed = crosshairRedness(game.draw());
+    EXPECT_GT(missed, aimed + 10.0f);
+}
+
 } // namespace

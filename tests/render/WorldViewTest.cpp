@@ -192,6 +192,9 @@ TEST(DirtView, aSweptDustPatchFadesIntoTheFloor) {
     game.world.settings().setInt("attempt", 1);
     game.play("PunishmentLevel", floorChore(), 2.4);
     engine::SceneObject& dust = game.game.find("Chores/Floor/Dust0");
+    // The crosshair sits where the patch is looked at.
+    game.game.find("Canvas/PlayerCanvas/Ring").setActive(false);
+    game.game.find("Canvas/PlayerCanvas/Dot").setActive(false);
     const engine::Vec3 eye = dust.position() + engine::Vec3(1.2f, 1.2f, 0.0f);
     const auto look = [&] { return game.drawFrom(eye, dust.position()); };
     // How far the patch's colour lies from the floor's nearer the eye, where no dust lies.

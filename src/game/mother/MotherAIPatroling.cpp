@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/reflection/Describer.h"
 #include "game/mother/ZeroPosition.h"
+#include "kit/PlayerController.h"
 
 #include <algorithm>
 #include <random>
@@ -79,7 +80,10 @@ void MotherAIPatroling::StartChasing() {
     if (gameplayMusicClips.size() > kChaseMusic) playMusic(kChaseMusic);
 }
 
+// She has him: he stays where she caught him while the failed panel is read.
 void MotherAIPatroling::PlayerCaught() {
+    if (auto* controller = player ? player->getComponent<kit::PlayerController>() : nullptr)
+        controller->CatchPlayer(kit::PlayerController::kCaught);
     if (animator) animator->setTrigger("Attack");
     if (agent) agent->isStopped = true;
     invoke("ShowFailedPanel", 1.0f);

@@ -38,6 +38,7 @@ void DirtCleaner::count(engine::SceneObject& dirt, const DirtKind& kind) {
     playSound(kind, firstContact);
     const int contacts = ++counts[dirt.instanceId()];
     fade(dirt, kind, contacts);
+    if (LevelManager* level = LevelManager::Instance.get()) level->contactCounted();
     if (logsCounts_) engine::Log::info("Object {} triggered {} time(s)", dirt.name(), contacts);
     if (contacts != kind.limit) return;
 

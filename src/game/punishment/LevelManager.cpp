@@ -14,9 +14,11 @@
 #include "game/SceneRefs.h"
 #include "game/audio/SoundManager.h"
 #include "game/level/GameControll.h"
+#include "game/punishment/AimSign.h"
 #include "kit/PlayerController.h"
 #include "services/AdService.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <iterator>
 
@@ -94,6 +96,7 @@ void LevelManager::describe(engine::Describer& d) {
     d.field("f_mission", f_mission);
     d.field("wash_pannel", wash_pannel);
     d.field("wash_fillbar", wash_fillbar);
+    d.field("aim_sign", aim_sign);
 
     d.operation("PunishmentMisssion", &LevelManager::PunishmentMisssion);
     d.operation("Finish_work", &LevelManager::Finish_work);
@@ -289,12 +292,28 @@ engine::Sequence LevelManager::Washing() {
 
     // The broom counts while it sweeps, the cloth only once its stroke is over.
     const int selected = settings().getInt("Cleaner");
+    const int contactsBefore = contacts_;
     if (selected == kBroom) istrigger = true;
     tool->setBool("iswashing", true);
     co_await wait(kStrokeSeconds);
 
     if (selected == kCloth) istrigger = true;
     if (tool) tool->setBool("iswashing", false);
+    // A ray opened just now has looked once by the next frame.
+    co_await nextFrame();
+    if (contacts_ == contactsBefore) missedStroke();
+}
+
+void LevelManager::missedStroke() {
+    if (!aim_sign) return;
+    const int punish = settings().getInt("punish");
+    if (punish == 1) aim_sign->missedChore(temp);
+    if (punish == 0) aim_sign->missedExercise(settings().getInt("father_punish"));
+}
+
+void LevelManager::contactCounted() {
+    ++contacts_;
+    if (aim_sign) aim_sign->counted();
 }
 
 void LevelManager::chooseTool() {
@@ -338,7 +357,9 @@ void LevelManager::Show_WashPercentage() {
 
 void LevelManager::PushUp_Mission() {
     ++pushup_count;
-    if (pushup_text) pushup_text->text = fmt::format("{}/{}", pushup_count, kPushUps);
+    // Presses after the last still count; the text never reads past its goal.
+    if (pushup_text)
+        pushup_text->text = fmt::format("{}/{}", std::min(pushup_count, kPushUps), kPushUps);
     const float filled = pushup_fillbar ? fill(*pushup_fillbar, kPushUpStep) : 0.0f;
     if (pushup_sound) pushup_sound->play();
     // Exactly full: the bar's clamp is what makes the twentieth step land on 1.

@@ -20,6 +20,8 @@ class PlayerController;
 
 namespace game {
 
+class AimSign;
+
 // The punishment level's controller. From the stored flow keys it sets up a
 // chore ("punish" 1, chore index "attempt") or an exercise ("punish" 0,
 // father index "father_punish"): places the player, shows that variant's
@@ -77,6 +79,8 @@ public:
     engine::Ref<engine::AudioSource> f_mission;
     engine::Ref<engine::SceneObject> wash_pannel;
     engine::Ref<engine::Image> wash_fillbar;
+    // Tells a wash press that counted nothing.
+    engine::Ref<AimSign> aim_sign;
 
     void describe(engine::Describer& d) override;
 
@@ -98,6 +102,8 @@ public:
     void Cloth_Cleaner();
     // One dirt object removed: the chore bar moves by the chore's step.
     void Show_WashPercentage();
+    // A cleaning tool counted a contact with dirt.
+    void contactCounted();
 
     void PushUp_Mission();
     void LapMission();
@@ -111,6 +117,7 @@ private:
     void showExerciseControls(int index);
     // The tool the stored "punish" and "Cleaner" name; others keep the last one.
     void chooseTool();
+    void missedStroke();
     void selectTool(int stored, const engine::Ref<engine::SceneObject>& chosen,
                     const engine::Ref<engine::SceneObject>& other, const std::string& sprite);
     kit::PlayerController* playerController() const;
@@ -124,6 +131,7 @@ private:
     void returnToHouse();
 
     bool served = false;
+    int contacts_ = 0;
 };
 
 } // namespace game

@@ -9,7 +9,9 @@
 #include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/Input.h"
 #include "game/mother/FieldProbe.h"
+#include "kit/PlayerController.h"
 #include "support/CaseName.h"
 #include "support/TestWorld.h"
 
@@ -167,6 +169,21 @@ TEST_F(WanderingMother, aCatchStopsHerAndShowsTheFailedPanelOneSecondLater) {
     EXPECT_FALSE(panel->activeSelf());
     world.advance(0.2);
     EXPECT_TRUE(panel->activeSelf());
+}
+
+TEST_F(WanderingMother, theCaughtPlayerWalksNoFurtherUnderTheFailedPanel) {
+    startWith();
+    auto& controller = player->addComponent<kit::PlayerController>();
+    world.frames(1);
+    placePlayer(1.0f);
+    mother->StartChasing();
+    world.engine().input().setMove({0.0f, 1.0f});
+    world.frames(1);
+    const Vec3 caughtAt = player->position();
+    world.advance(2.0);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_TRUE(controller.locked);
+    EXPECT_EQ(player->position(), caughtAt);
 }
 
 TEST_F(WanderingMother, aLostChaseSendsHerBackToWanderingWithTheCalmMusic) {

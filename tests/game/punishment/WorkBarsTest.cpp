@@ -87,7 +87,8 @@ TEST_F(WorkBars, theTwentiethPushUpFillsTheBarExactlyAndCompletes) {
     EXPECT_EQ(stored("father_punish"), 1);
 
     room.level->PushUp_Mission();
-    EXPECT_EQ(room.pushupText->text, "21/20");
+    EXPECT_EQ(room.level->pushup_count, 21);
+    EXPECT_EQ(room.pushupText->text, "20/20") << "the shown count stops at its goal";
     EXPECT_EQ(stored("father_punish"), 1) << "the completion starts again, the visit counts once";
 }
 

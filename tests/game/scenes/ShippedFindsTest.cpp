@@ -10,12 +10,15 @@
 #include "game/level/GamePlayManager.h"
 #include "kit/Inventory.h"
 #include "kit/SlidingPuzzle.h"
+#include "support/CaseName.h"
 #include "support/ShippedGame.h"
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -225,5 +228,96 @@ TEST_F(ShippedPunishmentFinds,
     EXPECT_TRUE(shown("Chores/Floor"));
     EXPECT_EQ(world.settings().getInt("attempt"), 1);
 }
+
+TEST_F(ShippedPunishmentFinds, caughtAtTheBackDoorTheBoyStandsStillUnderThePanel) {
+    enterWith({{"play", 1}, {"try", 1}, {"punish", 1}, {"attempt", 1}});
+    warpPlayer({-7.5f, 0.0f, 2.0f});
+    interactWith("Chores/Floor/BackDoor");
+    world.advance(3.0);
+    ASSERT_TRUE(shown("Canvas/CaughtPanel"));
+    const Vec3 under = find("Player").position();
+    world.engine().input().setMove({0.0f, 1.0f});
+    world.advance(2.0);
+    EXPECT_EQ(find("Player").position(), under);
+}
+
+struct WalkCase {
+    const char* name;
+    int punish;
+    // "attempt" for a chore, "father_punish" for an exercise.
+    int index;
+    engine::Vec2 stick;
+};
+
+std::ostream& operator<<(std::ostream& out, const WalkCase& c) {
+    return out << c.name;
+}
+
+class PunishmentLevelEdges : public ShippedPunishmentFinds,
+                             public ::testing::WithParamInterface<WalkCase> {};
+
+// However long he walks, the boy stays over the ground: the level is fenced in.
+TEST_P(PunishmentLevelEdges, walkingOnNeverTakesTheBoyPastTheGround) {
+    const WalkCase c = GetParam();
+    enterWith({{"play", 1},
+               {"try", 1},
+               {"punish", c.punish},
+               {c.punish == 1 ? "attempt" : "father_punish", c.index}});
+    world.engine().input().setMove(c.stick);
+    world.advance(30.0);
+    const Vec3 at = find("Player").position();
+    const Vec3 ground = find("Ground").position();
+    EXPECT_LT(std::abs(at.x - ground.x), 25.0f) << at.x;
+    EXPECT_LT(std::abs(at.z - ground.z), 15.0f) << at.z;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStartAndWay, PunishmentLevelEdges,
+                         ::testing::Values(WalkCase{"feet forward", 1, 0, {0.0f, 1.0f}},
+                                           WalkCase{"floor forward", 1, 1, {0.0f, 1.0f}},
+                                           WalkCase{"floor back", 1, 1, {0.0f, -1.0f}},
+                                           WalkCase{"chair left", 1, 2, {-1.0f, 0.0f}},
+                                           WalkCase{"chair back", 1, 2, {0.0f, -1.0f}},
+                                           WalkCase{"laps right", 0, 1, {1.0f, 0.0f}},
+                                           WalkCase{"laps forward", 0, 1, {0.0f, 1.0f}}),
+                         CaseName());
+
+struct AimCase {
+    const char* name;
+    int attempt;
+    const char* firstDirt;
+    const char* hint;
+};
+
+std::ostream& operator<<(std::ostream& out, const AimCase& c) {
+    return out << c.name;
+}
+
+class ChoreAim : public ShippedPunishmentFinds, public ::testing::WithParamInterface<AimCase> {
+protected:
+    void pressWash() {
+        find("Canvas/PlayerCanvas/WashButton").getComponent<engine::Button>()->click();
+        world.advance(0.6);
+    }
+};
+
+// He starts with the crosshair on what to clean; looking away, a press says where to aim.
+TEST_P(ChoreAim, theCrosshairStartsOnTheDirtAndAMissSaysWhereToAim) {
+    const AimCase c = GetParam();
+    enterWith({{"play", 1}, {"try", 1}, {"punish", 1}, {"attempt", c.attempt}});
+    pressWash();
+    EXPECT_EQ(world.log.count(fmt::format("Object {} triggered 1 time(s)", c.firstDirt)), 1u);
+    EXPECT_EQ(find("Canvas/PlayerCanvas/AimHint").getComponent<engine::Text>()->text, "");
+
+    world.engine().input().addLook({25.0f, 0.0f});
+    world.frames(1);
+    pressWash();
+    EXPECT_EQ(find("Canvas/PlayerCanvas/AimHint").getComponent<engine::Text>()->text, c.hint);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClothChores, ChoreAim,
+                         ::testing::Values(AimCase{"feet", 0, "Grime0", "Aim at her feet"},
+                                           AimCase{"chair", 2, "ChairDust0",
+                                                   "Aim at the dust on the chair's back"}),
+                         CaseName());
 
 } // namespace

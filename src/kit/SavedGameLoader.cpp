@@ -33,6 +33,8 @@ void SavedGameLoader::describe(engine::Describer& d) {
 }
 
 void SavedGameLoader::start() {
+    for (const engine::Ref<Interactable>& item : items)
+        itemPaths_.push_back(item ? item->object().path() : std::string());
     if (loadOnStart) Load();
 }
 
@@ -112,19 +114,21 @@ void SavedGameLoader::loadPlayer() {
 
 void SavedGameLoader::saveItems() {
     engine::Settings& store = settings();
-    for (const engine::Ref<Interactable>& item : items)
-        if (item)
-            store.setInt(key(item->object(), "taken"),
+    for (std::size_t i = 0; i < items.size() && i < itemPaths_.size(); ++i)
+        if (const Interactable* item = items[i].get())
+            store.setInt(key(itemPaths_[i], "taken"),
                          inventory && inventory->holds(item->object()) ? 1 : 0);
 }
 
 void SavedGameLoader::loadItems() {
     if (!inventory) return;
     const engine::Settings& store = settings();
-    for (const engine::Ref<Interactable>& item : items)
-        if (item && store.getInt(key(item->object(), "taken")) == 1 &&
+    for (std::size_t i = 0; i < items.size() && i < itemPaths_.size(); ++i) {
+        Interactable* item = items[i].get();
+        if (item && store.getInt(key(itemPaths_[i], "taken")) == 1 &&
             !inventory->holds(item->object()))
             item->interact(inventory.get());
+    }
 }
 
 void SavedGameLoader::saveShownObjects() {
@@ -143,7 +147,11 @@ void SavedGameLoader::loadShownObjects() {
 }
 
 std::string SavedGameLoader::key(const engine::SceneObject& owner, std::string_view value) const {
-    return fmt::format("{}/{}/{}", saveName, owner.path(), value);
+    return key(owner.path(), value);
+}
+
+std::string SavedGameLoader::key(std::string_view path, std::string_view value) const {
+    return fmt::format("{}/{}/{}", saveName, path, value);
 }
 
 } // namespace kit

@@ -19,7 +19,8 @@ class PlayerController;
 // `items` he carries and which of `shownObjects` are shown, and commits them
 // with whatever else was set in one go; the level start (or `Load`) puts back
 // all that has a saved entry. A carried item comes back by being taken again,
-// so the level hears of it as of any other pick-up.
+// so the level hears of it as of any other pick-up; it is saved under the
+// path it had when the level started, not the hand it went to.
 class SavedGameLoader : public engine::Component {
 public:
     std::vector<engine::Ref<Lockable>> doors;
@@ -49,6 +50,10 @@ private:
     void saveShownObjects();
     void loadShownObjects();
     std::string key(const engine::SceneObject& owner, std::string_view value) const;
+    std::string key(std::string_view path, std::string_view value) const;
+
+    // The paths of `items` as the level started.
+    std::vector<std::string> itemPaths_;
 };
 
 } // namespace kit

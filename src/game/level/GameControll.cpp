@@ -150,10 +150,8 @@ void GameControll::start() {
     setShown(pausePanel, false);
     // Read now: a catch in the first moment owes a punishment of this run.
     if (settlesLeftPunishment) leftPunishment = settings().getInt(flowkeys::kPunishmentOwed);
-    if (savedGame) {
-        continuing = settings().getInt(flowkeys::kContinueSavedGame) == 1;
-        settings().setInt(flowkeys::kContinueSavedGame, 0);
-    }
+    continuing = savedGame && settings().getInt(flowkeys::kContinueSavedGame) == 1;
+    if (continuing) settings().setInt(flowkeys::kContinueSavedGame, 0);
     startSequence(WaitRestart(), "WaitRestart");
     restoreSettings();
 
@@ -216,6 +214,9 @@ void GameControll::settleLeftPunishment() {
     if (leftPunishment == flowkeys::kChoreOwed) raiseCounter(store, "attempt");
     if (leftPunishment == flowkeys::kExerciseOwed) raiseCounter(store, "father_punish");
     leftPunishment = flowkeys::kNoPunishmentOwed;
+    // As the punishment level's way out leaves them: back to play, nothing under way.
+    store.setInt("play", 1);
+    store.setInt("try", 0);
     if (!caught) store.setInt(flowkeys::kPunishmentOwed, flowkeys::kNoPunishmentOwed);
     store.save();
     engine::Log::info("GameControll: the punishment the last run left counts as served");

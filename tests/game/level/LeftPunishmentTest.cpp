@@ -44,6 +44,7 @@ TEST_P(LeftPunishment, countsAsServedOnceAtTheNextStartAndKeepsThePlacement) {
     EXPECT_EQ(committed().getInt("attempt"), c.attemptAfter);
     EXPECT_EQ(committed().getInt("father_punish"), c.fatherPunishAfter);
     EXPECT_EQ(committed().getInt("PunishmentOwed"), 0);
+    if (c.owed != 0) EXPECT_EQ(committed().getInt("try"), 0) << "nothing under way any more";
 
     house.control->Rerstart();
     world.frames(2);

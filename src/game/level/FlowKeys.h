@@ -8,7 +8,8 @@
 namespace game::flowkeys {
 
 // 1 while a saved game waits on the menu's Continue, 0 when there is none:
-// Save and exit writes 1 with the save; a game over, a win and a new game 0.
+// Save and exit writes 1 with the save; leaving without saving, a game over,
+// a win and a new game write 0.
 inline constexpr std::string_view kHasSaveGame = "HasSaveGame";
 
 // 1 from the menu's Continue until the house level starts, which then puts
@@ -29,7 +30,7 @@ inline constexpr int kExerciseOwed = 2;
 //   "<path>/state", "<path>/locksCount"  a door: open or shut, locks and boards left
 //   "<path>/x", "<path>/y", "<path>/z"    the player's place (floats)
 //   "<path>/yaw", "<path>/pitch"          where he looks, in degrees (floats)
-//   "<path>/taken"                        an item: 1 when he carries it
+//   "<path>/taken"                        an item (its path as the level starts): 1 carried
 //   "<path>/shown"                        an object of the side task: 1 shown, 0 hidden
 // and, of the house's own:
 inline constexpr std::string_view kSavedGameName = "SavedGame";

@@ -73,6 +73,11 @@ bool Inventory::hasItem(int id) const {
     return indexOf(id).has_value();
 }
 
+bool Inventory::holds(const engine::SceneObject& item) const {
+    return std::any_of(items_.begin(), items_.end(),
+                       [&item](const Entry& entry) { return entry.object == &item; });
+}
+
 std::optional<int> Inventory::heldItemID() const {
     if (!held_) return std::nullopt;
     return items_[*held_].id;

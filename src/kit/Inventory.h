@@ -40,6 +40,8 @@ public:
     void DropHeldItem();
 
     bool hasItem(int id) const;
+    // Whether `item` itself is one of those he carries.
+    bool holds(const engine::SceneObject& item) const;
     // None while the hand is empty.
     std::optional<int> heldItemID() const;
     engine::SceneObject* heldItem() const;

@@ -192,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(BothParents, GameOver,
                                            GameOverCase{"father_seen.txt", 2, 2}),
                          [](const auto& c) { return scriptName(c.param.way); });
 
-TEST_F(PunishmentLoop, aRunKilledMidChoreLeavesAStoreThatStartsTheHouseAtTheChoresPosition) {
+// Quitting forgives no catch: the chore left half done counts as served.
+TEST_F(PunishmentLoop, aRunKilledMidChoreStartsTheHouseAtTheChoresPositionWithTheChoreCounted) {
     store("play", 1);
     const Sneakout killed =
         Sneakout::killedAt(houseArgs(script({"caught.txt", "chore_feet.txt"}), "90", {}),
@@ -209,6 +210,8 @@ TEST_F(PunishmentLoop, aRunKilledMidChoreLeavesAStoreThatStartsTheHouseAtTheChor
     EXPECT_EQ(placed.at("position"), (nlohmann::json{3.5, 0.0, 10.5})) << "Anchors/ChorePosition0";
     EXPECT_TRUE(placed.at("active").get<bool>());
     EXPECT_TRUE(nothingWentWrong()) << run.out;
+    EXPECT_EQ(stored("attempt"), 1);
+    EXPECT_EQ(stored("PunishmentOwed"), 0);
 }
 
 struct NextLaunchCase {

@@ -7,9 +7,12 @@
 #include "engine/object/SceneObject.h"
 #include "engine/platform/WebOpener.h"
 #include "engine/reflection/Describer.h"
+#include "engine/settings/Settings.h"
 #include "game/SceneRefs.h"
 #include "game/audio/SoundManager.h"
 #include "game/frontend/AudioSwitches.h"
+#include "game/level/FlowKeys.h"
+#include "game/level/SavedGame.h"
 #include "services/AdService.h"
 
 #include <fmt/format.h>
@@ -34,6 +37,7 @@ void MenuManager::describe(engine::Describer& d) {
     d.field("soundofbtn", soundofbtn);
     d.field("musiconbtn", musiconbtn);
     d.field("musicofbtn", musicofbtn);
+    d.field("continuebtn", continuebtn);
     d.field("developerPage", developerPage);
     d.field("storePage", storePage);
     d.field("privacyPage", privacyPage);
@@ -42,6 +46,8 @@ void MenuManager::describe(engine::Describer& d) {
     d.operation("PlayGame", &MenuManager::PlayGame);
     d.operation("Home", &MenuManager::Home);
     d.operation("SceneChanger", &MenuManager::SceneChanger);
+    d.operation("ContinueGame", &MenuManager::ContinueGame);
+    d.operation("NewGame", &MenuManager::NewGame);
     d.operation("ModeChanger", &MenuManager::ModeChanger);
     d.operation("More", &MenuManager::More);
     d.operation("RateUs", &MenuManager::RateUs);
@@ -82,6 +88,7 @@ void MenuManager::start() {
     const bool sound = AudioSwitches::soundOn(engine());
     setShown(soundofbtn, sound);
     setShown(soundonbtn, !sound);
+    setShown(continuebtn, settings().getInt(flowkeys::kHasSaveGame) == 1);
 }
 
 void MenuManager::SceneLoader(const std::string& loadScn) {
@@ -107,6 +114,17 @@ void MenuManager::Home() {
 void MenuManager::SceneChanger() {
     BtnClick();
     engine().scenes().load("GamePlay");
+}
+
+// The house level puts the saved game back as it starts.
+void MenuManager::ContinueGame() {
+    settings().setInt(flowkeys::kContinueSavedGame, 1);
+    SceneChanger();
+}
+
+void MenuManager::NewGame() {
+    clearSavedGame(settings());
+    SceneChanger();
 }
 
 void MenuManager::ModeChanger() {

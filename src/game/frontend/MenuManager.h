@@ -14,7 +14,8 @@ namespace game {
 // The main menu's buttons: play, scenes by name, the exit dialog, three web
 // pages and the music and sound switches. The switches are stored ("music",
 // "sound": 1 on, 0 off) and shown as stored when the menu starts; an absent
-// key reads as on, as on a first run.
+// key reads as on, as on a first run. The mode selection offers Continue
+// while a saved game waits ("HasSaveGame" 1); a new game forgets it.
 class MenuManager : public engine::Component {
 public:
     static engine::Ref<MenuManager> Instance;
@@ -27,6 +28,7 @@ public:
     engine::Ref<engine::SceneObject> soundofbtn;
     engine::Ref<engine::SceneObject> musiconbtn;
     engine::Ref<engine::SceneObject> musicofbtn;
+    engine::Ref<engine::SceneObject> continuebtn;
     // The pages More, RateUs and Priavcy open; the game's own, never a player's.
     std::string developerPage = "https://play.google.com/store/apps/developer?id=Sneakout+Games";
     std::string storePage = "https://play.google.com/store/apps/details?id=games.sneakout";
@@ -41,6 +43,8 @@ public:
     void PlayGame();
     void Home();
     void SceneChanger();
+    void ContinueGame();
+    void NewGame();
     void ModeChanger();
     void More();
     void RateUs();

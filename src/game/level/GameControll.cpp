@@ -10,18 +10,46 @@
 #include "engine/object/SceneObject.h"
 #include "engine/reflection/Describer.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/SceneRefs.h"
 #include "game/audio/SoundManager.h"
+#include "game/level/FlowKeys.h"
 #include "game/level/GamePlayManager.h"
+#include "game/level/SavedGame.h"
 #include "game/mother/Enemy.h"
+#include "game/tasks/SequenceTaskManager.h"
 #include "kit/PlayerController.h"
+#include "kit/SavedGameLoader.h"
 #include "services/AdService.h"
 #include "services/TargetMarker.h"
 #include "services/TouchInput.h"
 
+#include <fmt/format.h>
+
 namespace game {
+
+namespace {
+
+// The chores a run may serve before the next catch ends it, and the exercises before the next
+// sighting does.
+constexpr int kChoresBeforeTheEnd = 3;
+constexpr int kExercisesBeforeTheEnd = 2;
+
+void raiseCounter(engine::Settings& store, const char* counter) {
+    store.setInt(counter, store.getInt(counter) + 1);
+}
+
+// Buttons shown but dead look dimmed, so a locked HUD says so.
+void lockButtonsUnder(engine::SceneObject* root) {
+    if (!root) return;
+    if (auto* button = root->getComponent<engine::Button>()) button->interactable = false;
+    for (engine::SceneObject* child : root->children())
+        lockButtonsUnder(child);
+}
+
+} // namespace
 
 engine::Ref<GameControll> GameControll::instance;
 
@@ -77,6 +105,11 @@ void GameControll::describe(engine::Describer& d) {
     d.field("shoot_btn", shoot_btn);
     d.field("dot_object", dot_object);
     d.field("crouch_btn", crouch_btn);
+    d.field("settlesLeftPunishment", settlesLeftPunishment);
+    d.field("savedGame", savedGame);
+    d.field("caughtLine", caughtLine);
+    d.field("caughtSting", caughtSting);
+    d.field("catchesLeft", catchesLeft);
 
     d.operation("WithoutCutScene", &GameControll::WithoutCutScene);
     d.operation("Respawn", &GameControll::Respawn);
@@ -115,6 +148,10 @@ void GameControll::start() {
     if (player) player->locked = true;
     hideEnemy();
     setShown(pausePanel, false);
+    // Read now: a catch in the first moment owes a punishment of this run.
+    if (settlesLeftPunishment) leftPunishment = settings().getInt(flowkeys::kPunishmentOwed);
+    continuing = savedGame && settings().getInt(flowkeys::kContinueSavedGame) == 1;
+    if (continuing) settings().setInt(flowkeys::kContinueSavedGame, 0);
     startSequence(WaitRestart(), "WaitRestart");
     restoreSettings();
 
@@ -165,6 +202,80 @@ void GameControll::WithoutCutScene() {
 engine::Sequence GameControll::WaitRestart() {
     co_await wait(0.001f);
     Respawn();
+    // After the placement, which reads the counters, and which the saved place overrides.
+    settleLeftPunishment();
+    if (continuing) continueSavedGame();
+    showCatchesLeft();
+}
+
+void GameControll::settleLeftPunishment() {
+    if (leftPunishment == flowkeys::kNoPunishmentOwed) return;
+    engine::Settings& store = settings();
+    if (leftPunishment == flowkeys::kChoreOwed) raiseCounter(store, "attempt");
+    if (leftPunishment == flowkeys::kExerciseOwed) raiseCounter(store, "father_punish");
+    leftPunishment = flowkeys::kNoPunishmentOwed;
+    // As the punishment level's way out leaves them: back to play, nothing under way.
+    store.setInt("play", 1);
+    store.setInt("try", 0);
+    if (!caught) store.setInt(flowkeys::kPunishmentOwed, flowkeys::kNoPunishmentOwed);
+    store.save();
+    engine::Log::info("GameControll: the punishment the last run left counts as served");
+}
+
+// Flushed at once: a run closed before the punishment level counts it all the same.
+void GameControll::owePunishment(int kind) {
+    settings().setInt(flowkeys::kPunishmentOwed, kind);
+    settings().save();
+}
+
+void GameControll::continueSavedGame() {
+    if (!savedGame || settings().getInt(flowkeys::kHasSaveGame) != 1) return;
+    savedGame->Load();
+    restoreSideTaskSteps();
+    engine::Log::info("GameControll: the saved game goes on");
+}
+
+// The steps of this level's side task that are done; those of a level left earlier went with it.
+void GameControll::saveSideTaskSteps() {
+    const SequenceTaskManager* queue = SequenceTaskManager::Instance.get();
+    int done = 0;
+    if (queue)
+        for (const SequenceTaskManager::Task& task : queue->completedTasks)
+            if (task.object) ++done;
+    settings().setInt(flowkeys::kSideTaskStepsDone, done);
+}
+
+void GameControll::restoreSideTaskSteps() {
+    SequenceTaskManager* queue = SequenceTaskManager::Instance.get();
+    const int done = settings().getInt(flowkeys::kSideTaskStepsDone);
+    for (int step = 0; queue && step < done && queue->currentTask; ++step)
+        queue->CompleteCurrentTask();
+}
+
+// A counter outside its range ends the game at the next catch, as the catch itself reads it.
+void GameControll::showCatchesLeft() {
+    if (!catchesLeft) return;
+    auto left = [this](const char* counter, int before) {
+        const int served = settings().getInt(counter);
+        return served >= 0 && served <= before ? before - served : 0;
+    };
+    catchesLeft->text =
+        fmt::format("Catches left: {}   Sightings left: {}", left("attempt", kChoresBeforeTheEnd),
+                    left("father_punish", kExercisesBeforeTheEnd));
+}
+
+void GameControll::announceCatch(std::string_view line, bool sting) {
+    if (caughtLine) {
+        caughtLine->text = std::string(line);
+        caughtLine->object().setActive(true);
+    }
+    if (sting && caughtSting) caughtSting->play();
+    lockHud();
+}
+
+void GameControll::lockHud() {
+    lockButtonsUnder(playercanvas.get());
+    lockButtonsUnder(gameControllPanel.get());
 }
 
 void GameControll::Respawn() {
@@ -219,8 +330,12 @@ void GameControll::placePlayerAt(const engine::SceneObject* anchor) {
 
 void GameControll::PunishmentMisssion() {
     if (gameOverStarted) return;
+    caught = true;
     startSequence(Missions(), "Missions");
     settings().setInt("punish", 1);
+    owePunishment(flowkeys::kChoreOwed);
+    // The mother rings her own sting where she stands.
+    announceCatch("Mom caught you! Off to a chore.", false);
 }
 
 engine::Sequence GameControll::Missions() {
@@ -234,7 +349,10 @@ engine::Sequence GameControll::Missions() {
 
 void GameControll::Father_Punishment() {
     if (gameOverStarted) return;
+    caught = true;
     startSequence("Father_PunishMent");
+    owePunishment(flowkeys::kExerciseOwed);
+    announceCatch("Dad saw you! Off to exercise.", true);
 }
 
 engine::Sequence GameControll::Father_PunishMent() {
@@ -245,6 +363,7 @@ engine::Sequence GameControll::Father_PunishMent() {
 }
 
 void GameControll::Fail() {
+    if (!gameOverStarted && caughtSting) caughtSting->play();
     startSequence(end(), "end");
 }
 
@@ -255,7 +374,9 @@ engine::Sequence GameControll::end() {
     gameOverStarted = true;
     stopSequence("Missions");
     stopSequence("Father_PunishMent");
+    settings().setInt(flowkeys::kPunishmentOwed, flowkeys::kNoPunishmentOwed);
     if (player) player->locked = true;
+    announceCatch("Caught one time too many: game over.", false);
     co_await wait(2.0f);
     GameOver();
     hideEnemy();
@@ -264,12 +385,15 @@ engine::Sequence GameControll::end() {
     settings().setInt("play", 1);
     settings().setInt("father_punish", 0);
     settings().setInt("attempt", 0);
+    showCatchesLeft();
 }
 
 void GameControll::GameOver() {
-    settings().setInt("HasSaveGame", 0);
+    clearSavedGame(settings());
+    if (caughtLine) caughtLine->object().setActive(false);
     setShown(gameOverPanel, true);
     setShown(playercanvas, false);
+    setShown(gameControllPanel, false);
 }
 
 void GameControll::GameWin() {
@@ -277,19 +401,30 @@ void GameControll::GameWin() {
     setShown(gameWinPanel, true);
     if (player) player->object().setActive(false);
     hideEnemy();
-    settings().setInt("HasSaveGame", 0);
+    clearSavedGame(settings());
 }
 
 void GameControll::MainMenuExit(int saveGame) {
     if (saveGame != 0 && saveGame != 1) return;
-    settings().setInt("HasSaveGame", saveGame);
+    if (saveGame == 0) {
+        settings().setInt(flowkeys::kHasSaveGame, 0);
+    } else if (savedGame) {
+        saveSideTaskSteps();
+        settings().setInt(flowkeys::kHasSaveGame, 1);
+        // One commit for the flag and all the save holds.
+        savedGame->Save();
+    } else {
+        engine::Log::warning("GameControll: this level keeps no saved game; leaving without one");
+    }
     // Left from the pause menu, the loading scene and the menu would stand frozen.
     time().setTimeScale(1.0f);
     settings().setString("SceneName", "MainMenu");
     engine().scenes().load("LoadScene");
 }
 
+// One panel at a time: the settings open neither over the pause menu nor over an end panel.
 void GameControll::PauseGame() {
+    if (!pause && (pauseMenuShown() || endPanelShown() || caughtPending())) return;
     pause = !pause;
     setShown(pausePanel, pause);
     // Closed over the pause menu, the settings leave the game paused behind it.
@@ -298,6 +433,7 @@ void GameControll::PauseGame() {
 }
 
 void GameControll::Pause() {
+    if (pause || endPanelShown() || caughtPending()) return;
     settings().setInt("play", 1);
     settings().setInt("try", 0);
     BtnClick();
@@ -465,6 +601,7 @@ engine::Sequence GameControll::EndScene() {
     hideEnemy();
     if (player) player->object().setActive(false);
     setShown(playercanvas, false);
+    setShown(gameControllPanel, false);
     setShown(End_Scene, true);
     playClip(EndSceneSound, clip_list, 0);
     co_await wait(3.0f);
@@ -489,6 +626,7 @@ engine::Sequence GameControll::EndScene() {
 }
 
 void GameControll::ShowHint() {
+    if (caughtPending()) return;
     engine::Log::info("Hint shown, setting ishint to true");
     if (ishint) return;
     engine().services().get<services::AdService>().requestInterstitial();
@@ -517,6 +655,15 @@ void GameControll::hideEnemy() {
 
 bool GameControll::pauseMenuShown() const {
     return PausePannel && PausePannel->activeSelf();
+}
+
+bool GameControll::endPanelShown() const {
+    const GamePlayManager* board = GamePlayManager::Instance.get();
+    for (const engine::SceneObject* panel :
+         {gameOverPanel.get(), gameWinPanel.get(), lvlcomplete_pannel.get(),
+          board ? board->levelfalsepannel.get() : nullptr})
+        if (panel && panel->activeInHierarchy()) return true;
+    return false;
 }
 
 void GameControll::showCursor(bool shown) {

@@ -18,7 +18,8 @@ struct AudioClip;
 
 namespace kit {
 class PlayerController;
-}
+class SavedGameLoader;
+} // namespace kit
 
 namespace game {
 
@@ -97,6 +98,14 @@ public:
     engine::Ref<engine::SceneObject> shoot_btn;
     engine::Ref<engine::SceneObject> dot_object;
     engine::Ref<engine::SceneObject> crouch_btn;
+    // The house: a punishment a run left unserved is counted at its start.
+    bool settlesLeftPunishment = false;
+    // What Save and exit keeps and Continue puts back; none in a level with no saved game.
+    engine::Ref<kit::SavedGameLoader> savedGame;
+    // The line that says who caught him, the sting with it, and the counters' line.
+    engine::Ref<engine::Text> caughtLine;
+    engine::Ref<engine::AudioSource> caughtSting;
+    engine::Ref<engine::Text> catchesLeft;
 
     void describe(engine::Describer& d) override;
 
@@ -125,6 +134,8 @@ public:
     // From the start of the game-over sequence on: nothing but the game-over
     // panel's buttons leads anywhere.
     bool gameIsOver() const { return gameOverStarted; }
+    // From a catch or a sighting on, until the scene changes: the HUD is locked.
+    bool caughtPending() const { return caught || gameOverStarted; }
 
     engine::Sequence WaitRestart();
     engine::Sequence Missions();
@@ -147,6 +158,18 @@ private:
     // Moves the player to the anchor's position, then its rotation.
     void placePlayerAt(const engine::SceneObject* anchor);
     bool pauseMenuShown() const;
+    // The game-over, win, level-complete or level-failed panel: final, nothing pauses behind it.
+    bool endPanelShown() const;
+    // Says who caught him and what follows, and locks the HUD's buttons until the scene changes.
+    void announceCatch(std::string_view line, bool sting);
+    void lockHud();
+    void showCatchesLeft();
+    // A punishment the last run was given and left before it was counted counts now, as if skipped.
+    void settleLeftPunishment();
+    void owePunishment(int kind);
+    void continueSavedGame();
+    void saveSideTaskSteps();
+    void restoreSideTaskSteps();
     // Visible and free for the menus, hidden and locked for play.
     void showCursor(bool shown);
     // The intro's figures' controllers, none where a figure or its controller is missing.
@@ -159,6 +182,10 @@ private:
 
     bool pause = false;
     bool gameOverStarted = false;
+    bool caught = false;
+    // What the last run owed when this level started.
+    int leftPunishment = 0;
+    bool continuing = false;
     engine::SequenceHandle keybarRoutine;
     engine::Ref<engine::Animator> amother;
     engine::Ref<engine::Animator> afather;

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/SceneRefs.h"
 #include "game/audio/SoundManager.h"
+#include "game/level/FlowKeys.h"
 #include "game/level/GameControll.h"
 #include "game/punishment/AimSign.h"
 #include "kit/PlayerController.h"
@@ -387,6 +388,7 @@ void LevelManager::serve(const char* counter) {
     if (served) return;
     served = true;
     settings().setInt(counter, settings().getInt(counter) + 1);
+    settings().setInt(flowkeys::kPunishmentOwed, flowkeys::kNoPunishmentOwed);
 }
 
 void LevelManager::requestInterstitial() {

@@ -8,6 +8,7 @@
 #include "services/TouchInput.h"
 #include "support/CaseName.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,7 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
         PanelsCase{
             "SettingsThenMenuClosed", {"Pause", "PauseGame", "PauseGame", "Resume"}, false, false},
         PanelsCase{
-            "MenuThenSettingsClosed", {"PauseGame", "Pause", "Resume", "PauseGame"}, false, false}),
+            "MenuThenSettingsClosed", {"PauseGame", "Pause", "Resume", "PauseGame"}, false, false},
+        PanelsCase{"SettingsStayShutUnderTheMenu", {"Pause", "PauseGame"}, false, true},
+        PanelsCase{"MenuStaysShutUnderTheSettings", {"PauseGame", "Pause"}, true, false}),
     [](const ::testing::TestParamInfo<PanelsCase>& test) { return test.param.name; });
 
 TEST_F(PauseMenu, restartWhilePausedCommitsPlayAndReloadsAtFullSpeed) {
@@ -143,27 +146,69 @@ TEST_F(PauseMenu, leavingForTheMenuFromThePauseMenuLetsTimeRunAgain) {
     EXPECT_FLOAT_EQ(world.engine().time().timeScale(), 1.0f);
 }
 
+struct EndCase {
+    const char* name;
+    std::function<void(GameControll&, TestWorld&)> end;
+};
+
+// An end panel is final: it takes the input, and no pause opens behind it.
+class EndPanels : public HouseTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(EndPanels, takeNoPauseBehindThem) {
+    startHouse({{"play", 1}}, [](HouseLevel& level) {
+        engine::SceneObject& complete =
+            level.control->object().scene().createObject("LevelCompletePanel");
+        complete.setActive(false);
+        level.control->lvlcomplete_pannel = &complete;
+    });
+    world.frames(1);
+    GetParam().end(*house.control, world);
+    house.control->Pause();
+    house.control->PauseGame();
+    EXPECT_FALSE(house.pausePannel->activeSelf());
+    EXPECT_FALSE(house.pausePanel->activeSelf());
+    EXPECT_FALSE(house.gameControllPanel->activeSelf()) << "its pause button goes with it";
+}
+
+INSTANTIATE_TEST_SUITE_P(GameOverWinAndComplete, EndPanels,
+                         ::testing::Values(EndCase{"GameOver",
+                                                   [](GameControll& c, TestWorld& w) {
+                                                       c.Fail();
+                                                       w.advance(2.1);
+                                                   }},
+                                           EndCase{"GameWin", [](GameControll& c,
+                                                                 TestWorld&) { c.GameWin(); }},
+                                           EndCase{"LevelComplete",
+                                                   [](GameControll& c, TestWorld& w) {
+                                                       c.LevelComplete();
+                                                       w.advance(11.1);
+                                                   }}),
+                         CaseName());
+
 struct ExitCase {
     int saveGame;
-    // None: the call does nothing at all.
+    // None: the flag stays as it was.
     std::optional<int> hasSaveGame;
+    bool leaves;
 };
 
 class MainMenuExit : public PauseMenu, public ::testing::WithParamInterface<ExitCase> {};
 
+// This level keeps no saved game, so Save and exit claims none.
 TEST_P(MainMenuExit, storesTheSaveFlagAndGoesThroughTheLoadingScene) {
     const ExitCase c = GetParam();
     world.settings().setInt("HasSaveGame", 9);
     engine::Operations::call(*house.control, "MainMenuExit", c.saveGame);
     world.frames(1);
     EXPECT_EQ(world.settings().getInt("HasSaveGame"), c.hasSaveGame.value_or(9));
-    EXPECT_EQ(world.settings().getString("SceneName"), c.hasSaveGame ? "MainMenu" : "");
-    EXPECT_EQ(sceneName(), c.hasSaveGame ? "LoadScene" : "Test");
+    EXPECT_EQ(world.settings().getString("SceneName"), c.leaves ? "MainMenu" : "");
+    EXPECT_EQ(sceneName(), c.leaves ? "LoadScene" : "Test");
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveGameArgument, MainMenuExit,
-                         ::testing::Values(ExitCase{0, 0}, ExitCase{1, 1},
-                                           ExitCase{2, std::nullopt}, ExitCase{-1, std::nullopt}),
+                         ::testing::Values(ExitCase{0, 0, true}, ExitCase{1, std::nullopt, true},
+                                           ExitCase{2, std::nullopt, false},
+                                           ExitCase{-1, std::nullopt, false}),
                          [](const auto& c) {
                              return caseName("save game " + numberName(c.param.saveGame));
                          });

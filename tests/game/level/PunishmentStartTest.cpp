@@ -55,13 +55,14 @@ TEST_P(PunishmentStart, switchesTwoSecondsLaterWithTheKeysWrittenAfterTheRequest
     EXPECT_EQ(world.log.contains("Volume of BG set to 1"), GetParam().resetsMusic);
 }
 
-TEST_P(PunishmentStart, pauseInBetweenDelaysTheSwitch) {
+// Caught, he is on his way: neither pause stops the switch two seconds later.
+TEST_P(PunishmentStart, pauseInBetweenIsRefusedAndTheSwitchKeepsItsTime) {
     punish();
     world.advance(1.0);
     house.control->PauseGame();
-    world.advance(5.0);
-    EXPECT_EQ(sceneName(), "Test");
-    house.control->PauseGame();
+    house.control->Pause();
+    EXPECT_FALSE(house.pausePanel->activeSelf());
+    EXPECT_FALSE(house.pausePannel->activeSelf());
     world.advance(0.95);
     EXPECT_EQ(sceneName(), "Test");
     world.advance(0.05);

@@ -51,6 +51,10 @@ public:
 
     // The inventory reports every item taken, `obj` being the item itself.
     void ITemPickShow(engine::SceneObject& obj);
+    // Shows `line` in the message place, in place of the message shown
+    // before, and takes it away its seconds later unless another has taken
+    // its place by then: the messages share one spot on the screen.
+    void ShowMessage(const engine::Ref<engine::SceneObject>& line);
     void UIControll(bool temp);
     void SPackaging();
 
@@ -67,10 +71,12 @@ private:
     void KeyFound();
     // Frees the door of key number `key` of its locks and boards.
     void UnlockDoorOfKey(int key);
-    // Takes the sell message away after its three seconds.
-    engine::Sequence SellMessage();
+    // Takes the message shown away after its seconds.
+    engine::Sequence HideMessage();
     // Its animation controller, switched on, starts the object's animation.
     static void playAnimation(engine::SceneObject* target);
+
+    engine::Ref<engine::SceneObject> shownMessage_;
 };
 
 } // namespace game

@@ -1,0 +1,86 @@
+#include "engine/object/Scene.h"
+#include "engine/object/SceneObject.h"
+#include "engine/ui/UiLayout.h"
+#include "game/interaction/Item.h"
+#include "kit/Inventory.h"
+#include "render/RenderedGame.h"
+#include "support/CaseName.h"
+
+namespace {
+
+constexpr const char* kSkipIntro = "at 0.05 call Canvas/SkipPannel/SkipButton#Button.Click\n";
+const engine::Vec2 kFrame(1280, 720);
+
+// The summed difference of two frames over a region, in channel steps.
+float differenceIn(const Frame& a, const Frame& b, const engine::ScreenRect& region) {
+    float sum = 0.0f;
+    for (int y = static_cast<int>(region.min.y); y < static_cast<int>(region.max().y); ++y)
+        for (int x = static_cast<int>(region.min.x); x < static_cast<int>(region.max().x); ++x) {
+            const engine::Vec3 d = glm::abs(a.at(x, y) - b.at(x, y));
+            sum += d.x + d.y + d.z;
+        }
+    return sum;
+}
+
+// The house after the skipped intro, the player standing still.
+class HouseMessages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.open();
+        game.play("GamePlay", kSkipIntro, 1.0);
+    }
+    void pickStoreKey() {
+        game.game.find("Keys/StoreKey")
+            .getComponent<game::Item>()
+            ->interact(game.game.find("Player").getComponent<kit::Inventory>());
+    }
+    engine::ScreenRect regionOf(const char* path) const {
+        return engine::UiLayout(kFrame).rectOf(game.game.find(path));
+    }
+
+    RenderedGame game;
+};
+
+TEST_F(HouseMessages, AKeysMessageLeavesItsPlaceToTheViewAfterItsTime) {
+    engine::SceneObject& message = game.game.find("Canvas/KeyPick");
+    pickStoreKey();
+    game.playOn(0.1);
+    ASSERT_TRUE(message.activeSelf());
+    const Frame shown = game.draw();
+    message.setActive(false);
+    const Frame bare = game.draw();
+    message.setActive(true);
+    EXPECT_GT(differenceIn(shown, bare, regionOf("Canvas/KeyPick")), 255.0f * 200.0f);
+    game.playOn(3.0);
+    const Frame later = game.draw();
+    message.setActive(false);
+    EXPECT_FLOAT_EQ(differenceIn(later, game.draw(), regionOf("Canvas/KeyPick")), 0.0f)
+        << "the message is still on the screen";
+}
+
+class PanelOverMessages : public HouseMessages,
+                          public ::testing::WithParamInterface<const char*> {};
+
+// Shown or not, the message and the quest line under a panel leave no pixel
+// of their own on it.
+TEST_P(PanelOverMessages, ShowsNoneOfTheirText) {
+    engine::SceneObject& message = game.game.find("Canvas/ScreenMessage");
+    engine::SceneObject& quest = game.game.find("Canvas/PlayerCanvas/Quest");
+    message.setActive(true);
+    game.game.find(GetParam()).setActive(true);
+    const Frame withText = game.draw();
+    message.setActive(false);
+    quest.setActive(false);
+    const Frame without = game.draw();
+    EXPECT_FLOAT_EQ(differenceIn(withText, without, regionOf("Canvas/ScreenMessage")), 0.0f);
+    EXPECT_FLOAT_EQ(differenceIn(withText, without, regionOf("Canvas/PlayerCanvas/Quest")), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelOverMessages,
+                         ::testing::Values("Canvas/PausePannel", "Canvas/LevelCompletePanel",
+                                           "Canvas/LevelFailedPanel", "Canvas/GameOverPanel"),
+                         [](const ::testing::TestParamInfo<const char*>& panel) {
+                             return caseName(std::string(panel.param).substr(7));
+                         });
+
+} // namespace

@@ -83,4 +83,28 @@ INSTANTIATE_TEST_SUITE_P(Panels, PanelOverMessages,
                              return caseName(std::string(panel.param).substr(7));
                          });
 
+// The coins a served chore brings are told in the middle of the covered screen.
+TEST(ServedChore, TellsItsCoinsInTheMiddleOfTheScreen) {
+    RenderedGame game;
+    game.open();
+    game.world.settings().setInt("punish", 1);
+    game.play("PunishmentLevel", "", 1.0);
+    game.game.find("Canvas/BlankPannel").setActive(true);
+    const Frame covered = game.draw();
+    game.game.find("Canvas/ServedPanel").setActive(true);
+    const Frame told = game.draw();
+    engine::Vec2 sum(0.0f);
+    int count = 0;
+    for (int y = 0; y < told.height; ++y)
+        for (int x = 0; x < told.width; ++x)
+            if (glm::distance(told.at(x, y), covered.at(x, y)) > 100.0f) {
+                sum += engine::Vec2(static_cast<float>(x), static_cast<float>(y));
+                ++count;
+            }
+    ASSERT_GT(count, 200);
+    const engine::Vec2 middle = sum / static_cast<float>(count);
+    EXPECT_NEAR(middle.x, kFrame.x * 0.5f, kFrame.x * 0.05f);
+    EXPECT_NEAR(middle.y, kFrame.y * 0.5f, kFrame.y * 0.05f);
+}
+
 } // namespace

@@ -25,6 +25,8 @@ const engine::Color kSliderTrack(0.08f, 0.08f, 0.1f, 0.85f);
 const engine::Color kSliderFill(0.35f, 0.65f, 0.95f, 1.0f);
 const engine::Color kSliderHandle(0.95f, 0.95f, 0.95f, 1.0f);
 const engine::Color kArrow(1.0f, 0.82f, 0.15f, 0.95f);
+// Laid over the whole frame under a dialog marked modal: what it dims takes no pointer.
+const engine::Color kModalVeil(0.0f, 0.0f, 0.0f, 0.45f);
 // The arrows are sized for a frame of this many pixels and scaled as a canvas is.
 const engine::Vec2 kArrowReference(1280.0f, 720.0f);
 // Reference pixels: an arrow's side and its distance from the frame's edge.
@@ -115,6 +117,8 @@ void HudGeometry::widgets(const engine::Scene& scene, HudBatch& batch) const {
         const float scale = layout_.scaleOf(*object);
         const auto* button = object->getComponent<engine::Button>();
         if (button && !button->enabled()) button = nullptr;
+        if (showsImage && image->modal && image->color.w > 0.0f)
+            batch.sprite({engine::Vec2(0.0f), frame_}, sprites_[""], kModalVeil, 1.0f);
         if (showsImage) this->image(*image, button, rect, scale, batch);
         if (const auto* stick = object->getComponent<engine::Joystick>();
             showsImage && stick && stick->enabled())

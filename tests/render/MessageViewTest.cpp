@@ -107,4 +107,22 @@ TEST(ServedChore, TellsItsCoinsInTheMiddleOfTheScreen) {
     EXPECT_NEAR(middle.y, kFrame.y * 0.5f, kFrame.y * 0.05f);
 }
 
+// The skin screen under the not-enough-coins dialog is dimmed: its buttons
+// take no pointer while the dialog waits for an answer.
+TEST(ModalDialog, DimsTheScreenUnderIt) {
+    RenderedGame game;
+    game.open();
+    game.play("CharacterSelection", "", 0.5);
+    const engine::ScreenRect back =
+        engine::UiLayout(kFrame).rectOf(game.game.find("Canvas/MainPannel/Back"));
+    const auto meanOfBack = [&](const Frame& frame) {
+        return frame.mean(back.min.x / kFrame.x, back.min.y / kFrame.y, back.max().x / kFrame.x,
+                          back.max().y / kFrame.y);
+    };
+    const engine::Vec3 before = meanOfBack(game.draw());
+    game.game.find("Canvas/NotEnoughCoins").setActive(true);
+    const engine::Vec3 after = meanOfBack(game.draw());
+    EXPECT_LT(after.x + after.y + after.z, (before.x + before.y + before.z) * 0.7f);
+}
+
 } // namespace

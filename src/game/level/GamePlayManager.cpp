@@ -15,8 +15,6 @@ namespace game {
 
 namespace {
 
-// How long a message stays, as long as the sell message's three seconds.
-constexpr float kMessageSeconds = 3.0f;
 constexpr const char* kMessageTimer = "HideMessage";
 
 } // namespace
@@ -125,17 +123,18 @@ engine::Sequence GamePlayManager::Failed() {
     setShown(levelfalsepannel, true);
 }
 
-void GamePlayManager::ShowMessage(const engine::Ref<engine::SceneObject>& line) {
+void GamePlayManager::ShowMessage(const engine::Ref<engine::SceneObject>& line,
+                                  std::optional<float> seconds) {
     if (!line) return;
     if (shownMessage_ != line) setShown(shownMessage_, false);
     shownMessage_ = line;
     setShown(line, true);
     stopSequence(kMessageTimer);
-    startSequence(HideMessage(), kMessageTimer);
+    if (seconds) startSequence(HideMessage(*seconds), kMessageTimer);
 }
 
-engine::Sequence GamePlayManager::HideMessage() {
-    co_await wait(kMessageSeconds);
+engine::Sequence GamePlayManager::HideMessage(float seconds) {
+    co_await wait(seconds);
     setShown(shownMessage_, false);
     shownMessage_ = {};
 }

@@ -4,6 +4,7 @@
 #include "engine/object/Component.h"
 #include "engine/sequence/Sequence.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,10 +52,16 @@ public:
 
     // The inventory reports every item taken, `obj` being the item itself.
     void ITemPickShow(engine::SceneObject& obj);
+    // How long a message stays unless it says otherwise, as long as the sell
+    // message's three seconds.
+    static constexpr float kMessageSeconds = 3.0f;
+
     // Shows `line` in the message place, in place of the message shown
-    // before, and takes it away its seconds later unless another has taken
-    // its place by then: the messages share one spot on the screen.
-    void ShowMessage(const engine::Ref<engine::SceneObject>& line);
+    // before, and takes it away `seconds` later unless another has taken its
+    // place by then: the messages share one spot on the screen. A task that
+    // takes its message away on its own timer gives no time.
+    void ShowMessage(const engine::Ref<engine::SceneObject>& line,
+                     std::optional<float> seconds = kMessageSeconds);
     void UIControll(bool temp);
     void SPackaging();
 
@@ -71,8 +78,8 @@ private:
     void KeyFound();
     // Frees the door of key number `key` of its locks and boards.
     void UnlockDoorOfKey(int key);
-    // Takes the message shown away after its seconds.
-    engine::Sequence HideMessage();
+    // Takes the message shown away after `seconds`.
+    engine::Sequence HideMessage(float seconds);
     // Its animation controller, switched on, starts the object's animation.
     static void playAnimation(engine::SceneObject* target);
 

@@ -17,6 +17,7 @@
 #include "engine/platform/WebOpener.h"
 #include "engine/reflection/ComponentRegistry.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/Gui.h"
 #include "services/TouchInput.h"
 
 #include <algorithm>
@@ -148,6 +149,9 @@ int HeadlessRunner::play() {
     }
     view.renderer().debugView = options_.debugView;
     engine::Engine engine(engine::EngineConfig{options_.dataDir, options_.seed});
+    // The overlays lay themselves out for the frame to come from the first
+    // frame on, not only after the first picture is drawn.
+    engine.gui().setScreenSize(options_.width, options_.height);
     // A headless run has no desktop to show a web page on; the window opens them.
     if (!options_.window)
         engine.services().get<engine::WebPages>().setOpener(std::make_shared<LoggedWebOpener>());

@@ -19,8 +19,8 @@ bool PointerRouter::down(std::int64_t id, const engine::Scene& scene, engine::Ve
     const engine::UiLayout layout(frame);
     const WidgetHit hit = WidgetHit::at(scene, layout, point);
     if (!hit.button && !hit.slider) {
-        if (id == kMouse) pointers_[id] = {point, {}, {}};
-        return false;
+        if (id == kMouse || hit.held) pointers_[id] = {point, {}, {}};
+        return hit.held;
     }
     pointers_[id] = {point, hit.button, hit.slider};
     if (hit.slider) hit.slider->setValue(WidgetHit::sliderValue(*hit.slider, layout, point));

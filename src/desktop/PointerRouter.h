@@ -24,8 +24,9 @@ public:
     // The mouse's id; fingers use their own.
     static constexpr std::int64_t kMouse = -1;
 
-    // True when the pointer landed on a button or slider (a finger that lands
-    // on none walks or looks instead, and is not followed here).
+    // True when the pointer landed on a button or slider, or a modal panel
+    // holds it (a finger that lands on none walks or looks instead, and is
+    // not followed here).
     bool down(std::int64_t id, const engine::Scene& scene, engine::Vec2 frame, engine::Vec2 point);
     void moveTo(std::int64_t id, engine::Vec2 frame, engine::Vec2 point);
     void up(std::int64_t id, const engine::Scene& scene, engine::Vec2 frame, engine::Vec2 point);

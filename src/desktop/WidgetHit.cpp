@@ -4,6 +4,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 
@@ -41,9 +42,15 @@ WidgetHit controlOf(const engine::SceneObject* object) {
 WidgetHit WidgetHit::at(const engine::Scene& scene, const engine::UiLayout& layout,
                         engine::Vec2 point) {
     const auto& objects = scene.objects();
-    for (auto object = objects.rbegin(); object != objects.rend(); ++object)
-        if (takesPoints(**object) && layout.rectOf(**object).contains(point))
-            return controlOf(object->get());
+    for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
+        const bool modal = engine::ModalPanel::is(**object, layout);
+        if (takesPoints(**object) && layout.rectOf(**object).contains(point)) {
+            WidgetHit hit = controlOf(object->get());
+            hit.held = modal && !hit.button && !hit.slider;
+            return hit;
+        }
+        if (modal) return {.held = true};
+    }
     return {};
 }
 

@@ -16,10 +16,14 @@ namespace desktop {
 // RectTransform of its own (one without has no place of its own to be
 // pointed at) and an enabled Button, Slider or visible Image. An image hands
 // the point to the button or slider it is the face of, above it; else it takes
-// the point for nothing, so a panel keeps a click from the HUD under it.
+// the point for nothing, so a panel keeps a click from the HUD under it. A
+// modal panel takes every point of the frame that none of its own widgets does.
 struct WidgetHit {
     engine::Button* button = nullptr;
     engine::Slider* slider = nullptr;
+    // A modal panel holds the point: it presses nothing, and the finger does
+    // not walk or look either.
+    bool held = false;
 
     static WidgetHit at(const engine::Scene& scene, const engine::UiLayout& layout,
                         engine::Vec2 point);

@@ -10,6 +10,7 @@ void Database::describe(engine::Describer& d) {
     d.field("id", id);
     d.field("itemTemplate", itemTemplate);
     d.field("handPosID", handPosID);
+    d.field("handScale", handScale);
 }
 
 } // namespace kit

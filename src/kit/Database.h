@@ -20,6 +20,9 @@ struct Database {
     // inventory holds the taken object itself and keeps this for the record.
     engine::Ref<engine::SceneObject> itemTemplate;
     int handPosID = 0;
+    // The item's model in the hand, as a share of its size in the world: a
+    // key made big enough to be seen across a room is held at a key's size.
+    float handScale = 1.0f;
 
     void describe(engine::Describer& d);
 };

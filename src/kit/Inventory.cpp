@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflection/Describer.h"
+#include "engine/render/Renderer.h"
 #include "kit/ItemsDatabase.h"
 
 #include <algorithm>
@@ -24,6 +25,15 @@ void takePartInPhysics(engine::SceneObject& object, bool takesPart) {
             component->setEnabled(takesPart);
     for (engine::SceneObject* child : object.children())
         takePartInPhysics(*child, takesPart);
+}
+
+// The item's model scaled by `share`; its scale before.
+float rescale(engine::SceneObject& item, float share) {
+    auto* look = item.getComponent<engine::Renderer>();
+    if (!look) return 1.0f;
+    const float before = look->scale;
+    look->scale = before * share;
+    return before;
 }
 
 } // namespace
@@ -49,7 +59,7 @@ bool Inventory::AddItem(int id, engine::SceneObject& item, const engine::AudioCl
     if (pickupSound) engine().audio().playClipAtPoint(*pickupSound, item.position());
     takePartInPhysics(item, false);
     putInHand(item, record->handPosID);
-    items_.push_back({id, &item});
+    items_.push_back({id, &item, rescale(item, record->handScale)});
     hold(items_.size() - 1);
     return true;
 }
@@ -96,6 +106,8 @@ std::optional<std::size_t> Inventory::indexOf(int id) const {
 engine::SceneObject* Inventory::takeOutHeld() {
     if (!held_) return nullptr;
     engine::SceneObject* item = heldItem();
+    if (auto* look = item ? item->getComponent<engine::Renderer>() : nullptr)
+        look->scale = items_[*held_].worldScale;
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(*held_));
     held_.reset();
     return item;

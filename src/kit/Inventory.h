@@ -17,8 +17,8 @@ class ItemsDatabase;
 
 // What the player carries: the items he took, in the order he took them,
 // one of them in his hand. A taken item goes to the hand position its
-// database record names and stops taking part in physics; the others wait
-// hidden in his pocket.
+// database record names, at the size the record gives it there, and stops
+// taking part in physics; the others wait hidden in his pocket.
 class Inventory : public engine::Component {
 public:
     engine::Ref<ItemsDatabase> database;
@@ -50,10 +50,13 @@ private:
     struct Entry {
         int id;
         engine::Ref<engine::SceneObject> object;
+        // Its model's scale in the world, given back when it leaves the hand.
+        float worldScale;
     };
 
     std::optional<std::size_t> indexOf(int id) const;
-    // Takes the held entry out of the inventory; its item, none when it is gone.
+    // Takes the held entry out of the inventory at its size in the world;
+    // its item, none when it is gone.
     engine::SceneObject* takeOutHeld();
     void hold(std::optional<std::size_t> index);
     void putInHand(engine::SceneObject& item, int handPosID);

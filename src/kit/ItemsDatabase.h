@@ -13,6 +13,7 @@ public:
     std::vector<Database> items;
 
     void describe(engine::Describer& d) override;
+    engine::Refusal checkFields() const override;
 
     // The record of `id`; null when the list has none.
     const Database* find(int id) const;

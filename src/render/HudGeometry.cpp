@@ -6,6 +6,7 @@
 #include "engine/ui/Gui.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "render/TextLayout.h"
@@ -24,6 +25,8 @@ const engine::Color kSliderTrack(0.08f, 0.08f, 0.1f, 0.85f);
 const engine::Color kSliderFill(0.35f, 0.65f, 0.95f, 1.0f);
 const engine::Color kSliderHandle(0.95f, 0.95f, 0.95f, 1.0f);
 const engine::Color kArrow(1.0f, 0.82f, 0.15f, 0.95f);
+// Laid over the whole frame under a dialog marked modal: what it dims takes no pointer.
+const engine::Color kModalVeil(0.0f, 0.0f, 0.0f, 0.45f);
 // The arrows are sized for a frame of this many pixels and scaled as a canvas is.
 const engine::Vec2 kArrowReference(1280.0f, 720.0f);
 // Reference pixels: an arrow's side and its distance from the frame's edge.
@@ -42,6 +45,36 @@ engine::Color stateColor(engine::Color color, const engine::Button& button) {
         return {glm::mix(engine::Vec3(color), engine::Vec3(1.0f), 0.25f),
                 std::min(1.0f, color.w + 0.2f)};
     return color;
+}
+
+// A modal panel and where it stands in scene order: the text before it, not
+// its own, is not drawn where it lies.
+struct Cover {
+    std::size_t at;
+    const engine::SceneObject* panel;
+    engine::ScreenRect rect;
+};
+
+std::vector<Cover> coversOf(const engine::Scene& scene, const engine::UiLayout& layout) {
+    std::vector<Cover> covers;
+    const auto& objects = scene.objects();
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        if (engine::ModalPanel::is(*objects[i], layout))
+            covers.push_back({i, objects[i].get(), layout.rectOf(*objects[i])});
+    return covers;
+}
+
+bool isWithin(const engine::SceneObject* object, const engine::SceneObject* panel) {
+    for (; object; object = object->parent())
+        if (object == panel) return true;
+    return false;
+}
+
+bool covered(const std::vector<Cover>& covers, std::size_t at, const engine::SceneObject& object,
+             const engine::ScreenRect& rect) {
+    return std::any_of(covers.begin(), covers.end(), [&](const Cover& cover) {
+        return cover.at > at && cover.rect.overlaps(rect) && !isWithin(&object, cover.panel);
+    });
 }
 
 bool pointedAt(const engine::Button* button) {
@@ -67,19 +100,25 @@ HudGeometry::HudGeometry(const SpriteSheet& sprites, const Font& font, engine::V
 }
 
 void HudGeometry::widgets(const engine::Scene& scene, HudBatch& batch) const {
-    for (const auto& object : scene.objects()) {
+    const std::vector<Cover> covers = coversOf(scene, layout_);
+    const auto& objects = scene.objects();
+    for (std::size_t at = 0; at < objects.size(); ++at) {
+        const engine::SceneObject* object = objects[at].get();
         if (!object->activeInHierarchy() || object->destroyPending()) continue;
         const auto* image = object->getComponent<engine::Image>();
         const auto* slider = object->getComponent<engine::Slider>();
         const auto* text = object->getComponent<engine::Text>();
         const bool showsImage = image && image->enabled();
         const bool showsSlider = slider && slider->enabled();
-        const bool showsText = text && text->enabled() && !text->text.empty();
+        bool showsText = text && text->enabled() && !text->text.empty();
         if (!showsImage && !showsSlider && !showsText) continue;
         const engine::ScreenRect rect = layout_.rectOf(*object);
+        showsText = showsText && !covered(covers, at, *object, rect);
         const float scale = layout_.scaleOf(*object);
         const auto* button = object->getComponent<engine::Button>();
         if (button && !button->enabled()) button = nullptr;
+        if (showsImage && image->modal && image->color.w > 0.0f)
+            batch.sprite({engine::Vec2(0.0f), frame_}, sprites_[""], kModalVeil, 1.0f);
         if (showsImage) this->image(*image, button, rect, scale, batch);
         if (const auto* stick = object->getComponent<engine::Joystick>();
             showsImage && stick && stick->enabled())

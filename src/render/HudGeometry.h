@@ -23,7 +23,9 @@ namespace render {
 
 // The HUD of one frame of `frame` pixels as quads of the atlas. Widgets come
 // in scene order, so a later one lies over an earlier one; on one object its
-// Image (a Joystick's knob over it), then its Slider, then its Text. Then the
+// Image (a Joystick's knob over it), then its Slider, then its Text. The text
+// under a modal panel is left out where the panel lies; a dialog marked modal
+// dims the whole frame under it. Then the
 // immediate-mode labels, then the arrows to the off-screen indicator's targets.
 class HudGeometry {
 public:

@@ -2,8 +2,10 @@
 #include "desktop/WidgetHit.h"
 #include "engine/object/SceneObject.h"
 #include "support/CaseName.h"
+#include "support/ShippedGame.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 using engine::Vec2;
 
@@ -61,6 +63,104 @@ TEST(PointerHit, aPanelOverTheHudKeepsItsButtonsFromThePointer) {
               nullptr)
         << "an image that shows nothing stops nothing";
 }
+
+enum class Panel { SmallModal, SmallPlain, WholeFrameWithNoRect };
+
+struct ModalCase {
+    const char* name;
+    Panel panel;
+    Vec2 point;
+    std::vector<std::string> clicks;
+};
+
+class ModalPanelClick : public ::testing::TestWithParam<ModalCase> {};
+
+// A dialog in the middle with its "Answer" button, over the HUD: a modal one
+// keeps every click from the HUD under it, wherever on the screen it comes.
+TEST_P(ModalPanelClick, takesEveryClickOfTheScreenButItsOwnWidgets) {
+    HudScene hud;
+    engine::Scene& scene = hud.world.scene();
+    engine::SceneObject* panel =
+        GetParam().panel == Panel::WholeFrameWithNoRect
+            ? &scene.createObject("Menu", hud.canvas)
+            : &hud.widget(scene, "Dialog", *hud.canvas, {0.5f, 0.5f}, {0, -150}, {400, 200});
+    auto& face = panel->addComponent<engine::Image>();
+    face.color = {0, 0, 0, 0.9f};
+    face.modal = GetParam().panel == Panel::SmallModal;
+    hud.button(scene, "Answer", *panel, {0.5f, 0.5f}, {0, 0}, {100, 50});
+    hud.click(GetParam().point);
+    EXPECT_EQ(hud.log->clicks, GetParam().clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, ModalPanelClick,
+    ::testing::Values(ModalCase{"its own button", Panel::SmallModal, {640, 210}, {"Answer"}},
+                      ModalCase{"pause beside it", Panel::SmallModal, {1250, 110}, {}},
+                      ModalCase{"hint far from it", Panel::SmallModal, {25, 695}, {}},
+                      ModalCase{"pause beside a dialog that is not modal",
+                                Panel::SmallPlain,
+                                {1250, 110},
+                                {"Pause"}},
+                      ModalCase{"pause under a menu over the whole frame",
+                                Panel::WholeFrameWithNoRect,
+                                {1250, 110},
+                                {}}),
+    CaseName());
+
+TEST(ModalPanelTouch, aFingerBesideAModalPanelNeitherWalksNorLooks) {
+    HudScene hud;
+    engine::Scene& scene = hud.world.scene();
+    auto& dialog = hud.widget(scene, "Dialog", *hud.canvas, {0.5f, 0.5f}, {0, -150}, {400, 200});
+    auto& face = dialog.addComponent<engine::Image>();
+    face.modal = true;
+    for (const auto& [id, from, to] :
+         {std::tuple{SDL_FingerID{4}, Vec2(300, 500), Vec2(300, 400)},
+          std::tuple{SDL_FingerID{5}, Vec2(900, 500), Vec2(1000, 450)}}) {
+        hud.finger(SDL_FINGERDOWN, id, from);
+        hud.finger(SDL_FINGERMOTION, id, to);
+    }
+    hud.frame();
+    EXPECT_EQ(hud.world.engine().input().move(), Vec2(0.0f));
+    EXPECT_EQ(hud.world.engine().input().look(), Vec2(0.0f));
+}
+
+struct ShippedDialogCase {
+    const char* name;
+    const char* scene;
+    const char* dialog;
+    // A button of the screen under the dialog, outside it.
+    const char* under;
+};
+
+class ShippedDialog : public ::testing::TestWithParam<ShippedDialogCase> {};
+
+TEST_P(ShippedDialog, keepsTheButtonsOfTheScreenUnderItFromThePointer) {
+    TestWorld world;
+    ShippedGame game(world);
+    game.enter(GetParam().scene);
+    const engine::UiLayout layout({1280, 720});
+    const engine::ScreenRect rect = layout.rectOf(game.find(GetParam().under));
+    const Vec2 middle = rect.min + rect.size * 0.5f;
+    engine::SceneObject& dialog = game.find(GetParam().dialog);
+    ASSERT_FALSE(layout.rectOf(dialog).contains(middle));
+    ASSERT_NE(desktop::WidgetHit::at(world.scene(), layout, middle).button, nullptr);
+    dialog.setActive(true);
+    const desktop::WidgetHit hit = desktop::WidgetHit::at(world.scene(), layout, middle);
+    EXPECT_EQ(hit.button, nullptr);
+    EXPECT_TRUE(hit.held);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, ShippedDialog,
+    ::testing::Values(ShippedDialogCase{"not enough coins over the next skin arrow",
+                                        "CharacterSelection", "Canvas/NotEnoughCoins",
+                                        "Canvas/MainPannel/Next"},
+                      ShippedDialogCase{"not enough coins over the back button",
+                                        "CharacterSelection", "Canvas/NotEnoughCoins",
+                                        "Canvas/MainPannel/Back"},
+                      ShippedDialogCase{"leave the game over the menu", "MainMenuSelection",
+                                        "Canvas/ExitPanel", "Canvas/MainMenu/RateUs"}),
+    CaseName());
 
 struct ClickCase {
     const char* name;

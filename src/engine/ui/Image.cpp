@@ -18,6 +18,7 @@ float clampedFill(float amount) {
 void Image::describe(Describer& d) {
     d.field("color", color);
     d.field("sprite", sprite);
+    d.field("modal", modal);
     d.field("fillAmount", fillAmount_);
 }
 

@@ -12,6 +12,9 @@ class Image : public Component {
 public:
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     std::string sprite;
+    // The face of a dialog that must be answered: while it shows, the HUD
+    // drawn before it takes no pointer anywhere on the screen (see ModalPanel).
+    bool modal = false;
 
     void describe(Describer& d) override;
 

@@ -20,6 +20,11 @@ bool ScreenRect::contains(Vec2 point) const {
            point.y < min.y + size.y;
 }
 
+bool ScreenRect::overlaps(const ScreenRect& other) const {
+    return min.x < other.max().x && other.min.x < max().x && min.y < other.max().y &&
+           other.min.y < max().y;
+}
+
 ScreenRect UiLayout::rectOf(const SceneObject& object) const {
     const ScreenRect parent =
         object.parent() ? rectOf(*object.parent()) : ScreenRect{Vec2(0.0f), frame_};

@@ -13,6 +13,7 @@ struct ScreenRect {
 
     Vec2 max() const { return min + size; }
     bool contains(Vec2 point) const;
+    bool overlaps(const ScreenRect& other) const;
 };
 
 // Places widgets in a frame of a given size: each object's RectTransform
@@ -21,6 +22,8 @@ struct ScreenRect {
 class UiLayout {
 public:
     explicit UiLayout(Vec2 frame) : frame_(frame) {}
+
+    Vec2 frame() const { return frame_; }
 
     ScreenRect rectOf(const SceneObject& object) const;
     // Reference pixels to frame pixels, from the object's Canvas (or the

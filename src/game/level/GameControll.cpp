@@ -550,7 +550,8 @@ engine::Sequence GameControll::StartScene() {
 
     WithoutCutScene();
     settings().setInt("play", 1);
-    if (GamePlayManager::Instance) setShown(GamePlayManager::Instance->screen_message, true);
+    if (GamePlayManager::Instance)
+        GamePlayManager::Instance->ShowMessage(GamePlayManager::Instance->screen_message);
     startcutscene = {};
 }
 

@@ -13,6 +13,12 @@
 
 namespace game {
 
+namespace {
+
+constexpr const char* kMessageTimer = "HideMessage";
+
+} // namespace
+
 engine::Ref<GamePlayManager> GamePlayManager::Instance;
 
 void GamePlayManager::describe(engine::Describer& d) {
@@ -61,9 +67,8 @@ void GamePlayManager::ITemPickShow(engine::SceneObject& obj) {
         return;
     }
     if (own && own->itemID == 3) {
-        setShown(sellMessage, true);
+        ShowMessage(sellMessage);
         setShown(sellerIndicator, false);
-        startSequence(SellMessage(), "SellMessage");
     } else {
         UIControll(false);
         playAnimation(&obj);
@@ -77,11 +82,11 @@ void GamePlayManager::KeyFound() {
         if (control) setShown(control->maindorekey, true);
         if (Quest) Quest->text = "Quest:Find The Main Door Key";
         if (control) control->StartKeybar();
-        setShown(keypick, true);
+        ShowMessage(keypick);
     }
     if (Counter == 2) {
         setShown(KeyNotfoundPannel, false);
-        setShown(keypick2, true);
+        ShowMessage(keypick2);
     }
     UnlockDoorOfKey(Counter);
 }
@@ -118,9 +123,20 @@ engine::Sequence GamePlayManager::Failed() {
     setShown(levelfalsepannel, true);
 }
 
-engine::Sequence GamePlayManager::SellMessage() {
-    co_await wait(3.0f);
-    setShown(sellMessage, false);
+void GamePlayManager::ShowMessage(const engine::Ref<engine::SceneObject>& line,
+                                  std::optional<float> seconds) {
+    if (!line) return;
+    if (shownMessage_ != line) setShown(shownMessage_, false);
+    shownMessage_ = line;
+    setShown(line, true);
+    stopSequence(kMessageTimer);
+    if (seconds) startSequence(HideMessage(*seconds), kMessageTimer);
+}
+
+engine::Sequence GamePlayManager::HideMessage(float seconds) {
+    co_await wait(seconds);
+    setShown(shownMessage_, false);
+    shownMessage_ = {};
 }
 
 void GamePlayManager::playAnimation(engine::SceneObject* target) {

@@ -4,6 +4,7 @@
 #include "engine/object/Component.h"
 #include "engine/sequence/Sequence.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,16 @@ public:
 
     // The inventory reports every item taken, `obj` being the item itself.
     void ITemPickShow(engine::SceneObject& obj);
+    // How long a message stays unless it says otherwise, as long as the sell
+    // message's three seconds.
+    static constexpr float kMessageSeconds = 3.0f;
+
+    // Shows `line` in the message place, in place of the message shown
+    // before, and takes it away `seconds` later unless another has taken its
+    // place by then: the messages share one spot on the screen. A task that
+    // takes its message away on its own timer gives no time.
+    void ShowMessage(const engine::Ref<engine::SceneObject>& line,
+                     std::optional<float> seconds = kMessageSeconds);
     void UIControll(bool temp);
     void SPackaging();
 
@@ -67,10 +78,12 @@ private:
     void KeyFound();
     // Frees the door of key number `key` of its locks and boards.
     void UnlockDoorOfKey(int key);
-    // Takes the sell message away after its three seconds.
-    engine::Sequence SellMessage();
+    // Takes the message shown away after `seconds`.
+    engine::Sequence HideMessage(float seconds);
     // Its animation controller, switched on, starts the object's animation.
     static void playAnimation(engine::SceneObject* target);
+
+    engine::Ref<engine::SceneObject> shownMessage_;
 };
 
 } // namespace game

@@ -39,7 +39,8 @@ void PlantsController::PlantChildOn() {
                              object().path());
         return;
     }
-    if (board->packedMessage) board->packedMessage->setActive(true);
+    // In the board's message place; the planter's own timer takes it away.
+    board->ShowMessage(board->packedMessage, std::nullopt);
     if (board->SPackTrigger) board->SPackTrigger->setActive(true);
     startSequence(HidePackedMessage());
 }

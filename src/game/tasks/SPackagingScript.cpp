@@ -22,12 +22,14 @@ void SPackagingScript::StopAnimation() {
 
 void SPackagingScript::PlantChildOn() {
     stopOwnAnimation();
-    if (message) message->setActive(true);
     GamePlayManager* board = GamePlayManager::Instance.get();
     if (!board) {
+        if (message) message->setActive(true);
         engine::Log::warning("SPackagingScript on {}: the level has no GamePlayManager",
                              object().path());
     } else {
+        // In the board's message place; the own timer takes it away.
+        board->ShowMessage(message, std::nullopt);
         if (board->SPackTrigger) board->SPackTrigger->setActive(false);
         if (board->seller) board->seller->setTag("Interact");
         if (board->sellerIndicator) board->sellerIndicator->setActive(true);

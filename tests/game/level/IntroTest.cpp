@@ -90,6 +90,8 @@ TEST_F(Intro, firstRunPlaysElevenSecondsThenHandsOverToPlay) {
     EXPECT_EQ(world.settings().getInt("play"), 1);
     EXPECT_TRUE(story.screenMessage->activeSelf());
     EXPECT_EQ(world.settings().getInt("try"), 0);
+    world.advance(3.0);
+    EXPECT_FALSE(story.screenMessage->activeSelf()) << "the intro's message stays all level";
 }
 
 TEST_F(Intro, playsOnlyWhilePlayIsZero) {

@@ -112,6 +112,25 @@ TEST_F(MessageBoard, theItemToSellShowsItsMessageForThreeSecondsAndKeepsTheContr
     EXPECT_FALSE(story.sellMessage->activeSelf());
 }
 
+// The messages share one place on the screen: each new one takes the place
+// of the one before and goes three seconds after it came.
+TEST_F(MessageBoard, aMessageReplacesTheOneBeforeAndGoesThreeSecondsAfterItCame) {
+    start(Last::StoreKey);
+    pick(*story.storeKey);
+    world.advance(1.0);
+    pick(*story.mainKey);
+    EXPECT_FALSE(story.keypick->activeSelf()) << "the first key's message stays under the second";
+    EXPECT_TRUE(story.keypick2->activeSelf());
+    world.advance(2.5);
+    EXPECT_TRUE(story.keypick2->activeSelf()) << "the first key's time cut the second short";
+    world.advance(0.6);
+    EXPECT_FALSE(story.keypick2->activeSelf());
+    pick(*story.sellItem);
+    EXPECT_TRUE(story.sellMessage->activeSelf());
+    EXPECT_FALSE(story.keypick->activeSelf());
+    EXPECT_FALSE(story.keypick2->activeSelf());
+}
+
 TEST_F(MessageBoard, anOrdinaryItemHidesTheControlsUntilItsAnimationCallsBack) {
     start(Last::Phone);
     pick(*story.phone);

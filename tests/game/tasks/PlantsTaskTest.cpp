@@ -154,6 +154,22 @@ TEST_F(PlantsAndPackaging, aSecondHandOverWithinFiveSecondsHasItsTimerCutShort) 
     EXPECT_TRUE(packedMessage->activeSelf()) << "the second timer never fires";
 }
 
+// The task's messages stand where the board's do: each takes the place of
+// the one shown before.
+TEST_F(PlantsAndPackaging, itsMessagesAndTheBoardsTakeEachOthersPlace) {
+    story.board->ShowMessage(story.sellMessage);
+    task.planter->PlantChildOn();
+    EXPECT_FALSE(story.sellMessage->activeSelf());
+    EXPECT_TRUE(packedMessage->activeSelf());
+    world.advance(3.5);
+    EXPECT_TRUE(packedMessage->activeSelf()) << "the sell message's time took it away";
+    story.board->ShowMessage(story.keypick);
+    EXPECT_FALSE(packedMessage->activeSelf());
+    task.package->PlantChildOn();
+    EXPECT_FALSE(story.keypick->activeSelf());
+    EXPECT_TRUE(task.ready->activeSelf());
+}
+
 TEST_F(PlantsAndPackaging, packagingEndsWithTheControlsBackThenTheReadyMessageAndTheBuyerMarked) {
     task.planter->PlantChildOn();
     walkTo(world, player(), kStandAt);

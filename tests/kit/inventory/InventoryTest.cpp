@@ -3,6 +3,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
 #include "kit/ItemsDatabase.h"
 #include "support/TestWorld.h"
 
@@ -15,7 +16,8 @@ using engine::SceneObject;
 namespace {
 
 // A body with one hand position and a database of a torch (hand 0), a key
-// (hand 0) and a ladder with a hand position the body does not have.
+// (hand 0, held at a quarter of its size) and a ladder with a hand position
+// the body does not have.
 class InventoryTest : public ::testing::Test {
 protected:
     static constexpr int kTorch = 4;
@@ -26,7 +28,7 @@ protected:
         world.start([this](Scene& s) {
             auto& database = s.createObject("Items").addComponent<kit::ItemsDatabase>();
             database.items = {{"Torch", kTorch, nullptr, 0},
-                              {"Key", kKey, nullptr, 0},
+                              {"Key", kKey, nullptr, 0, 0.25f},
                               {"Ladder", kLadder, nullptr, 3}};
             SceneObject& body = s.createObject("Player");
             hand = &s.createObject("Hand", &body);
@@ -112,6 +114,24 @@ TEST_F(InventoryTest, aDroppedItemStaysWhereItWasAndTakesPartInPhysicsAgain) {
     EXPECT_EQ(inventory->heldItem(), nullptr);
     inventory->DropHeldItem();
     EXPECT_EQ(torch.parent(), nullptr) << "an empty hand drops nothing";
+}
+
+TEST_F(InventoryTest, anItemIsHeldAtItsHandSizeAndDroppedAtItsSizeInTheWorld) {
+    SceneObject& key = lying("Key");
+    auto& look = key.addComponent<engine::Renderer>();
+    look.scale = 1.5f;
+    inventory->AddItem(kKey, key);
+    EXPECT_FLOAT_EQ(look.scale, 0.375f);
+    inventory->DropHeldItem();
+    EXPECT_FLOAT_EQ(look.scale, 1.5f);
+}
+
+TEST(ItemsDatabase, refusesAHandSizeOfNothing) {
+    kit::ItemsDatabase database;
+    database.items = {{"Key", 0, nullptr, 0, 1.0f}, {"Ghost", 1, nullptr, 0, 0.0f}};
+    const engine::Refusal refusal = database.checkFields();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal.reason(), "items[1].handScale: expected more than 0, got 0");
 }
 
 } // namespace

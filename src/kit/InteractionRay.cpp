@@ -44,6 +44,10 @@ void InteractionRay::describe(engine::Describer& d) {
     d.operation("Interact", &InteractionRay::Interact);
 }
 
+void InteractionRay::awake() {
+    if (player) player->crosshair = this;
+}
+
 void InteractionRay::update() {
     target_ = lookForTarget();
     showTarget(target_.get() != nullptr);

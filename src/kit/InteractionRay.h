@@ -20,7 +20,8 @@ class PlayerController;
 // The player's reach: each frame a ray from his camera looks for something
 // to interact with, the interaction circle turns green and the interact
 // button comes on while it finds one, white and off while not. A press of
-// "Interact" then touches what it found, or unlocks it with the key in hand.
+// "Interact" then touches what it found, or unlocks it with the key in hand;
+// the player hides only while it finds nothing.
 class InteractionRay : public engine::Component {
 public:
     // The ray starts at its camera; nothing is in reach while it is locked.
@@ -41,6 +42,7 @@ public:
     Interactable* target() const { return target_.get(); }
 
 protected:
+    void awake() override;
     void update() override;
 
 private:

@@ -11,6 +11,7 @@
 #include "engine/reflection/Describer.h"
 #include "engine/ui/Image.h"
 #include "kit/HidingPlace.h"
+#include "kit/InteractionRay.h"
 #include "kit/Inventory.h"
 #include "services/TouchInput.h"
 
@@ -186,8 +187,13 @@ void PlayerController::onTriggerExit(engine::Collider& other) {
 void PlayerController::interact() {
     if (hidingPlace)
         LeaveHidingPlace();
-    else if (HidingPlace* place = placeInReach())
+    else if (HidingPlace* place = placeInReach(); place && !crosshairOnSomething())
         EnterHidingPlace(*place);
+}
+
+// The target the circle showed him when he pressed: a door, an item, a lock.
+bool PlayerController::crosshairOnSomething() const {
+    return crosshair && crosshair->isActiveAndEnabled() && crosshair->target();
 }
 
 // The zone entered last wins where two overlap.

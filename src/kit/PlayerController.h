@@ -21,6 +21,7 @@ class LegacyAnimation;
 namespace kit {
 
 class HidingPlace;
+class InteractionRay;
 class Inventory;
 
 // The first-person character: the flags and limits the game's components
@@ -31,8 +32,9 @@ class Inventory;
 // forward) in the body's facing, turns the body from the look axes and
 // pitches the camera, slides along the solid colliders it meets, toggles
 // crouching on "Crouch" and goes into or out of a hiding place in reach on
-// "Interact". The scene gives the body as a CapsuleCollider on its object,
-// standing on its feet at the object's position.
+// "Interact", going in only while his crosshair is on nothing else to touch.
+// The scene gives the body as a CapsuleCollider on its object, standing on
+// its feet at the object's position.
 class PlayerController : public engine::Component {
 public:
     // While set the player can neither move nor look.
@@ -76,6 +78,8 @@ public:
 
     // Told when the player hides while watched; not a scene field.
     HideWitness witness;
+    // His crosshair's ray, which names itself here; not a scene field.
+    engine::Ref<InteractionRay> crosshair;
     // Called after each press that takes the player down; not a scene field.
     std::function<void()> crouchedDown;
 
@@ -123,6 +127,8 @@ private:
     // Drops the held item, stands up and locks the player.
     void seize();
     HidingPlace* placeInReach();
+    // What the crosshair is on wins over the hiding zone he stands in.
+    bool crosshairOnSomething() const;
     void trackYawClamp();
     void turn(engine::Vec2 look);
     void pitchCamera(float degrees);

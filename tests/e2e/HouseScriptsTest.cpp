@@ -71,6 +71,16 @@ TEST_F(HouseScript, walkingIntoTheMothersSightGetsHimCaughtAndSentToHisChoreTwoS
     EXPECT_TRUE(nothingWentWrong()) << run.out;
 }
 
+// Her walk out of the bedroom runs along the open door; she finds him where
+// she rounds it, a step from him.
+TEST_F(HouseScript, standingStillInTheBedroomDoorwayHeIsCaughtWhenSheComesOut) {
+    play("bedroom_doorway.txt", "30");
+    EXPECT_TRUE(sceneFrame("PunishmentLevel")) << run.out;
+    EXPECT_EQ(stored("punish"), 1);
+    EXPECT_NE(run.out.find("ended in PunishmentLevel after 30.0 s: 1 catch"), std::string::npos)
+        << run.out;
+}
+
 TEST_F(HouseScript, bothKeysOpenTheirDoorsAndTheFrontDoorLeadsOutToTheEnding) {
     const std::string storeDoor = "House/Doors/Door4/Leaf#Door";
     const std::string frontDoor = "House/Doors/FrontDoor/Leaf#Door";

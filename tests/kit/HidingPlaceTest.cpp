@@ -1,9 +1,13 @@
 #include "kit/HidingPlace.h"
 
 #include "PlayerScene.h"
+#include "kit/Interactable.h"
+#include "kit/InteractionRay.h"
+#include "support/CaseName.h"
 
 #include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using engine::Scene;
 using engine::SceneObject;
@@ -91,5 +95,61 @@ TEST_P(HidingWatched, theWitnessHearsOnlyWhatItSawAfterTheHidingPlaceIsSet) {
 
 INSTANTIATE_TEST_SUITE_P(Witness, HidingWatched, ::testing::Values(true, false),
                          [](const auto& c) { return c.param ? "seen" : "unseen"; });
+
+// Counts its touches.
+class Touchable : public kit::Interactable {
+public:
+    int touches = 0;
+    void interact(kit::Inventory*) override { ++touches; }
+};
+
+struct AimCase {
+    const char* name;
+    // What stands half a metre ahead of his eyes, inside the bed's zone.
+    bool solid;
+    bool touchable;
+    bool hides;
+};
+
+std::ostream& operator<<(std::ostream& out, const AimCase& c) {
+    return out << c.name;
+}
+
+class HidingAimed : public ::testing::TestWithParam<AimCase>, public PlayerScene {
+protected:
+    kit::HidingPlace* place = nullptr;
+};
+
+// A press in the zone touches what the crosshair is on; only when it is on
+// nothing to touch does he go in.
+TEST_P(HidingAimed, whatTheCrosshairIsOnWinsOverTheZone) {
+    const AimCase c = GetParam();
+    Touchable* touchable = nullptr;
+    start([&](Scene& s) {
+        SceneObject& bed = s.createObject("Bed");
+        bed.setPosition({0, 0, 1});
+        auto& zone = bed.addComponent<engine::BoxCollider>();
+        zone.isTrigger = true;
+        zone.size = {2, 2, 3};
+        zone.center = {0, 1, 0};
+        place = &bed.addComponent<kit::HidingPlace>();
+        if (c.solid) {
+            engine::BoxCollider& ahead = addBox(s, "Ahead", {0, 1.5f, 0.5f}, Vec3(0.2f));
+            if (c.touchable) touchable = &ahead.object().addComponent<Touchable>();
+        }
+        auto& ray = body().addComponent<kit::InteractionRay>();
+        ray.player = player;
+    });
+    world.frames(2);
+    tap("Interact");
+    EXPECT_EQ(player->hidingPlace.get() == place, c.hides);
+    if (touchable) EXPECT_EQ(touchable->touches, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crosshair, HidingAimed,
+                         ::testing::Values(AimCase{"on a door", true, true, false},
+                                           AimCase{"on a wall", true, false, true},
+                                           AimCase{"on nothing", false, false, true}),
+                         CaseName{});
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/math/Euler.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/platform/Input.h"
+#include "game/doors/Door.h"
 #include "kit/HidingPlace.h"
 #include "kit/PlayerController.h"
 #include "support/ShippedGame.h"
@@ -94,6 +95,27 @@ TEST_F(ShippedHouse, thePlayerHidesUnderTheBedAndComesOutAgain) {
     interact();
     EXPECT_FALSE(player->hidingPlace);
     EXPECT_LT(glm::distance(playerAt(), before), 1e-4f);
+}
+
+// In the bedroom, inside the bed's zone, looking at the open door from
+// three quarters of a metre: Use closes the door and leaves him standing.
+TEST_F(ShippedHouse, useAimedAtTheOpenBedroomDoorClosesItInsteadOfHidingUnderTheBed) {
+    auto& door = *find("House/Doors/Door5/Leaf").getComponent<game::Door>();
+    const Vec3 hall{4.5f, 0.0f, 9.5f};
+    const bool sideAInTheHall =
+        glm::distance(find("House/Doors/Door5/Leaf/SideA").position(), hall) <
+        glm::distance(find("House/Doors/Door5/Leaf/SideB").position(), hall);
+    door.InteractDoor(sideAInTheHall ? 0 : 1);
+    world.advance(1.2);
+    ASSERT_NE(door.state, game::Door::kClosed);
+    const float wallFace = find("House/Doors/Door5").position().z - 0.5f;
+    player->object().setPosition({4.5f, 0.0f, wallFace - 0.75f});
+    player->object().setRotation(engine::fromEulerDegrees({0.0f, 0.0f, 0.0f}));
+    world.frames(3);
+    interact();
+    EXPECT_FALSE(player->hidingPlace);
+    world.advance(1.2);
+    EXPECT_EQ(door.state, game::Door::kClosed);
 }
 
 } // namespace

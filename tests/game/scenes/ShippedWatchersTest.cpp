@@ -1,11 +1,18 @@
+#include "engine/Engine.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/math/Euler.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/object/SceneObject.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/doors/Door.h"
 #include "support/ShippedGame.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -51,6 +58,44 @@ TEST_F(ShippedWatchers, seenByTheFatherAFirstTimeThePlayerGoesToHisPunishmentTwo
     ASSERT_EQ(world.scene().name(), "PunishmentLevel");
     EXPECT_EQ(world.settings().getInt("punish"), 0);
     EXPECT_EQ(world.settings().getInt("try"), 1);
+}
+
+// Walking in from the hall, the boy meets his father where he can see him:
+// a couple of steps ahead, facing him, head to knees in the view and
+// nothing between them, while the slap and the angry voice play.
+TEST_F(ShippedWatchers, theFatherSlapsTheBoyInPlainView) {
+    enterHouse();
+    auto& door = *find("House/Doors/Door2/Leaf").getComponent<game::Door>();
+    door.InteractDoor(find("House/Doors/Door2/Leaf/SideA").position().z <
+                              find("House/Doors/Door2/Leaf/SideB").position().z
+                          ? 0
+                          : 1);
+    world.advance(1.2);
+    find("Player").setPosition({5.5f, 0.0f, 10.0f});
+    find("Player").setRotation(engine::fromEulerDegrees({0.0f, 0.0f, 0.0f}));
+    world.frames(2);
+    world.engine().input().setMove({0.0f, 1.0f});
+    for (int frame = 0; frame < 120 && !world.log.contains("PlaterCatch"); ++frame)
+        world.frames(1);
+    world.engine().input().setMove({0.0f, 0.0f});
+    ASSERT_TRUE(world.log.contains("PlaterCatch"));
+
+    const SceneObject& father = find("House/Father");
+    const SceneObject& eye = find("Player/Camera");
+    const Vec3 toFather = father.position() - eye.position();
+    const float ahead = glm::length(Vec3(toFather.x, 0.0f, toFather.z));
+    const float halfView = find("Player/Camera").getComponent<engine::Camera>()->fieldOfView / 2;
+    for (const float height : {0.5f, 1.8f})
+        EXPECT_LT(std::abs(glm::degrees(std::atan2(toFather.y + height, ahead))), halfView)
+            << "at " << height << " m up he is out of the view " << ahead << " m ahead";
+    EXPECT_GT(glm::dot(father.forward(), glm::normalize(-toFather * Vec3(1, 0, 1))), 0.99f)
+        << "he faces the boy";
+    const Vec3 chest = father.position() + Vec3(0.0f, 1.2f, 0.0f);
+    const auto between = world.engine().physics().raycast(eye.position(), chest - eye.position(),
+                                                          glm::distance(chest, eye.position()));
+    EXPECT_FALSE(between) << between->object->path() << " stands between them";
+    EXPECT_TRUE(find("House/Father/Slap").getComponent<engine::AudioSource>()->isPlaying());
+    EXPECT_TRUE(find("House/Father/Angry").getComponent<engine::AudioSource>()->isPlaying());
 }
 
 TEST_F(ShippedWatchers, seenByTheFatherAThirdTimeThePlayerGetsTheGameOverPanel) {

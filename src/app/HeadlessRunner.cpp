@@ -5,6 +5,7 @@
 #include "app/RunSummary.h"
 #include "app/SceneProbe.h"
 #include "app/ScriptPlayer.h"
+#include "app/ScriptRecorder.h"
 #include "app/StreamLog.h"
 #include "app/WindowPlay.h"
 #include "app/autoplay/AutoPlayer.h"
@@ -91,6 +92,10 @@ Refusal HeadlessRunner::prepare() {
     for (const std::string& what : options_.traces)
         if (Refusal refusal = tracer_.add(what)) return refusal;
     tracer_.setEvery(options_.traceEvery);
+    // A session is not played into a file that could not keep it.
+    if (!options_.record.empty())
+        if (Refusal refusal = ScriptRecorder::writable(options_.record))
+            return Refusal("sneakout: " + refusal.reason());
     if (!options_.inputFile.empty()) {
         if (Refusal refusal = script_.load(options_.inputFile)) return refusal;
         if (Refusal refusal = checkScriptNames()) return refusal;
@@ -176,8 +181,9 @@ int HeadlessRunner::play() {
         tracer_.afterFrame(frame, time, engine, out_);
         return !engine.quitRequested();
     };
+    Refusal notRecorded = Refusal::none();
     if (options_.window) {
-        window.play(engine, step);
+        notRecorded = window.play(engine, step);
     } else {
         const float delta = 1.0f / options_.fps;
         for (std::int64_t frame = 1; frame <= options_.frames; ++frame)
@@ -188,9 +194,10 @@ int HeadlessRunner::play() {
     engine.shutDown();
     fmt::print(out_, "I {}\n", summary.line(played));
     const Refusal notSaved = unsaved(engine.settings());
-    for (const Refusal* failure : {&notShot, &notSaved})
+    const Refusal* failures[] = {&notRecorded, &notShot, &notSaved};
+    for (const Refusal* failure : failures)
         if (*failure) fmt::print(err_, "{}\n", failure->reason());
-    return notShot || notSaved ? kExitNotSaved : kExitOk;
+    return notRecorded || notShot || notSaved ? kExitNotSaved : kExitOk;
 }
 
 template <class View> Refusal HeadlessRunner::screenshot(View& view, engine::Engine& engine) {

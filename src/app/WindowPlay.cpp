@@ -65,7 +65,7 @@ engine::Refusal WindowPlay::open(const RunOptions& options) {
     return engine::Refusal::none();
 }
 
-void WindowPlay::play(engine::Engine& engine, const Step& step) {
+engine::Refusal WindowPlay::play(engine::Engine& engine, const Step& step) {
     bool screenshotAsked = false;
     desktop::InputRouter router(engine, [&](desktop::Action::Kind kind) {
         if (kind == desktop::Action::Kind::Fullscreen) window_.toggleFullscreen();
@@ -106,7 +106,7 @@ void WindowPlay::play(engine::Engine& engine, const Step& step) {
         window_.present();
     }
     router.setLog(nullptr);
-    saveRecording(frame);
+    return saveRecording(frame);
 }
 
 float WindowPlay::frameLength(std::uint64_t& last) const {
@@ -117,13 +117,13 @@ float WindowPlay::frameLength(std::uint64_t& last) const {
     return fixedStep_ > 0.0f ? fixedStep_ : std::min(kLongestFrame, measured);
 }
 
-void WindowPlay::saveRecording(std::int64_t frames) const {
-    if (!recorder_) return;
+engine::Refusal WindowPlay::saveRecording(std::int64_t frames) const {
+    if (!recorder_) return engine::Refusal::none();
     recorder_->finish(frames);
-    if (const engine::Refusal refusal = recorder_->save(recordFile_))
-        engine::Log::error("{}", refusal.reason());
-    else
-        engine::Log::info("recorded {} frames of input into {}", frames, recordFile_.string());
+    if (engine::Refusal refusal = recorder_->save(recordFile_))
+        return engine::Refusal("sneakout: " + refusal.reason());
+    engine::Log::info("recorded {} frames of input into {}", frames, recordFile_.string());
+    return engine::Refusal::none();
 }
 
 bool WindowPlay::handleEvents(desktop::InputRouter& router, bool& focused) {

@@ -36,8 +36,9 @@ public:
     // Opens the window and readies its renderer, or refuses in one line.
     engine::Refusal open(const RunOptions& options);
     // Runs frames until the window is closed, `step` ends the run, or the
-    // run's --frames or --seconds are played.
-    void play(engine::Engine& engine, const Step& step);
+    // run's --frames or --seconds are played; then writes the recording, if
+    // one was asked for: the refusal says why it could not be written.
+    engine::Refusal play(engine::Engine& engine, const Step& step);
     // Draws the running scene once more, for a screenshot of the last frame.
     render::FrameStats render(engine::Engine& engine);
     // Writes the frame drawn last as a PNG, or refuses naming the file.
@@ -51,7 +52,7 @@ private:
     // The frame's length: the clock's, or the run's fixed step while recording.
     float frameLength(std::uint64_t& last) const;
     void saveScreenshot();
-    void saveRecording(std::int64_t frames) const;
+    engine::Refusal saveRecording(std::int64_t frames) const;
 
     desktop::GameWindow window_;
     render::SceneRenderer renderer_;

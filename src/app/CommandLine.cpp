@@ -285,6 +285,10 @@ int CommandLine::run(int argc, char** argv) {
                    "Write the window's input into this input script; its frames step at "
                    "--fps, so the script replays headless to the same run")
         ->excludes(headlessFlag);
+    app.add_flag("--dev-tools", run.devTools,
+                 "In the window, F4 opens the live inspector, which edits any field and stored "
+                 "key while the game plays")
+        ->excludes(headlessFlag);
     run.dataDir = engine::Settings::defaultFolder();
     run.assetsDir = engine::SceneCatalog::defaultAssetsDir();
     double seconds = 10.0;

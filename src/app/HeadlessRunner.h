@@ -51,6 +51,8 @@ struct RunOptions {
     // Played by the built-in player instead of an input script, this careful (0..1).
     bool autoplay = false;
     float skill = 0.8f;
+    // The window's tools that edit the game while it plays (the inspector).
+    bool devTools = false;
     // A last line with the hash of everything printed before it.
     bool traceHash = false;
 };

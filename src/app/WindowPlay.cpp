@@ -56,7 +56,8 @@ engine::Refusal WindowPlay::open(const RunOptions& options) {
     dataDir_ = options.dataDir;
     if (engine::Refusal refusal = renderer_.init(options.assetsDir)) return refusal;
     renderer_.debugView = options.debugView;
-    inspector_.open(window_.handle(), window_.context());
+    // It edits any field or stored key: a stray key of a player's must not open it.
+    if (options.devTools) inspector_.open(window_.handle(), window_.context());
     if (!options.record.empty()) {
         recordFile_ = options.record;
         fixedStep_ = 1.0f / options.fps;
@@ -71,7 +72,7 @@ engine::Refusal WindowPlay::play(engine::Engine& engine, const Step& step) {
         if (kind == desktop::Action::Kind::Fullscreen) window_.toggleFullscreen();
         if (kind == desktop::Action::Kind::Screenshot) screenshotAsked = true;
         if (kind == desktop::Action::Kind::DebugView) renderer_.debugView = !renderer_.debugView;
-        if (kind == desktop::Action::Kind::Inspector) inspector_.toggle();
+        if (kind == desktop::Action::Kind::Inspector) toggleInspector();
     });
     router.setLog(recorder_.get());
     const auto& touch = engine.services().get<services::TouchInput>();
@@ -124,6 +125,15 @@ engine::Refusal WindowPlay::saveRecording(std::int64_t frames) const {
         return engine::Refusal("sneakout: " + refusal.reason());
     engine::Log::info("recorded {} frames of input into {}", frames, recordFile_.string());
     return engine::Refusal::none();
+}
+
+void WindowPlay::toggleInspector() {
+    if (inspector_.opened()) {
+        inspector_.toggle();
+        return;
+    }
+    if (!inspectorTold_) engine::Log::info("the inspector opens with --dev-tools");
+    inspectorTold_ = true;
 }
 
 bool WindowPlay::handleEvents(desktop::InputRouter& router, bool& focused) {

@@ -52,11 +52,14 @@ private:
     // The frame's length: the clock's, or the run's fixed step while recording.
     float frameLength(std::uint64_t& last) const;
     void saveScreenshot();
+    // Shows or hides the inspector, or says once that this run has none.
+    void toggleInspector();
     engine::Refusal saveRecording(std::int64_t frames) const;
 
     desktop::GameWindow window_;
     render::SceneRenderer renderer_;
     desktop::Inspector inspector_;
+    bool inspectorTold_ = false;
     std::unique_ptr<ScriptRecorder> recorder_;
     std::filesystem::path recordFile_;
     float fixedStep_ = 0.0f;

@@ -1,5 +1,6 @@
 #include "Sneakout.h"
 #include "TempFolder.h"
+#include "support/CaseName.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <stb/stb_image.h>
 #include <string>
@@ -68,8 +70,8 @@ protected:
         // addresses and undefined behaviour are still checked.
         return Sneakout::shell("xvfb-run -a -s '-screen 0 1280x720x24' sh -e " + script,
                                folder.path(),
-                               {std::string("SNEAKOUT=") + SNEAKOUT_BINARY, "SDL_VIDEODRIVER=",
-                                "LSAN_OPTIONS=detect_leaks=0"});
+                               {std::string("SNEAKOUT=") + SNEAKOUT_BINARY,
+                                "SDL_VIDEODRIVER=", "LSAN_OPTIONS=detect_leaks=0"});
     }
 
     TempFolder folder;
@@ -195,5 +197,42 @@ TEST_F(WindowRun, holdsTheGameStillWhileTheWindowHasNoFocus) {
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_GE(took.count(), 4.0 + 2.5) << "the first window played on without its focus";
 }
+
+struct InspectorCase {
+    const char* name;
+    std::string flags;
+    bool told;
+};
+
+void PrintTo(const InspectorCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class WindowInspector : public WindowRun, public ::testing::WithParamInterface<InspectorCase> {};
+
+// The inspector edits the game: a player's F4 only hears where it is.
+TEST_P(WindowInspector, opensOnF4OnlyWithTheDevelopersFlag) {
+    const Sneakout result =
+        onXServer("\"$SNEAKOUT\" --scene GamePlay --seconds 2 --data-dir data " + GetParam().flags +
+                  " &\n"
+                  "window=$(xdotool search --sync --name '^sneakout$' | head "
+                  "-n 1)\n"
+                  "sleep 0.5\n"
+                  "xdotool key --window \"$window\" F4\n"
+                  "xdotool key --window \"$window\" F4\n"
+                  "wait $!\n");
+    ASSERT_EQ(result.status, 0) << result.err << result.out;
+    const std::string line = "I the inspector opens with --dev-tools\n";
+    const std::size_t first = result.out.find(line);
+    EXPECT_EQ(first != std::string::npos, GetParam().told) << result.out;
+    if (GetParam().told) {
+        EXPECT_EQ(result.out.find(line, first + 1), std::string::npos) << "told once";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, WindowInspector,
+                         ::testing::Values(InspectorCase{"a player's window", "", true},
+                                           InspectorCase{"with dev tools", "--dev-tools", false}),
+                         CaseName());
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "engine/platform/WebOpener.h"
 #include "engine/reflection/ComponentRegistry.h"
 #include "engine/settings/Settings.h"
+#include "engine/settings/StoreLock.h"
 #include "services/TouchInput.h"
 
 #include <algorithm>
@@ -152,6 +153,13 @@ int HeadlessRunner::play() {
         return kExitRefused;
     }
     view.renderer().debugView = options_.debugView;
+    // Outlives the engine, whose last save comes as it goes.
+    engine::StoreLock lock;
+    if (!options_.dataDir.empty())
+        if (Refusal busy = lock.acquire(options_.dataDir / engine::Settings::kFileName)) {
+            fmt::print(err_, "sneakout: {}\n", busy.reason());
+            return kExitRefused;
+        }
     engine::Engine engine(engine::EngineConfig{options_.dataDir, options_.seed});
     // A headless run has no desktop to show a web page on; the window opens them.
     if (!options_.window)

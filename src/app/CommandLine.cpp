@@ -87,7 +87,9 @@ for an absent key.
 
 The window plays in real time until it is closed (or for --seconds or
 --frames); while it has no focus the game holds still. F12 saves a screenshot
-into the data folder's screenshots/ and logs its path.)";
+into the data folder's screenshots/ and logs its path. SIGHUP, SIGINT and
+SIGTERM end any run as closing the window does, its closing save included (a
+second one ends it at once); so does the X server going away.)";
 
 struct SettingsArgs {
     std::string key;

@@ -6,6 +6,7 @@
 #include "app/SceneProbe.h"
 #include "app/ScriptPlayer.h"
 #include "app/ScriptRecorder.h"
+#include "app/StopSignals.h"
 #include "app/StreamLog.h"
 #include "app/WindowPlay.h"
 #include "app/autoplay/AutoPlayer.h"
@@ -22,6 +23,8 @@
 #include "services/TouchInput.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <fmt/format.h>
 #include <optional>
 
@@ -140,6 +143,8 @@ Refusal HeadlessRunner::checkScenes() const {
 int HeadlessRunner::play() {
     // The view's own warnings (a missing font) reach the log too.
     StreamLog log(out_);
+    // Before the window: SDL takes SIGINT and SIGTERM for itself where nobody has.
+    const StopSignals stopSignals;
     // Before the store opens: a machine that cannot draw leaves it untouched.
     desktop::OffscreenView view;
     WindowPlay window;
@@ -181,6 +186,7 @@ int HeadlessRunner::play() {
     RunSummary summary;
     double played = 0.0;
     const auto step = [&](std::int64_t frame, double time, float delta) {
+        if (StopSignals::received()) return false;
         if (!player.runDue(time)) return false;
         if (autoplayer && !autoplayer->beforeFrame(time, delta)) return false;
         engine.frame(delta);
@@ -191,13 +197,35 @@ int HeadlessRunner::play() {
     };
     Refusal notRecorded = Refusal::none();
     if (options_.window) {
+        window.onDisplayLost([&](const Refusal& lateRecording) {
+            fmt::print(err_, "sneakout: the display went away; the game saves what it holds\n");
+            const Refusal notShot =
+                options_.screenshot.empty()
+                    ? Refusal::none()
+                    : Refusal("sneakout: no screenshot: the display went away before it");
+            const int status = finish(engine, summary, played,
+                                      lateRecording ? lateRecording : notRecorded, notShot);
+            std::fflush(nullptr);
+            std::_Exit(status);
+        });
         notRecorded = window.play(engine, step);
     } else {
         const float delta = 1.0f / options_.fps;
         for (std::int64_t frame = 1; frame <= options_.frames; ++frame)
             if (!step(frame, static_cast<double>(frame) / options_.fps, delta)) break;
     }
+    if (const int signal = StopSignals::received())
+        engine::Log::info("{}: the run ends here, as closing its window does",
+                          StopSignals::name(signal));
     const Refusal notShot = options_.window ? screenshot(window, engine) : screenshot(view, engine);
+    const int status = finish(engine, summary, played, notRecorded, notShot);
+    // The engine goes before the window does.
+    window.onDisplayLost(nullptr);
+    return status;
+}
+
+int HeadlessRunner::finish(engine::Engine& engine, const RunSummary& summary, double played,
+                           const Refusal& notRecorded, const Refusal& notShot) {
     // The last save comes after the scenes are gone, so the closing lines follow it.
     engine.shutDown();
     fmt::print(out_, "I {}\n", summary.line(played));

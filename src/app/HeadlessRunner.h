@@ -20,6 +20,8 @@ class Engine;
 
 namespace app {
 
+class RunSummary;
+
 struct RunOptions {
     // Empty plays the first scene of the build after Boot.
     std::string scene;
@@ -78,6 +80,9 @@ private:
     engine::Refusal checkScriptNames() const;
     engine::Refusal checkScenes() const;
     int play();
+    // Saves what the run holds and prints its closing lines: the exit status.
+    int finish(engine::Engine& engine, const RunSummary& summary, double played,
+               const engine::Refusal& notRecorded, const engine::Refusal& notShot);
     // None once the last frame is in the screenshot asked for, or none was asked for.
     template <class View> engine::Refusal screenshot(View& view, engine::Engine& engine);
 

@@ -1,6 +1,7 @@
 #include "app/WindowPlay.h"
 
 #include "app/HeadlessRunner.h"
+#include "app/StopSignals.h"
 #include "desktop/DriverAllocations.h"
 #include "desktop/InputRouter.h"
 #include "desktop/PngFile.h"
@@ -82,7 +83,8 @@ engine::Refusal WindowPlay::play(engine::Engine& engine, const Step& step) {
     double played = 0.0;
     std::int64_t frame = 0;
     std::uint64_t last = SDL_GetPerformanceCounter();
-    while (open && !lengthPlayed(frame, played)) {
+    // A stop signal ends the loop while the window has no focus too.
+    while (open && !lengthPlayed(frame, played) && !StopSignals::received()) {
         if (recorder_) recorder_->beginFrame(frame + 1);
         if (!focused) SDL_WaitEventTimeout(nullptr, kUnfocusedWait);
         open = handleEvents(router, focused);
@@ -99,6 +101,7 @@ engine::Refusal WindowPlay::play(engine::Engine& engine, const Step& step) {
             router.beforeFrame(delta);
             if (!step(++frame, played + delta, delta)) open = false;
             played += delta;
+            played_ = frame;
         }
         render(engine);
         if (screenshotAsked) saveScreenshot();
@@ -107,7 +110,15 @@ engine::Refusal WindowPlay::play(engine::Engine& engine, const Step& step) {
         window_.present();
     }
     router.setLog(nullptr);
-    return saveRecording(frame);
+    return saveRecording();
+}
+
+void WindowPlay::onDisplayLost(std::function<void(const engine::Refusal&)> lost) {
+    if (!lost) {
+        desktop::GameWindow::onDisplayLost(nullptr);
+        return;
+    }
+    desktop::GameWindow::onDisplayLost([this, lost = std::move(lost)] { lost(saveRecording()); });
 }
 
 float WindowPlay::frameLength(std::uint64_t& last) const {
@@ -118,12 +129,13 @@ float WindowPlay::frameLength(std::uint64_t& last) const {
     return fixedStep_ > 0.0f ? fixedStep_ : std::min(kLongestFrame, measured);
 }
 
-engine::Refusal WindowPlay::saveRecording(std::int64_t frames) const {
+engine::Refusal WindowPlay::saveRecording() {
     if (!recorder_) return engine::Refusal::none();
-    recorder_->finish(frames);
-    if (engine::Refusal refusal = recorder_->save(recordFile_))
+    const std::unique_ptr<ScriptRecorder> recorder = std::move(recorder_);
+    recorder->finish(played_);
+    if (engine::Refusal refusal = recorder->save(recordFile_))
         return engine::Refusal("sneakout: " + refusal.reason());
-    engine::Log::info("recorded {} frames of input into {}", frames, recordFile_.string());
+    engine::Log::info("recorded {} frames of input into {}", played_, recordFile_.string());
     return engine::Refusal::none();
 }
 

@@ -79,11 +79,11 @@ scene files, a --record file that cannot be written, or a store another game
 is playing on (one line on stderr, nothing runs), 3 for a run that ended but
 could not save all it wrote to the store (one line on stderr naming the store
 and the keys not saved), its screenshot or its recording (one line each, with
-the reason); a window with no display, or a
-window or screenshot with no OpenGL 3.3 context on the machine, exits 2 with
-one line before anything runs; settings commands exit 1 when the store cannot
-be read or saved (the store says why on stderr), and `settings get` exits 1
-for an absent key.
+the reason); a window with no display, or a window or screenshot with no
+OpenGL 3.3 context on the machine, exits 2 with one line before anything runs
+(what the libraries say of it themselves shows with --verbose only); settings
+commands exit 1 when the store cannot be read or saved (the store says why on
+stderr), and `settings get` exits 1 for an absent key.
 
 The window plays in real time until it is closed (or for --seconds or
 --frames); while it has no focus the game holds still. F12 saves a screenshot
@@ -217,6 +217,8 @@ void addRunOptions(CLI::App& app, RunOptions& run, double& seconds, CLI::Option*
         ->capture_default_str();
     app.add_flag("--trace-hash", run.traceHash,
                  "End with a line holding a hash of everything printed before it");
+    app.add_flag("--verbose", run.verbose,
+                 "Also print the developers' debug lines, on stderr as \"D text\"");
 }
 
 // The subcommands take --assets and --data-dir from the main options, given

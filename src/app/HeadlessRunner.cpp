@@ -2,6 +2,7 @@
 
 #include "app/ExitStatus.h"
 #include "app/HashingStream.h"
+#include "app/QuietLibraries.h"
 #include "app/RunSummary.h"
 #include "app/SceneProbe.h"
 #include "app/ScriptPlayer.h"
@@ -149,10 +150,13 @@ int HeadlessRunner::play() {
     desktop::OffscreenView view;
     WindowPlay window;
     Refusal cannotDraw = Refusal::none();
-    if (options_.window)
-        cannotDraw = window.open(options_);
-    else if (!options_.screenshot.empty())
-        cannotDraw = view.open(options_.width, options_.height, options_.assetsDir);
+    {
+        const QuietLibraries quiet(!options_.verbose);
+        if (options_.window)
+            cannotDraw = window.open(options_);
+        else if (!options_.screenshot.empty())
+            cannotDraw = view.open(options_.width, options_.height, options_.assetsDir);
+    }
     if (cannotDraw) {
         fmt::print(err_, "sneakout: {}\n", cannotDraw.reason());
         return kExitRefused;
@@ -180,7 +184,10 @@ int HeadlessRunner::play() {
         fmt::print(err_, "{}\n", refusal.reason());
         return kExitRefused;
     }
-    engine.audio().open(options_.audio);
+    {
+        const QuietLibraries quiet(!options_.verbose);
+        engine.audio().open(options_.audio);
+    }
     if (!options_.scene.empty() && options_.scene != first) engine.scenes().load(options_.scene);
 
     RunSummary summary;

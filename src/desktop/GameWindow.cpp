@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <epoxy/gl.h>
 #include <fmt/format.h>
+#include <utility>
 
 namespace desktop {
 
@@ -38,8 +39,10 @@ std::function<void()>& displayLost() {
 }
 
 // In place of Xlib's own, which prints its text and exits with nothing saved.
+// Taken out before it runs: a save that reached for the display again would
+// come back here, and then ends at once.
 int onXConnectionLost(Display*) {
-    if (const auto& lost = displayLost()) lost();
+    if (const std::function<void()> lost = std::exchange(displayLost(), nullptr)) lost();
     std::fputs("sneakout: the display went away\n", stderr);
     std::_Exit(EXIT_FAILURE);
 }

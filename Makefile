@@ -4,7 +4,7 @@
 PACKAGES := build-essential cmake ninja-build pkg-config libglm-dev libbullet-dev \
             librecast-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev \
             libstb-dev fonts-dejavu-core libepoxy-dev libegl-dev libgl1-mesa-dri libegl-mesa0 \
-            libsdl2-dev libimgui-dev xvfb xauth xdotool libopenal-dev libsndfile1-dev \
+            libsdl2-dev libx11-dev libimgui-dev xvfb xauth xdotool libopenal-dev libsndfile1-dev \
             libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)

@@ -26,9 +26,11 @@ Values print as the store holds them; a float prints in the shortest form that
 reads back to the same float. `list` prints one key a line: in keys and strings,
 a backslash and control characters print as \\, \n, \t, \r and \xNN.
 
-Exit status: 0 when done; 1 for `get` of an absent key, and for any command on
-a store that cannot be opened, read or saved (damaged, locked, not a settings
-store: the store says why on stderr and its file is left as it is); 2 for bad
+Exit status: 0 when done; 1 for `get` of an absent key, for `set` and `reset`
+while a game is playing on the store (its saves would undo the change; `list`
+and `get` read it meanwhile), and for any command on a store that cannot be
+opened, read or saved (damaged, locked, not a settings store: the store says
+why on stderr and its file is left as it is); 2 for bad
 arguments, a key that is empty or holds control characters, or a value that
 does not read as its type (nothing is written).)";
 
@@ -73,17 +75,21 @@ keeps its distance from the mother, hides and waits her out as
 --autoplay-skill says (0 heeds her not at all, 1 as well as it can).
 
 Exit status: 0 for a run that ended, 2 for bad arguments, input scripts or
-scene files (one line on stderr, nothing runs), 3 for a run that ended but
+scene files, a --record file that cannot be written, or a store another game
+is playing on (one line on stderr, nothing runs), 3 for a run that ended but
 could not save all it wrote to the store (one line on stderr naming the store
-and the keys not saved) or its screenshot; a window with no display, or a
-window or screenshot with no OpenGL 3.3 context on the machine, exits 2 with
-one line before anything runs; settings commands exit 1 when the store cannot
-be read or saved (the store says why on stderr), and `settings get` exits 1
-for an absent key.
+and the keys not saved), its screenshot or its recording (one line each, with
+the reason); a window with no display, or a window or screenshot with no
+OpenGL 3.3 context on the machine, exits 2 with one line before anything runs
+(what the libraries say of it themselves shows with --verbose only); settings
+commands exit 1 when the store cannot be read or saved (the store says why on
+stderr), and `settings get` exits 1 for an absent key.
 
 The window plays in real time until it is closed (or for --seconds or
 --frames); while it has no focus the game holds still. F12 saves a screenshot
-into the data folder's screenshots/ and logs its path.)";
+into the data folder's screenshots/ and logs its path. SIGHUP, SIGINT and
+SIGTERM end any run as closing the window does, its closing save included (a
+second one ends it at once); so does the X server going away.)";
 
 struct SettingsArgs {
     std::string key;
@@ -211,6 +217,8 @@ void addRunOptions(CLI::App& app, RunOptions& run, double& seconds, CLI::Option*
         ->capture_default_str();
     app.add_flag("--trace-hash", run.traceHash,
                  "End with a line holding a hash of everything printed before it");
+    app.add_flag("--verbose", run.verbose,
+                 "Also print the developers' debug lines, on stderr as \"D text\"");
 }
 
 // The subcommands take --assets and --data-dir from the main options, given
@@ -284,6 +292,10 @@ int CommandLine::run(int argc, char** argv) {
     app.add_option("--record", run.record,
                    "Write the window's input into this input script; its frames step at "
                    "--fps, so the script replays headless to the same run")
+        ->excludes(headlessFlag);
+    app.add_flag("--dev-tools", run.devTools,
+                 "In the window, F4 opens the live inspector, which edits any field and stored "
+                 "key while the game plays")
         ->excludes(headlessFlag);
     run.dataDir = engine::Settings::defaultFolder();
     run.assetsDir = engine::SceneCatalog::defaultAssetsDir();

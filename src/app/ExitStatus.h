@@ -9,7 +9,8 @@ enum ExitStatus : int {
     kExitFailed = 1,
     // Bad arguments, input scripts or scene files: nothing ran.
     kExitRefused = 2,
-    // A run that ended, but could not save all it wrote to its store, or its screenshot.
+    // A run that ended, but could not save all it wrote to its store, its
+    // screenshot or its recording.
     kExitNotSaved = 3,
 };
 

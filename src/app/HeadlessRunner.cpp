@@ -2,9 +2,12 @@
 
 #include "app/ExitStatus.h"
 #include "app/HashingStream.h"
+#include "app/QuietLibraries.h"
 #include "app/RunSummary.h"
 #include "app/SceneProbe.h"
 #include "app/ScriptPlayer.h"
+#include "app/ScriptRecorder.h"
+#include "app/StopSignals.h"
 #include "app/StreamLog.h"
 #include "app/WindowPlay.h"
 #include "app/autoplay/AutoPlayer.h"
@@ -17,10 +20,13 @@
 #include "engine/platform/WebOpener.h"
 #include "engine/reflection/ComponentRegistry.h"
 #include "engine/settings/Settings.h"
+#include "engine/settings/StoreLock.h"
 #include "engine/ui/Gui.h"
 #include "services/TouchInput.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <fmt/format.h>
 #include <optional>
 
@@ -92,6 +98,10 @@ Refusal HeadlessRunner::prepare() {
     for (const std::string& what : options_.traces)
         if (Refusal refusal = tracer_.add(what)) return refusal;
     tracer_.setEvery(options_.traceEvery);
+    // A session is not played into a file that could not keep it.
+    if (!options_.record.empty())
+        if (Refusal refusal = ScriptRecorder::writable(options_.record))
+            return Refusal("sneakout: " + refusal.reason());
     if (!options_.inputFile.empty()) {
         if (Refusal refusal = script_.load(options_.inputFile)) return refusal;
         if (Refusal refusal = checkScriptNames()) return refusal;
@@ -135,19 +145,31 @@ Refusal HeadlessRunner::checkScenes() const {
 int HeadlessRunner::play() {
     // The view's own warnings (a missing font) reach the log too.
     StreamLog log(out_);
+    // Before the window: SDL takes SIGINT and SIGTERM for itself where nobody has.
+    const StopSignals stopSignals;
     // Before the store opens: a machine that cannot draw leaves it untouched.
     desktop::OffscreenView view;
     WindowPlay window;
     Refusal cannotDraw = Refusal::none();
-    if (options_.window)
-        cannotDraw = window.open(options_);
-    else if (!options_.screenshot.empty())
-        cannotDraw = view.open(options_.width, options_.height, options_.assetsDir);
+    {
+        const QuietLibraries quiet(!options_.verbose);
+        if (options_.window)
+            cannotDraw = window.open(options_);
+        else if (!options_.screenshot.empty())
+            cannotDraw = view.open(options_.width, options_.height, options_.assetsDir);
+    }
     if (cannotDraw) {
         fmt::print(err_, "sneakout: {}\n", cannotDraw.reason());
         return kExitRefused;
     }
     view.renderer().debugView = options_.debugView;
+    // Outlives the engine, whose last save comes as it goes.
+    engine::StoreLock lock;
+    if (!options_.dataDir.empty())
+        if (Refusal busy = lock.acquire(options_.dataDir / engine::Settings::kFileName)) {
+            fmt::print(err_, "sneakout: {}\n", busy.reason());
+            return kExitRefused;
+        }
     engine::Engine engine(engine::EngineConfig{options_.dataDir, options_.seed});
     // The overlays lay themselves out for the frame to come from the first
     // frame on, not only after the first picture is drawn.
@@ -166,12 +188,16 @@ int HeadlessRunner::play() {
         fmt::print(err_, "{}\n", refusal.reason());
         return kExitRefused;
     }
-    engine.audio().open(options_.audio);
+    {
+        const QuietLibraries quiet(!options_.verbose);
+        engine.audio().open(options_.audio);
+    }
     if (!options_.scene.empty() && options_.scene != first) engine.scenes().load(options_.scene);
 
     RunSummary summary;
     double played = 0.0;
     const auto step = [&](std::int64_t frame, double time, float delta) {
+        if (StopSignals::received()) return false;
         if (!player.runDue(time)) return false;
         if (autoplayer && !autoplayer->beforeFrame(time, delta)) return false;
         engine.frame(delta);
@@ -180,21 +206,45 @@ int HeadlessRunner::play() {
         tracer_.afterFrame(frame, time, engine, out_);
         return !engine.quitRequested();
     };
+    Refusal notRecorded = Refusal::none();
     if (options_.window) {
-        window.play(engine, step);
+        window.onDisplayLost([&](const Refusal& lateRecording) {
+            fmt::print(err_, "sneakout: the display went away; the game saves what it holds\n");
+            const Refusal notShot =
+                options_.screenshot.empty()
+                    ? Refusal::none()
+                    : Refusal("sneakout: no screenshot: the display went away before it");
+            const int status = finish(engine, summary, played,
+                                      lateRecording ? lateRecording : notRecorded, notShot);
+            std::fflush(nullptr);
+            std::_Exit(status);
+        });
+        notRecorded = window.play(engine, step);
     } else {
         const float delta = 1.0f / options_.fps;
         for (std::int64_t frame = 1; frame <= options_.frames; ++frame)
             if (!step(frame, static_cast<double>(frame) / options_.fps, delta)) break;
     }
+    if (const int signal = StopSignals::received())
+        engine::Log::info("{}: the run ends here, as closing its window does",
+                          StopSignals::name(signal));
     const Refusal notShot = options_.window ? screenshot(window, engine) : screenshot(view, engine);
+    const int status = finish(engine, summary, played, notRecorded, notShot);
+    // The engine goes before the window does.
+    window.onDisplayLost(nullptr);
+    return status;
+}
+
+int HeadlessRunner::finish(engine::Engine& engine, const RunSummary& summary, double played,
+                           const Refusal& notRecorded, const Refusal& notShot) {
     // The last save comes after the scenes are gone, so the closing lines follow it.
     engine.shutDown();
     fmt::print(out_, "I {}\n", summary.line(played));
     const Refusal notSaved = unsaved(engine.settings());
-    for (const Refusal* failure : {&notShot, &notSaved})
+    const Refusal* failures[] = {&notRecorded, &notShot, &notSaved};
+    for (const Refusal* failure : failures)
         if (*failure) fmt::print(err_, "{}\n", failure->reason());
-    return notShot || notSaved ? kExitNotSaved : kExitOk;
+    return notRecorded || notShot || notSaved ? kExitNotSaved : kExitOk;
 }
 
 template <class View> Refusal HeadlessRunner::screenshot(View& view, engine::Engine& engine) {

@@ -20,6 +20,8 @@ class Engine;
 
 namespace app {
 
+class RunSummary;
+
 struct RunOptions {
     // Empty plays the first scene of the build after Boot.
     std::string scene;
@@ -51,8 +53,12 @@ struct RunOptions {
     // Played by the built-in player instead of an input script, this careful (0..1).
     bool autoplay = false;
     float skill = 0.8f;
+    // The window's tools that edit the game while it plays (the inspector).
+    bool devTools = false;
     // A last line with the hash of everything printed before it.
     bool traceHash = false;
+    // The debug lines on `err` too.
+    bool verbose = false;
 };
 
 // Plays a scene: the build's first scene, then the chosen scene (if any) from
@@ -76,6 +82,9 @@ private:
     engine::Refusal checkScriptNames() const;
     engine::Refusal checkScenes() const;
     int play();
+    // Saves what the run holds and prints its closing lines: the exit status.
+    int finish(engine::Engine& engine, const RunSummary& summary, double played,
+               const engine::Refusal& notRecorded, const engine::Refusal& notShot);
     // None once the last frame is in the screenshot asked for, or none was asked for.
     template <class View> engine::Refusal screenshot(View& view, engine::Engine& engine);
 

@@ -3,8 +3,12 @@
 #include "app/InputScript.h"
 #include "engine/object/SceneObject.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <fstream>
+#include <unistd.h>
 
 namespace app {
 
@@ -60,11 +64,27 @@ std::string ScriptRecorder::text() const {
 }
 
 engine::Refusal ScriptRecorder::save(const std::filesystem::path& file) const {
+    errno = 0;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << text();
     out.close();
     if (!out)
-        return engine::Refusal(fmt::format("could not write the recording {}", file.string()));
+        return engine::Refusal(fmt::format("could not write the recording {}: {}", file.string(),
+                                           std::strerror(errno ? errno : EIO)));
+    return engine::Refusal::none();
+}
+
+// Opened as the save will open it, so a folder that is missing or closed to
+// writing shows now; a file made only to try is taken away again.
+engine::Refusal ScriptRecorder::writable(const std::filesystem::path& file) {
+    std::error_code error;
+    const bool existed = std::filesystem::exists(file, error);
+    const int opened = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (opened < 0)
+        return engine::Refusal(
+            fmt::format("cannot write the recording {}: {}", file.string(), std::strerror(errno)));
+    ::close(opened);
+    if (!existed) std::filesystem::remove(file, error);
     return engine::Refusal::none();
 }
 

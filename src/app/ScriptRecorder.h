@@ -37,6 +37,9 @@ public:
     std::string text() const;
     // Writes it, or refuses naming the file.
     engine::Refusal save(const std::filesystem::path& file) const;
+    // None when `file` can be written, checked before a session is played
+    // into it; else why not, naming the file.
+    static engine::Refusal writable(const std::filesystem::path& file);
     // Whether the script reached the most a script may hold and stopped
     // taking more; the run it replays ends there.
     bool full() const { return full_; }

@@ -4,6 +4,7 @@
 #include "app/StreamLog.h"
 #include "app/StrictParse.h"
 #include "engine/settings/Settings.h"
+#include "engine/settings/StoreLock.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -68,6 +69,14 @@ SettingsTool::SettingsTool(std::filesystem::path dataDir, std::FILE* out, std::F
 
 std::unique_ptr<engine::Settings> SettingsTool::open(bool create) {
     if (!create && !std::filesystem::exists(file_)) return std::make_unique<engine::Settings>();
+    // A game's saves write what it holds: a change made under it would be undone.
+    if (create && engine::StoreLock::held(file_)) {
+        fmt::print(err_,
+                   "sneakout: {}: a game is playing on this store; change it once the game has "
+                   "ended (reading it works meanwhile)\n",
+                   file_.string());
+        return nullptr;
+    }
     StreamLog log(err_);
     auto settings = std::make_unique<engine::Settings>(file_);
     return settings->persistent() ? std::move(settings) : nullptr;

@@ -31,7 +31,8 @@ public:
 
 private:
     // The store, or null once its failure is reported. A store that does not
-    // exist yet is created only when `create` is set.
+    // exist yet is created only when `create` is set, which a game playing on
+    // the store refuses.
     std::unique_ptr<engine::Settings> open(bool create);
     int save(engine::Settings& settings);
 

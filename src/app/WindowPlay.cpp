@@ -1,6 +1,7 @@
 #include "app/WindowPlay.h"
 
 #include "app/HeadlessRunner.h"
+#include "app/StopSignals.h"
 #include "desktop/DriverAllocations.h"
 #include "desktop/InputRouter.h"
 #include "desktop/PngFile.h"
@@ -56,7 +57,8 @@ engine::Refusal WindowPlay::open(const RunOptions& options) {
     dataDir_ = options.dataDir;
     if (engine::Refusal refusal = renderer_.init(options.assetsDir)) return refusal;
     renderer_.debugView = options.debugView;
-    inspector_.open(window_.handle(), window_.context());
+    // It edits any field or stored key: a stray key of a player's must not open it.
+    if (options.devTools) inspector_.open(window_.handle(), window_.context());
     if (!options.record.empty()) {
         recordFile_ = options.record;
         fixedStep_ = 1.0f / options.fps;
@@ -65,13 +67,13 @@ engine::Refusal WindowPlay::open(const RunOptions& options) {
     return engine::Refusal::none();
 }
 
-void WindowPlay::play(engine::Engine& engine, const Step& step) {
+engine::Refusal WindowPlay::play(engine::Engine& engine, const Step& step) {
     bool screenshotAsked = false;
     desktop::InputRouter router(engine, [&](desktop::Action::Kind kind) {
         if (kind == desktop::Action::Kind::Fullscreen) window_.toggleFullscreen();
         if (kind == desktop::Action::Kind::Screenshot) screenshotAsked = true;
         if (kind == desktop::Action::Kind::DebugView) renderer_.debugView = !renderer_.debugView;
-        if (kind == desktop::Action::Kind::Inspector) inspector_.toggle();
+        if (kind == desktop::Action::Kind::Inspector) toggleInspector();
     });
     router.setLog(recorder_.get());
     const auto& touch = engine.services().get<services::TouchInput>();
@@ -81,7 +83,8 @@ void WindowPlay::play(engine::Engine& engine, const Step& step) {
     double played = 0.0;
     std::int64_t frame = 0;
     std::uint64_t last = SDL_GetPerformanceCounter();
-    while (open && !lengthPlayed(frame, played)) {
+    // A stop signal ends the loop while the window has no focus too.
+    while (open && !lengthPlayed(frame, played) && !StopSignals::received()) {
         if (recorder_) recorder_->beginFrame(frame + 1);
         if (!focused) SDL_WaitEventTimeout(nullptr, kUnfocusedWait);
         open = handleEvents(router, focused);
@@ -98,6 +101,7 @@ void WindowPlay::play(engine::Engine& engine, const Step& step) {
             router.beforeFrame(delta);
             if (!step(++frame, played + delta, delta)) open = false;
             played += delta;
+            played_ = frame;
         }
         render(engine);
         if (screenshotAsked) saveScreenshot();
@@ -106,7 +110,15 @@ void WindowPlay::play(engine::Engine& engine, const Step& step) {
         window_.present();
     }
     router.setLog(nullptr);
-    saveRecording(frame);
+    return saveRecording();
+}
+
+void WindowPlay::onDisplayLost(std::function<void(const engine::Refusal&)> lost) {
+    if (!lost) {
+        desktop::GameWindow::onDisplayLost(nullptr);
+        return;
+    }
+    desktop::GameWindow::onDisplayLost([this, lost = std::move(lost)] { lost(saveRecording()); });
 }
 
 float WindowPlay::frameLength(std::uint64_t& last) const {
@@ -117,13 +129,23 @@ float WindowPlay::frameLength(std::uint64_t& last) const {
     return fixedStep_ > 0.0f ? fixedStep_ : std::min(kLongestFrame, measured);
 }
 
-void WindowPlay::saveRecording(std::int64_t frames) const {
-    if (!recorder_) return;
-    recorder_->finish(frames);
-    if (const engine::Refusal refusal = recorder_->save(recordFile_))
-        engine::Log::error("{}", refusal.reason());
-    else
-        engine::Log::info("recorded {} frames of input into {}", frames, recordFile_.string());
+engine::Refusal WindowPlay::saveRecording() {
+    if (!recorder_) return engine::Refusal::none();
+    const std::unique_ptr<ScriptRecorder> recorder = std::move(recorder_);
+    recorder->finish(played_);
+    if (engine::Refusal refusal = recorder->save(recordFile_))
+        return engine::Refusal("sneakout: " + refusal.reason());
+    engine::Log::info("recorded {} frames of input into {}", played_, recordFile_.string());
+    return engine::Refusal::none();
+}
+
+void WindowPlay::toggleInspector() {
+    if (inspector_.opened()) {
+        inspector_.toggle();
+        return;
+    }
+    if (!inspectorTold_) engine::Log::info("the inspector opens with --dev-tools");
+    inspectorTold_ = true;
 }
 
 bool WindowPlay::handleEvents(desktop::InputRouter& router, bool& focused) {

@@ -36,8 +36,13 @@ public:
     // Opens the window and readies its renderer, or refuses in one line.
     engine::Refusal open(const RunOptions& options);
     // Runs frames until the window is closed, `step` ends the run, or the
-    // run's --frames or --seconds are played.
-    void play(engine::Engine& engine, const Step& step);
+    // run's --frames or --seconds are played; then writes the recording, if
+    // one was asked for: the refusal says why it could not be written.
+    engine::Refusal play(engine::Engine& engine, const Step& step);
+    // What runs when the display goes away mid-run, given the recording's
+    // failure (the recording is written first): it must end the process.
+    // Empty before the engine it refers to goes.
+    void onDisplayLost(std::function<void(const engine::Refusal& notRecorded)> lost);
     // Draws the running scene once more, for a screenshot of the last frame.
     render::FrameStats render(engine::Engine& engine);
     // Writes the frame drawn last as a PNG, or refuses naming the file.
@@ -51,12 +56,17 @@ private:
     // The frame's length: the clock's, or the run's fixed step while recording.
     float frameLength(std::uint64_t& last) const;
     void saveScreenshot();
-    void saveRecording(std::int64_t frames) const;
+    // Shows or hides the inspector, or says once that this run has none.
+    void toggleInspector();
+    // Writes the recording of the frames played, once; none when there is none to write.
+    engine::Refusal saveRecording();
 
     desktop::GameWindow window_;
     render::SceneRenderer renderer_;
     desktop::Inspector inspector_;
+    bool inspectorTold_ = false;
     std::unique_ptr<ScriptRecorder> recorder_;
+    std::int64_t played_ = 0;
     std::filesystem::path recordFile_;
     float fixedStep_ = 0.0f;
     std::optional<std::int64_t> frames_;

@@ -101,7 +101,8 @@ const std::vector<Binding>& bindings() {
          "the AI debug view: the mother's senses and path, zones, the navigation mesh"},
         {windowAction(Action::Kind::Inspector),
          {key(SDL_SCANCODE_F4)},
-         "the live inspector: scenes, components and their fields, settings, time scale"},
+         "with --dev-tools, the live inspector: scenes, components and their fields, settings, "
+         "time scale"},
     };
     return bindings;
 }

@@ -3,9 +3,12 @@
 #include "desktop/DriverAllocations.h"
 #include "desktop/FramePixels.h"
 
+#include <X11/Xlib.h>
+#include <cstdio>
 #include <cstdlib>
 #include <epoxy/gl.h>
 #include <fmt/format.h>
+#include <utility>
 
 namespace desktop {
 
@@ -30,7 +33,25 @@ bool showsNothing(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
+std::function<void()>& displayLost() {
+    static std::function<void()> lost;
+    return lost;
+}
+
+// In place of Xlib's own, which prints its text and exits with nothing saved.
+// Taken out before it runs: a save that reached for the display again would
+// come back here, and then ends at once.
+int onXConnectionLost(Display*) {
+    if (const std::function<void()> lost = std::exchange(displayLost(), nullptr)) lost();
+    std::fputs("sneakout: the display went away\n", stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
 } // namespace
+
+void GameWindow::onDisplayLost(std::function<void()> lost) {
+    displayLost() = std::move(lost);
+}
 
 GameWindow::~GameWindow() {
     const DriverAllocations driver;
@@ -51,6 +72,8 @@ engine::Refusal GameWindow::open(const std::string& title, int width, int height
     sdl_ = true;
     if (!driverAsked && showsNothing(SDL_GetCurrentVideoDriver()))
         return engine::Refusal(kNoDisplay);
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+        XSetIOErrorHandler(&onXConnectionLost);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ public:
     // Shows the frame drawn. The swap waits for the screen's refresh, and
     // where the driver does not, the window sleeps to it.
     void present();
+    // What runs when the connection to the X server is lost. It runs inside
+    // Xlib, which ends the process when it returns: it saves what the game
+    // holds and ends the process itself. Empty ends the process with status 1.
+    static void onDisplayLost(std::function<void()> lost);
+
     // For the inspector, which draws on the same window and context.
     SDL_Window* handle() const { return window_; }
     SDL_GLContext context() const { return context_; }

@@ -11,8 +11,9 @@ class Engine;
 
 namespace desktop {
 
-// The live inspector over the game's window (F4): ImGui on the window's own
-// OpenGL context. Hidden, it costs one test a frame and takes no events.
+// The live inspector over the game's window (F4 with --dev-tools): ImGui on
+// the window's own OpenGL context. Hidden, it costs one test a frame and
+// takes no events; never opened, it does nothing at all.
 class Inspector {
 public:
     Inspector() = default;
@@ -23,6 +24,7 @@ public:
     // Once the window and its current context exist.
     void open(SDL_Window* window, void* glContext);
     void toggle() { shown_ = !shown_; }
+    bool opened() const { return open_; }
     bool shown() const { return shown_; }
     // True when the inspector took the event, which the game must then not see.
     bool handle(const SDL_Event& event);

@@ -41,7 +41,8 @@ TEST(ScreenshotRun, aScreenshotThatCannotBeWrittenIsOneLineAndStatusThree) {
         Sneakout::run({"--scene", "GamePlay", "--frames", "2", "--data-dir",
                        (folder.path() / "data").string(), "--screenshot", png.string()});
     EXPECT_EQ(result.status, 3);
-    EXPECT_EQ(result.err, "sneakout: cannot write the screenshot " + png.string() + "\n");
+    EXPECT_EQ(result.err, "sneakout: cannot write the screenshot " + png.string() +
+                              ": No such file or directory\n");
     EXPECT_NE(result.out.find("I run ended in GamePlay"), std::string::npos) << result.out;
 }
 

@@ -96,7 +96,8 @@ Sneakout Sneakout::shell(const std::string& commands, const std::filesystem::pat
                    environmentWith(environment), "/dev/null");
 }
 
-Sneakout Sneakout::killedAt(const std::vector<std::string>& args, std::string_view line) {
+Sneakout Sneakout::killedAt(const std::vector<std::string>& args, std::string_view line,
+                            int signal) {
     std::vector<std::string> argv = commandLine(args);
     std::vector<char*> pointers = pointersTo(argv);
     int pipeEnds[2];
@@ -123,13 +124,14 @@ Sneakout Sneakout::killedAt(const std::vector<std::string>& args, std::string_vi
     char buffer[4096];
     bool killed = false;
     for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
-        if (killed) continue;
+        if (killed && signal == SIGKILL) continue;
         result.out.append(buffer, static_cast<std::size_t>(got));
+        if (killed) continue;
         const std::size_t at = ("\n" + result.out).find(wanted);
         if (at == std::string::npos) continue;
-        kill(pid, SIGKILL);
+        kill(pid, signal);
         killed = true;
-        result.out.resize(at + wanted.size() - 1);
+        if (signal == SIGKILL) result.out.resize(at + wanted.size() - 1);
     }
     close(pipeEnds[0]);
     int raw = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,9 +23,11 @@ struct Sneakout {
     // variables of `environment` ("NAME=value") over this process's own.
     static Sneakout shell(const std::string& commands, const std::filesystem::path& in,
                           const std::vector<std::string>& environment);
-    // Kills the run (SIGKILL) once it has printed the whole line `line`, as
-    // a player's machine losing power would; `out` holds what came before.
-    static Sneakout killedAt(const std::vector<std::string>& args, std::string_view line);
+    // Sends the run `signal` once it has printed the whole line `line`:
+    // SIGKILL, as a player's machine losing power would, leaves in `out`
+    // what came before; after any other signal `out` holds all it printed.
+    static Sneakout killedAt(const std::vector<std::string>& args, std::string_view line,
+                             int signal = SIGKILL);
     // Kills the run (SIGKILL) `after` it started, unless it ended before;
     // what it printed is not kept.
     static Sneakout killedAfter(const std::vector<std::string>& args,

@@ -1,5 +1,6 @@
 #include "Sneakout.h"
 #include "TempFolder.h"
+#include "support/CaseName.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <stb/stb_image.h>
 #include <string>
@@ -68,8 +70,8 @@ protected:
         // addresses and undefined behaviour are still checked.
         return Sneakout::shell("xvfb-run -a -s '-screen 0 1280x720x24' sh -e " + script,
                                folder.path(),
-                               {std::string("SNEAKOUT=") + SNEAKOUT_BINARY, "SDL_VIDEODRIVER=",
-                                "LSAN_OPTIONS=detect_leaks=0"});
+                               {std::string("SNEAKOUT=") + SNEAKOUT_BINARY,
+                                "SDL_VIDEODRIVER=", "LSAN_OPTIONS=detect_leaks=0"});
     }
 
     TempFolder folder;
@@ -195,5 +197,95 @@ TEST_F(WindowRun, holdsTheGameStillWhileTheWindowHasNoFocus) {
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_GE(took.count(), 4.0 + 2.5) << "the first window played on without its focus";
 }
+
+struct WindowStop {
+    const char* name;
+    // What ends the window: $game is its process, $xvfb the X server's.
+    const char* command;
+    const char* told;
+};
+
+void PrintTo(const WindowStop& stop, std::ostream* out) {
+    *out << stop.name;
+}
+
+class WindowStopped : public WindowRun, public ::testing::WithParamInterface<WindowStop> {};
+
+// The music switched off in the menu lives in memory until the closing
+// save, which each way of ending the window must still reach.
+// An X server of the test's own, which the test may take away; the game
+// plays the menu on it and switches the music off.
+constexpr const char* kGameOnItsOwnServer =
+    "Xvfb -displayfd 3 -screen 0 1280x720x24 3>display.txt 2>/dev/null &\n"
+    "xvfb=$!\n"
+    "for i in $(seq 200); do [ -s display.txt ] && break; sleep 0.05; done\n"
+    "export DISPLAY=:$(cat display.txt)\n"
+    "\"$SNEAKOUT\" --scene MainMenu --data-dir data --audio silent --input music.txt > game.out &\n"
+    "game=$!\n"
+    "for i in $(seq 200); do grep -q 'Volume of BG set to 0' game.out && break; sleep 0.05; done\n";
+
+TEST_P(WindowStopped, savesWhatTheGameHeld) {
+    folder.write("music.txt", "at 0.2 call Menu#MenuManager.MusicOf\n");
+    const std::string script = std::string(kGameOnItsOwnServer) + GetParam().command +
+                               "\nstatus=0\nwait $game || status=$?\n"
+                               "kill $xvfb 2>/dev/null || true\nexit $status\n";
+    const Sneakout result =
+        Sneakout::shell("sh -e " + folder.write("stop.sh", script).string(), folder.path(),
+                        {std::string("SNEAKOUT=") + SNEAKOUT_BINARY,
+                         "SDL_VIDEODRIVER=", "LSAN_OPTIONS=detect_leaks=0"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE((result.err + fileText(folder.path() / "game.out")).find(GetParam().told),
+              std::string::npos)
+        << result.err;
+    const Sneakout music = Sneakout::run(
+        {"settings", "get", "music", "--data-dir", (folder.path() / "data").string()});
+    EXPECT_EQ(music.out, "0\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, WindowStopped,
+    ::testing::Values(WindowStop{"its terminal closed", "kill -HUP $game",
+                                 "I SIGHUP: the run ends here, as closing its window does\n"},
+                      WindowStop{
+                          "the X server gone", "kill $xvfb",
+                          "sneakout: the display went away; the game saves what it holds\n"}),
+    CaseName());
+
+struct InspectorCase {
+    const char* name;
+    std::string flags;
+    bool told;
+};
+
+void PrintTo(const InspectorCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class WindowInspector : public WindowRun, public ::testing::WithParamInterface<InspectorCase> {};
+
+// The inspector edits the game: a player's F4 only hears where it is.
+TEST_P(WindowInspector, opensOnF4OnlyWithTheDevelopersFlag) {
+    const Sneakout result =
+        onXServer("\"$SNEAKOUT\" --scene GamePlay --seconds 2 --data-dir data " + GetParam().flags +
+                  " &\n"
+                  "window=$(xdotool search --sync --name '^sneakout$' | head "
+                  "-n 1)\n"
+                  "sleep 0.5\n"
+                  "xdotool key --window \"$window\" F4\n"
+                  "xdotool key --window \"$window\" F4\n"
+                  "wait $!\n");
+    ASSERT_EQ(result.status, 0) << result.err << result.out;
+    const std::string line = "I the inspector opens with --dev-tools\n";
+    const std::size_t first = result.out.find(line);
+    EXPECT_EQ(first != std::string::npos, GetParam().told) << result.out;
+    if (GetParam().told) {
+        EXPECT_EQ(result.out.find(line, first + 1), std::string::npos) << "told once";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, WindowInspector,
+                         ::testing::Values(InspectorCase{"a player's window", "", true},
+                                           InspectorCase{"with dev tools", "--dev-tools", false}),
+                         CaseName());
 
 } // namespace

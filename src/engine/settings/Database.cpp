@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cstdint>
+#include <fmt/format.h>
 #include <limits>
 #include <optional>
 #include <sqlite3.h>
+#include <string>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 
@@ -26,6 +30,25 @@ std::string_view columnText(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return {text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row, column))};
 }
+
+// A declared column type's affinity, by SQLite's rules, in their order.
+std::string_view affinity(std::string declared) {
+    std::ranges::transform(declared, declared.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const auto has = [&declared](std::string_view part) {
+        return declared.find(part) != std::string::npos;
+    };
+    if (has("INT")) return "INTEGER";
+    if (has("CHAR") || has("CLOB") || has("TEXT")) return "TEXT";
+    if (has("BLOB") || declared.empty()) return "BLOB";
+    if (has("REAL") || has("FLOA") || has("DOUB")) return "REAL";
+    return "NUMERIC";
+}
+
+// The affinity each column needs: keys and type names stay text, and values
+// stay as they are written (an int, a float's bits or a text), never converted.
+constexpr std::pair<std::string_view, std::string_view> kColumnAffinities[] = {
+    {"key", "TEXT"}, {"type", "TEXT"}, {"value", "BLOB"}};
 
 // The value of a stored row; none when its type and value do not agree.
 std::optional<Settings::Value> readValue(sqlite3_stmt* row) {
@@ -61,6 +84,7 @@ Refusal Settings::Database::open(const std::filesystem::path& file,
     Refusal error = connect(file, busyTimeout);
     if (!error) error = checkIntegrity();
     if (!error) error = findTable(found);
+    if (!error && found) error = checkColumns();
     if (!error && found) error = readAll(values);
     // The statements on a table it found are the last check of its layout.
     if (!error && found) error = prepareStatements();
@@ -112,6 +136,25 @@ Refusal Settings::Database::findTable(bool& found) {
     return found || empty
                ? Refusal::none()
                : Refusal("not a settings store: it has other tables but no settings table");
+}
+
+// A column of another type would accept the first saves and turn their
+// values into what the next start refuses.
+Refusal Settings::Database::checkColumns() {
+    Statement columns;
+    if (Refusal error = prepare("SELECT name, type FROM pragma_table_info('settings')", columns))
+        return error;
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(columns.get())) == SQLITE_ROW) {
+        const std::string_view name = columnText(columns.get(), 0);
+        const std::string declared(columnText(columns.get(), 1));
+        for (const auto& [column, needed] : kColumnAffinities)
+            if (name == column && affinity(declared) != needed)
+                return Refusal(fmt::format("not a settings store: its {} column is declared \"{}\" "
+                                           "({} affinity, where the store's has {})",
+                                           column, declared, affinity(declared), needed));
+    }
+    return result == SQLITE_DONE ? Refusal::none() : lastError();
 }
 
 Refusal Settings::Database::prepareStatements() {

@@ -42,6 +42,7 @@ private:
     Refusal connect(const std::filesystem::path& file, std::chrono::milliseconds busyTimeout);
     Refusal checkIntegrity();
     Refusal findTable(bool& found);
+    Refusal checkColumns();
     Refusal readAll(Values& values);
     Refusal prepareStatements();
     Refusal prepare(const char* sql, Statement& statement);

@@ -9,6 +9,7 @@
 #include "game/SceneRefs.h"
 #include "game/frontend/CoinSum.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace game {
@@ -69,6 +70,9 @@ engine::Refusal CharacaterSelection::checkFields() const {
     if (Thair.size() < Tshoes.size()) return shortOf("Thair", Thair.size());
     if (Characterprice.size() < Tshoes.size())
         return shortOf("Characterprice", Characterprice.size());
+    // A purchase takes the price from the balance: a negative one would pay the buyer.
+    if (std::ranges::any_of(Characterprice, [](int price) { return price < 0; }))
+        return engine::Refusal("Characterprice: expected 0 or more coins for each skin");
     if (counter < 0 || counter >= skins())
         return engine::Refusal(
             fmt::format("counter: expected a skin from 0 to {}, got {}", skins() - 1, counter));

@@ -246,6 +246,21 @@ void integerBeyondThirtyTwoBits(const std::filesystem::path& file) {
     RawConnection(file).execute("INSERT INTO settings VALUES ('Coins', 'int', 1099511627776)");
 }
 
+// Empty stores the game's own saves would damage: a value column that turns
+// what is written into text or into floats, keys that turn into numbers.
+void valueColumnOfText(const std::filesystem::path& file) {
+    RawConnection(file).execute("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type TEXT "
+                                "NOT NULL, value TEXT NOT NULL) WITHOUT ROWID");
+}
+
+void valueColumnOfReals(const std::filesystem::path& file) {
+    RawConnection(file).execute("CREATE TABLE settings (key TEXT, type TEXT, value REAL)");
+}
+
+void keyColumnOfIntegers(const std::filesystem::path& file) {
+    RawConnection(file).execute("CREATE TABLE settings (key INTEGER, type TEXT, value)");
+}
+
 // Stores in write-ahead mode, which the switch to a rollback journal would
 // rewrite: one whose rows read well but could never be replaced by a save,
 // and one that is not a store at all.
@@ -294,6 +309,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"settingsTableOfAnotherLayout", settingsTableOfAnotherLayout},
                       DamageCase{"rowOfTheWrongKind", rowOfTheWrongKind},
                       DamageCase{"integerBeyondThirtyTwoBits", integerBeyondThirtyTwoBits},
+                      DamageCase{"valueColumnOfText", valueColumnOfText},
+                      DamageCase{"valueColumnOfReals", valueColumnOfReals},
+                      DamageCase{"keyColumnOfIntegers", keyColumnOfIntegers},
                       DamageCase{"writeAheadStoreWithoutItsKey", writeAheadStoreWithoutItsKey},
                       DamageCase{"writeAheadViewNamedSettings", writeAheadViewNamedSettings}),
     CaseName());

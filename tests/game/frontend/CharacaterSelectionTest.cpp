@@ -7,6 +7,7 @@
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,32 @@ TEST_F(SkinScreen, freeCoinsTwiceAddAThousandAndCloseTheNotEnoughPanel) {
     EXPECT_FALSE(shown("NotEnough"));
 }
 
+struct FreeCoins {
+    const char* name;
+    int stored;
+    int balance;
+};
+
+class SkinFreeCoins : public SkinScreen, public ::testing::WithParamInterface<FreeCoins> {};
+
+// The store may hold any int (`settings set` writes what it is given).
+TEST_P(SkinFreeCoins, addFiveHundredToWhateverTheStoreHeldWithoutWrappingRound) {
+    world.settings().setInt("Coin", GetParam().stored);
+    open();
+    selection->FreeCoin();
+    EXPECT_EQ(coins(), GetParam().balance);
+    EXPECT_EQ(selection->coin->text, std::to_string(GetParam().balance));
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredBalances, SkinFreeCoins,
+                         ::testing::Values(FreeCoins{"a debt of one", -1, 499},
+                                           FreeCoins{"the deepest debt",
+                                                     std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::min() + 500},
+                                           FreeCoins{"the top", std::numeric_limits<int>::max(),
+                                                     std::numeric_limits<int>::max()}),
+                         CaseName());
+
 TEST_F(SkinScreen, unlockingForFreeKeepsTheBalance) {
     world.settings().setInt("Coin", 5);
     open();
@@ -217,16 +244,17 @@ TEST_P(SkinListRefusal, namesTheListThatLacksASkin) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, SkinListRefusal,
-    ::testing::Values(ShortList{"no skins", [](CharacaterSelection& c) { c.Tshoes.clear(); },
-                                "Tshoes: expected a texture for each skin, got none"},
-                      ShortList{"hair short", [](CharacaterSelection& c) { c.Thair.pop_back(); },
-                                "Thair: expected an entry for each of the 2 skins, got 1"},
-                      ShortList{"prices short",
-                                [](CharacaterSelection& c) { c.Characterprice.clear(); },
-                                "Characterprice: expected an entry for each of the 2 skins, got 0"},
-                      ShortList{"counter past the ring",
-                                [](CharacaterSelection& c) { c.counter = 2; },
-                                "counter: expected a skin from 0 to 1, got 2"}),
+    ::testing::Values(
+        ShortList{"no skins", [](CharacaterSelection& c) { c.Tshoes.clear(); },
+                  "Tshoes: expected a texture for each skin, got none"},
+        ShortList{"hair short", [](CharacaterSelection& c) { c.Thair.pop_back(); },
+                  "Thair: expected an entry for each of the 2 skins, got 1"},
+        ShortList{"prices short", [](CharacaterSelection& c) { c.Characterprice.clear(); },
+                  "Characterprice: expected an entry for each of the 2 skins, got 0"},
+        ShortList{"a negative price", [](CharacaterSelection& c) { c.Characterprice[1] = -1; },
+                  "Characterprice: expected 0 or more coins for each skin"},
+        ShortList{"counter past the ring", [](CharacaterSelection& c) { c.counter = 2; },
+                  "counter: expected a skin from 0 to 1, got 2"}),
     CaseName());
 
 } // namespace

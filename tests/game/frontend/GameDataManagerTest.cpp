@@ -68,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "Cannot add a negative amount of coins.", true},
                       Change{"subtract a negative amount", 0, false, -1, 0,
                              "Cannot subtract a negative amount of coins.", true},
+                      Change{"add to a debt", -1, true, 5, 4, "Added 5 coins. Total: 4", false},
                       Change{"add past the largest balance", std::numeric_limits<int>::max() - 1,
                              true, 5, std::numeric_limits<int>::max(),
                              "Added 5 coins. Total: 2147483647", false}),

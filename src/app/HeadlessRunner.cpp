@@ -133,7 +133,7 @@ Refusal HeadlessRunner::checkScenes() const {
 
 int HeadlessRunner::play() {
     // The view's own warnings (a missing font) reach the log too.
-    StreamLog log(out_);
+    StreamLog log(out_, options_.verbose ? err_ : nullptr);
     // Before the store opens: a machine that cannot draw leaves it untouched.
     desktop::OffscreenView view;
     WindowPlay window;

@@ -53,6 +53,8 @@ struct RunOptions {
     float skill = 0.8f;
     // A last line with the hash of everything printed before it.
     bool traceHash = false;
+    // The debug lines on `err` too.
+    bool verbose = false;
 };
 
 // Plays a scene: the build's first scene, then the chosen scene (if any) from

@@ -31,10 +31,12 @@ constexpr float kArrowSide = 40.0f;
 constexpr float kArrowMargin = 36.0f;
 // The knob's side as a share of its stick's.
 constexpr float kKnobShare = 0.4f;
-// A button's key: a dark plate in its top left corner, in reference pixels.
+// A button's key: a dark plate over its top left corner, half above its edge
+// so that it leaves a short button's caption clear; in reference pixels.
 const engine::Color kKeyPlate(0.05f, 0.05f, 0.07f, 0.85f);
 const engine::Color kKeyText(1.0f, 1.0f, 1.0f, 1.0f);
 constexpr float kKeyFontSize = 15.0f;
+// How far in from the button's left edge.
 constexpr float kKeyInset = 4.0f;
 constexpr float kKeyPadding = 5.0f;
 
@@ -110,7 +112,7 @@ void HudGeometry::key(const std::string& label, const engine::ScreenRect& rect, 
     const float padding = kKeyPadding * scale;
     const engine::Vec2 plate(font_.width(label, size) + 2.0f * padding,
                              font_.lineHeight(size) + padding);
-    const engine::ScreenRect at{rect.min + engine::Vec2(kKeyInset * scale), plate};
+    const engine::ScreenRect at{rect.min + engine::Vec2(kKeyInset * scale, -plate.y * 0.5f), plate};
     batch.sprite(at, sprites_.plain(), kKeyPlate, scale);
     TextLayout(font_).draw(label, at, {size, engine::Vec2(0.5f), false, kKeyText}, batch);
 }

@@ -85,8 +85,8 @@ TEST_F(HudWidgets, ALongTextWrapsToMoreLinesInsideItsWidth) {
     EXPECT_GT(pixelsNear(frame, nextLines, engine::Vec3(1.0f, 0.0f, 1.0f)), 100);
 }
 
-// The window puts the key on the button; the HUD shows it in the face's top left corner, in white
-// on a dark plate, and leaves the rest of the face as it was.
+// The window puts the key on the button; the HUD shows it over the top left corner of its face, in
+// white on a dark plate, and leaves the rest of the face as it was.
 TEST_F(HudWidgets, AButtonsKeyShowsInTheTopLeftCornerOfItsFace) {
     engine::SceneObject& gun = game.game.find("Canvas/PlayerCanvas/GunButton");
     const Frame plain = game.draw();

@@ -96,13 +96,15 @@ void InputRouter::handle(const SDL_Event& event) {
     }
 }
 
-// A stick at rest still sends small motions; only one moved past its dead zone counts.
+// The kind of device the player touched last: the HUD shows its keys.
 void InputRouter::noteDevice(const SDL_Event& event) {
     switch (event.type) {
     case SDL_KEYDOWN:
+        device_ = InputDevice::KeyboardAndMouse;
+        break;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.type == SDL_KEYDOWN || event.button.which != SDL_TOUCH_MOUSEID)
-            device_ = InputDevice::KeyboardAndMouse;
+        // SDL's copy of a touch as a mouse is the finger's.
+        if (event.button.which != SDL_TOUCH_MOUSEID) device_ = InputDevice::KeyboardAndMouse;
         break;
     case SDL_FINGERDOWN:
         device_ = InputDevice::Touch;
@@ -111,6 +113,7 @@ void InputRouter::noteDevice(const SDL_Event& event) {
         device_ = InputDevice::Controller;
         break;
     case SDL_CONTROLLERAXISMOTION:
+        // A stick at rest still sends small motions.
         if (stickAxis(event.caxis.value) != 0.0f) device_ = InputDevice::Controller;
         break;
     default:

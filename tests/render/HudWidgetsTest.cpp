@@ -87,7 +87,7 @@ TEST_F(HudWidgets, ALongTextWrapsToMoreLinesInsideItsWidth) {
 
 // The window puts the key on the button; the HUD shows it over the top left corner of its face, in
 // white on a dark plate, and leaves the rest of the face as it was.
-TEST_F(HudWidgets, AButtonsKeyShowsInTheTopLeftCornerOfItsFace) {
+TEST_F(HudWidgets, AButtonsKeyShowsOverTheTopLeftCornerOfItsFace) {
     engine::SceneObject& gun = game.game.find("Canvas/PlayerCanvas/GunButton");
     const Frame plain = game.draw();
     gun.getComponent<engine::Button>()->keyLabel = "Q";

@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 // Past the ten digits, each way point a letter the legend numbers.
-TEST_F(FloorPlanTest, waysPointsPastNineAreTheLegendsCellsUnderTheirNumbers) {
+TEST_F(FloorPlanTest, wayPointsPastNineAreTheLegendsCellsUnderTheirNumbers) {
     writeMap("#######\n#0.a.b#\n#######\n");
     ASSERT_EQ(buildLevel(withLegend(R"("wayPoints": [{"cell": "a", "number": 10},
                                                      {"cell": "b", "number": 42}])")),

@@ -28,14 +28,14 @@ shot intro GamePlay 3 </dev/null
 # From the spawn, down the hall to the front door.
 shot house GamePlay 1.5 <<'SCRIPT'
 at 0.1 call Canvas/SkipPannel/SkipButton#Button.Click
-at 0.5 look -90 -10
+at 0.5 look 0 -10
 SCRIPT
 
 # From the spawn, down the hall the other way: the shelf of things to
 # throw, the bucket with its ball, the balloons and bottles for the gun.
 shot hand GamePlay 1 <<'SCRIPT'
 at 0.1 call Canvas/SkipPannel/SkipButton#Button.Click
-at 0.5 look 90 0
+at 0.5 look 180 0
 SCRIPT
 
 # Down the hall to the bedroom, the mother coming out of its door.

@@ -40,7 +40,8 @@ command a line, times in unscaled seconds since the run began (so a script can
 resume a paused game); '#' starts a comment:
   at SECONDS call PATH#Component.Operation [ARG]   ARG as the operation takes
                                                    it; "quoted" to hold spaces
-  at SECONDS press BUTTON | release BUTTON   Crouch or Interact
+  at SECONDS press BUTTON | release BUTTON   Crouch, Interact, Pick, Throw,
+                                             Shoot or Gun
   at SECONDS move X Y | look DX DY
   at SECONDS quit
   at SECONDS every STEP times N COMMAND   the command N times (1 to 10000),
@@ -60,7 +61,8 @@ Traces (--trace, repeatable) print after each traced frame:
   T <frame> <seconds> PATH#Component {fields...}   null while it is absent
   T <frame> <seconds> PATH#Transform {"active": b, "position": [...], "rotation": [...]}
 PATH is looked up in the running scene, then among the objects kept across
-scenes. Log lines print as "I text", "W text", "E text", all on stdout. The
+scenes. Log lines print as "I text", "W text", "E text", all on stdout; with
+--verbose the developers' debug lines print too, as "D text" on stderr. The
 last line tells what happened:
   I run ended in SCENE after SECONDS s: N catches, N keys found, escaped
 A catch counts once it has sent the boy to his punishment or ended the game.
@@ -282,6 +284,7 @@ int CommandLine::run(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     CLI::App app("A stealth game in a family house: find two keys and get out.", "sneakout");
+    app.set_version_flag("--version", "sneakout " SNEAKOUT_VERSION);
     bool headless = false;
     auto* headlessFlag =
         app.add_flag("--headless", headless, "Run without a window, log and traces on stdout");

@@ -144,7 +144,7 @@ Refusal HeadlessRunner::checkScenes() const {
 
 int HeadlessRunner::play() {
     // The view's own warnings (a missing font) reach the log too.
-    StreamLog log(out_);
+    StreamLog log(out_, options_.verbose ? err_ : nullptr);
     // Before the window: SDL takes SIGINT and SIGTERM for itself where nobody has.
     const StopSignals stopSignals;
     // Before the store opens: a machine that cannot draw leaves it untouched.

@@ -22,8 +22,8 @@ Trigger mouse(int button) {
     return {Trigger::Device::Mouse, button};
 }
 
-Action hold(std::string_view button) {
-    return {Action::Kind::Hold, button};
+Action hold(std::string_view button, std::string_view onScreen) {
+    return {Action::Kind::Hold, button, 0.0f, 0.0f, onScreen};
 }
 Action click(std::string_view buttons) {
     return {Action::Kind::Click, buttons};
@@ -52,41 +52,42 @@ const std::vector<Binding>& bindings() {
         {move(1, 0),
          {key(SDL_SCANCODE_D), key(SDL_SCANCODE_RIGHT), pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)},
          "step right"},
-        {hold(services::TouchInput::kInteract),
+        {hold(services::TouchInput::kInteract, "InteractButton"),
          {key(SDL_SCANCODE_E), pad(SDL_CONTROLLER_BUTTON_A)},
          "Interact: open, pick up, hide or leave the hiding place"},
-        {hold(services::TouchInput::kCrouch),
+        {hold(services::TouchInput::kCrouch, "CrouchButton"),
          {key(SDL_SCANCODE_C), key(SDL_SCANCODE_LCTRL), key(SDL_SCANCODE_RCTRL),
           pad(SDL_CONTROLLER_BUTTON_B)},
          "Crouch and stand up; a push-up in the father's exercise"},
-        {hold(services::TouchInput::kPick),
+        {hold(services::TouchInput::kPick, "PickButton"),
          {key(SDL_SCANCODE_F), pad(SDL_CONTROLLER_BUTTON_LEFTSHOULDER)},
          "pick up the throwable under the crosshair"},
-        {hold(services::TouchInput::kThrow),
+        {hold(services::TouchInput::kThrow, "ThrowButton"),
          {key(SDL_SCANCODE_G), mouse(SDL_BUTTON_RIGHT), pad(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER)},
          "throw what is in hand"},
-        {hold(services::TouchInput::kGun),
+        {hold(services::TouchInput::kGun, "GunButton"),
          {key(SDL_SCANCODE_Q), pad(SDL_CONTROLLER_BUTTON_LEFTSTICK)},
          "take out the ball gun, or put it away"},
-        {hold(services::TouchInput::kShoot),
+        {hold(services::TouchInput::kShoot, "ShootButton"),
          {mouse(SDL_BUTTON_LEFT), pad(SDL_CONTROLLER_BUTTON_RIGHTSTICK)},
          "shoot a ball (cursor locked)"},
-        {click("WashButton PushupButton"),
+        {click("WashButton PushupButton TapToStart"),
          {key(SDL_SCANCODE_SPACE), pad(SDL_CONTROLLER_BUTTON_X)},
-         "Wash the chore's dirt; count a push-up"},
+         "Wash the chore's dirt; count a push-up; start from the title"},
         {click("ClothButton"), {key(SDL_SCANCODE_1)}, "take the cloth for the chore"},
         {click("BroomButton"), {key(SDL_SCANCODE_2)}, "take the broom for the chore"},
         {click("HintButton"),
          {key(SDL_SCANCODE_H), pad(SDL_CONTROLLER_BUTTON_Y)},
          "Hint: mark where the next key is"},
         {click("SPackButton"), {key(SDL_SCANCODE_P)}, "pack the plants at the packing table"},
-        {click("Close Resume PauseButton"),
+        {click("Close Resume PauseButton No"),
          {key(SDL_SCANCODE_ESCAPE), pad(SDL_CONTROLLER_BUTTON_START)},
-         "Pause; again to close the panel or resume"},
+         "Pause; again to close the panel or resume; in the menu, stay in the game"},
         {click("SettingsButton Close"), {key(SDL_SCANCODE_TAB)}, "open and close the settings"},
-        {click("SkipButton Resume Restart Again MainMenu"),
+        {click("SkipButton Resume Restart Again MainMenu TapToStart"),
          {key(SDL_SCANCODE_RETURN), key(SDL_SCANCODE_KP_ENTER), pad(SDL_CONTROLLER_BUTTON_BACK)},
-         "Skip the intro or the punishment; on a panel, resume, restart or go on"},
+         "Skip the intro or the punishment; on a panel, resume, restart or go on; start from "
+         "the title"},
         {click("Home"),
          {key(SDL_SCANCODE_M)},
          "to the main menu, from the pause or game-over panel"},
@@ -165,6 +166,33 @@ std::string nameOf(Trigger trigger) {
     return {};
 }
 
+// A trigger's name as a button's face has room for.
+std::string shortName(Trigger trigger) {
+    switch (trigger.device) {
+    case Trigger::Device::Key:
+    case Trigger::Device::AltKey:
+        return trigger.code == SDL_SCANCODE_ESCAPE ? "Esc" : nameOf(trigger);
+    case Trigger::Device::Mouse:
+        return trigger.code == SDL_BUTTON_LEFT    ? "Left click"
+               : trigger.code == SDL_BUTTON_RIGHT ? "Right click"
+                                                  : nameOf(trigger);
+    case Trigger::Device::Pad:
+        switch (trigger.code) {
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return "LB";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return "RB";
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return "LS";
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return "RS";
+        default:
+            return padName(trigger.code);
+        }
+    }
+    return {};
+}
+
 // The sticks, the pointer and touch, which no single trigger stands for.
 const std::vector<ControlRow> kAnalogRows{
     {"mouse (cursor locked)", "right stick", "look, as fast as the Sensitivity setting says"},
@@ -206,6 +234,15 @@ std::vector<ControlRow> Bindings::table() {
     }
     rows.insert(rows.end(), kAnalogRows.begin(), kAnalogRows.end());
     return rows;
+}
+
+std::string Bindings::keyLabel(const Binding& binding, InputDevice device) {
+    if (device == InputDevice::Touch) return {};
+    const bool controller = device == InputDevice::Controller;
+    const auto onDevice = std::ranges::find_if(binding.triggers, [&](const Trigger& trigger) {
+        return (trigger.device == Trigger::Device::Pad) == controller;
+    });
+    return onDevice == binding.triggers.end() ? std::string() : shortName(*onDevice);
 }
 
 std::string Bindings::help() {

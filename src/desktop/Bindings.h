@@ -30,7 +30,13 @@ struct Action {
     std::string_view names;
     float x = 0.0f;
     float y = 0.0f;
+    // Hold: the on-screen button that stands for the engine button, which
+    // shows its key (a Click row's keys show on the button it clicks).
+    std::string_view onScreen = {};
 };
+
+// The kind of device the player used last: its keys are the ones the HUD shows.
+enum class InputDevice { KeyboardAndMouse, Controller, Touch };
 
 // One key (with Alt held or not), mouse button or controller button.
 struct Trigger {
@@ -67,6 +73,10 @@ public:
     static std::vector<ControlRow> table();
     // The table as --help prints it, a line a row.
     static std::string help();
+    // What a HUD button pressed by `binding` shows on `device`: the short
+    // name of its first trigger there ("E", "Space", "Left click", "A",
+    // "RB"), empty when it has none there, and always on touch.
+    static std::string keyLabel(const Binding& binding, InputDevice device);
 };
 
 } // namespace desktop

@@ -1,5 +1,7 @@
 #include "desktop/InputRouter.h"
 
+#include "desktop/KeyLabels.h"
+#include "desktop/SceneButtons.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/SceneObject.h"
@@ -36,22 +38,6 @@ Vec2 clampedLength(Vec2 v) {
     return length > 1.0f ? v / length : v;
 }
 
-// The first shown, interactable button of these names, in their order.
-engine::Button* shownButton(const engine::Scene& scene, std::string_view names) {
-    // Split by hand: clang 14 cannot compile libstdc++ 12's views::split.
-    for (std::size_t start = 0; start < names.size();) {
-        const std::size_t end = std::min(names.find(' ', start), names.size());
-        const std::string_view name = names.substr(start, end - start);
-        start = end + 1;
-        for (const auto& object : scene.objects()) {
-            if (object->name() != name || !object->activeInHierarchy()) continue;
-            auto* button = object->getComponent<engine::Button>();
-            if (button && button->interactable && button->isActiveAndEnabled()) return button;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 InputRouter::InputRouter(engine::Systems& engine, WindowAction windowAction)
@@ -74,6 +60,7 @@ void InputRouter::setCursor(CursorState cursor) {
 }
 
 void InputRouter::handle(const SDL_Event& event) {
+    noteDevice(event);
     switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -103,6 +90,31 @@ void InputRouter::handle(const SDL_Event& event) {
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
         controllerDevice(event.cdevice);
+        break;
+    default:
+        break;
+    }
+}
+
+// The kind of device the player touched last: the HUD shows its keys.
+void InputRouter::noteDevice(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_KEYDOWN:
+        device_ = InputDevice::KeyboardAndMouse;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        // SDL's copy of a touch as a mouse is the finger's.
+        if (event.button.which != SDL_TOUCH_MOUSEID) device_ = InputDevice::KeyboardAndMouse;
+        break;
+    case SDL_FINGERDOWN:
+        device_ = InputDevice::Touch;
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+        device_ = InputDevice::Controller;
+        break;
+    case SDL_CONTROLLERAXISMOTION:
+        // A stick at rest still sends small motions.
+        if (stickAxis(event.caxis.value) != 0.0f) device_ = InputDevice::Controller;
         break;
     default:
         break;
@@ -266,7 +278,7 @@ void InputRouter::holdButton(std::string_view button, bool down) {
 
 void InputRouter::click(std::string_view names) {
     const engine::Scene* scene = engine_.scenes().active();
-    engine::Button* button = scene ? shownButton(*scene, names) : nullptr;
+    engine::Button* button = scene ? SceneButtons::clickable(*scene, names) : nullptr;
     if (!button) return;
     if (log_) log_->clicked(button->object());
     button->click();
@@ -298,7 +310,10 @@ Vec2 InputRouter::walk() const {
 }
 
 void InputRouter::beforeFrame(float delta) {
-    if (const engine::Scene* scene = engine_.scenes().active()) pointers_.apply(*scene, frame_);
+    if (const engine::Scene* scene = engine_.scenes().active()) {
+        pointers_.apply(*scene, frame_);
+        KeyLabels::apply(*scene, device_);
+    }
     const Vec2 walked = walk();
     if (walked != walked_) {
         engine_.input().setMove(walked);

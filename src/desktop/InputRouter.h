@@ -55,12 +55,15 @@ public:
 
     void handle(const SDL_Event& event);
     // Before each frame: the walk of keys, sticks and the joystick finger, the
-    // right stick's look over `delta` seconds, and the buttons' pointer states.
+    // right stick's look over `delta` seconds, the buttons' pointer states and
+    // the keys they show.
     void beforeFrame(float delta);
     // Lets go of every key, button and finger: the window lost its focus.
     void releaseAll();
     // Tells `log` of everything given to the engine from now on; null stops.
     void setLog(InputLog* log);
+    // The kind of device the player touched last, whose keys the HUD shows.
+    InputDevice device() const { return device_; }
 
 private:
     struct Finger {
@@ -69,6 +72,7 @@ private:
         engine::Vec2 at{0.0f};
     };
 
+    void noteDevice(const SDL_Event& event);
     void key(const SDL_KeyboardEvent& event);
     void mouseButton(const SDL_MouseButtonEvent& event);
     void mouseMotion(const SDL_MouseMotionEvent& event);
@@ -98,6 +102,7 @@ private:
     // What the devices last walked; a script's move stands until they change.
     engine::Vec2 walked_{0.0f};
     std::vector<SDL_GameController*> controllers_;
+    InputDevice device_ = InputDevice::KeyboardAndMouse;
     InputLog* log_ = nullptr;
 };
 

@@ -108,13 +108,13 @@ void PlayerController::update() {
 }
 
 void PlayerController::ToggleCrouch() {
-    engine::Log::info("SetCroutch");
+    engine::Log::debug("SetCroutch");
     if (crouching) {
         if (!headRoomFree()) return;
         crouching = false;
     } else {
         crouching = true;
-        engine::Log::info("Crouch Button Pressed!");
+        engine::Log::debug("Crouch Button Pressed!");
     }
     if (crouchIcon) crouchIcon->sprite = crouching ? crouchingSprite : standingSprite;
     applyHeight();

@@ -34,6 +34,14 @@ constexpr float kArrowSide = 40.0f;
 constexpr float kArrowMargin = 36.0f;
 // The knob's side as a share of its stick's.
 constexpr float kKnobShare = 0.4f;
+// A button's key: a dark plate over its top left corner, half above its edge
+// so that it leaves a short button's caption clear; in reference pixels.
+const engine::Color kKeyPlate(0.05f, 0.05f, 0.07f, 0.85f);
+const engine::Color kKeyText(1.0f, 1.0f, 1.0f, 1.0f);
+constexpr float kKeyFontSize = 15.0f;
+// How far in from the button's left edge.
+constexpr float kKeyInset = 4.0f;
+constexpr float kKeyPadding = 5.0f;
 
 // A button's image as its pointer state shows it: lighter under the pointer,
 // darker while held, faded while it cannot be pressed.
@@ -110,7 +118,7 @@ void HudGeometry::widgets(const engine::Scene& scene, HudBatch& batch) const {
         const auto* text = object->getComponent<engine::Text>();
         const bool showsImage = image && image->enabled();
         const bool showsSlider = slider && slider->enabled();
-        bool showsText = text && text->enabled() && !text->text.empty();
+        bool showsText = text && text->enabled() && !text->shown().empty();
         if (!showsImage && !showsSlider && !showsText) continue;
         const engine::ScreenRect rect = layout_.rectOf(*object);
         showsText = showsText && !covered(covers, at, *object, rect);
@@ -134,6 +142,18 @@ void HudGeometry::image(const engine::Image& image, const engine::Button* button
     if (color.w > 0.0f)
         batch.sprite(rect, sprites_[image.sprite], color, scale, image.fillAmount());
     if (pointedAt(button)) batch.sprite(rect, sprites_["highlight"], kHighlight, scale);
+    if (button && !button->keyLabel.empty()) key(button->keyLabel, rect, scale, batch);
+}
+
+void HudGeometry::key(const std::string& label, const engine::ScreenRect& rect, float scale,
+                      HudBatch& batch) const {
+    const float size = kKeyFontSize * scale;
+    const float padding = kKeyPadding * scale;
+    const engine::Vec2 plate(font_.width(label, size) + 2.0f * padding,
+                             font_.lineHeight(size) + padding);
+    const engine::ScreenRect at{rect.min + engine::Vec2(kKeyInset * scale, -plate.y * 0.5f), plate};
+    batch.sprite(at, sprites_.plain(), kKeyPlate, scale);
+    TextLayout(font_).draw(label, at, {size, engine::Vec2(0.5f), false, kKeyText}, batch);
 }
 
 void HudGeometry::knob(const engine::Joystick& stick, const engine::Color& tint,
@@ -172,7 +192,7 @@ void HudGeometry::text(const engine::Text& text, const engine::ScreenRect& rect,
     const TextStyle style{static_cast<float>(text.fontSize) * scale,
                           glm::clamp(text.alignment, engine::Vec2(0.0f), engine::Vec2(1.0f)),
                           text.wrap, text.color};
-    TextLayout(font_).draw(text.text, rect, style, batch);
+    TextLayout(font_).draw(text.shown(), rect, style, batch);
 }
 
 void HudGeometry::labels(const engine::Gui& gui, HudBatch& batch) const {

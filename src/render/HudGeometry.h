@@ -6,6 +6,7 @@
 #include "render/HudBatch.h"
 #include "render/SpriteSheet.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -41,6 +42,9 @@ public:
 private:
     void image(const engine::Image& image, const engine::Button* button,
                const engine::ScreenRect& rect, float scale, HudBatch& batch) const;
+    // The key that presses a button, on its face.
+    void key(const std::string& label, const engine::ScreenRect& rect, float scale,
+             HudBatch& batch) const;
     void knob(const engine::Joystick& stick, const engine::Color& tint,
               const engine::ScreenRect& rect, HudBatch& batch) const;
     void slider(const engine::Slider& slider, const engine::ScreenRect& rect, float scale,

@@ -32,7 +32,7 @@ TEST(AutoplayRun, aSeededGamePrintsTheSameTraceHashOnEveryRun) {
     // The one hash of this game in every build and on every machine; it
     // changes with what the game or the autoplay does, and a new value is
     // read off a run whose story has been checked.
-    EXPECT_EQ(lastLine(one.out), "I trace hash f223209faff6e927");
+    EXPECT_EQ(lastLine(one.out), "I trace hash 5fe677b0c56d5df4");
 }
 
 TEST(AutoplayRun, tellsItsStoryFromTheFirstKeyToTheEnd) {

@@ -1,6 +1,7 @@
 #include "Sneakout.h"
 #include "TempFolder.h"
 #include "engine/content/SceneCatalog.h"
+#include "services/TouchInput.h"
 #include "support/CaseName.h"
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -448,6 +450,43 @@ TEST(CommandLine, helpDescribesEveryCommandAndExitsZero) {
         EXPECT_NE(result.out.find(topic), std::string::npos) << topic;
 }
 
+TEST(CommandLine, versionPrintsTheVersionAndExitsZero) {
+    const Sneakout result = Sneakout::run({"--version"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(std::regex_match(result.out, std::regex("sneakout [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+        << result.out;
+}
+
+TEST(CommandLine, helpsInputScriptSectionNamesEveryButtonAScriptMayPress) {
+    const Sneakout result = Sneakout::run({"--help"});
+    const std::size_t from = result.out.find("Input script");
+    const std::size_t to = result.out.find("Traces", from);
+    ASSERT_NE(to, std::string::npos) << result.out;
+    const std::string section = result.out.substr(from, to - from);
+    for (std::string_view button : services::TouchInput::kButtons)
+        EXPECT_NE(section.find(button), std::string::npos) << button;
+}
+
+// The shipped house's first seconds log its developers' lines, as they stand.
+TEST(CommandLine, theDevelopersLinesPrintOnStderrOnlyWithVerbose) {
+    TempFolder data;
+    const std::vector<std::string> args{
+        "--headless", "--scene", "GamePlay", "--seconds", "1", "--data-dir", data.path().string()};
+    const Sneakout quiet = Sneakout::run(args);
+    std::vector<std::string> verboseArgs = args;
+    verboseArgs.push_back("--verbose");
+    const Sneakout verbose = Sneakout::run(verboseArgs);
+    ASSERT_EQ(quiet.status, 0) << quiet.err;
+    ASSERT_EQ(verbose.status, 0) << verbose.err;
+    for (const char* line : {"KB", "Player_Transform_000065675656567567"}) {
+        EXPECT_EQ(quiet.out.find(line), std::string::npos) << line;
+        EXPECT_EQ(verbose.out.find(line), std::string::npos) << line;
+        EXPECT_NE(verbose.err.find(fmt::format("D {}\n", line)), std::string::npos) << line;
+    }
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_EQ(quiet.out, verbose.out) << "the player's log is the same";
+}
+
 TEST(CommandLine, withNoDisplayAPlainStartSaysSoInOneLineAndLeavesTheStoreAlone) {
     TempFolder folder;
     const Sneakout result =
@@ -481,10 +520,10 @@ namespace {
 TEST(InstalledGame, findsItsAssetsUnderItsPrefix) {
     TempFolder folder;
     const std::string build = std::filesystem::path(SNEAKOUT_BINARY).parent_path().string();
-    const Sneakout result =
-        Sneakout::shell("cmake --install \"$BUILD\" --prefix prefix >/dev/null\n"
-                        "prefix/bin/sneakout --headless --scene GamePlay --frames 2 --data-dir data\n",
-                        folder.path(), {"BUILD=" + build, "SNEAKOUT_ASSETS="});
+    const Sneakout result = Sneakout::shell(
+        "cmake --install \"$BUILD\" --prefix prefix >/dev/null\n"
+        "prefix/bin/sneakout --headless --scene GamePlay --frames 2 --data-dir data\n",
+        folder.path(), {"BUILD=" + build, "SNEAKOUT_ASSETS="});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(
         std::filesystem::exists(folder.path() / "prefix/share/sneakout/assets/scenes/build.json"));

@@ -79,7 +79,7 @@ protected:
 
 TEST_F(WindowRun, playsAScriptForThreeSecondsInRealTimeAndDrawsItsLastFrame) {
     folder.write("walk.txt", "at 0.5 call Canvas/SkipPannel/SkipButton#Button.Click\n"
-                             "at 1 look -90 -10\nat 1.5 move 0 1\nat 2.5 move 0 0\n");
+                             "at 1 look 0 -10\nat 1.5 move 0 1\nat 2.5 move 0 0\n");
     const auto begun = std::chrono::steady_clock::now();
     const Sneakout result = onXServer(
         "\"$SNEAKOUT\" --window --scene GamePlay --seconds 3 --data-dir data --input walk.txt "

@@ -9,8 +9,8 @@ void HouseRun::runHouse(const std::filesystem::path& script, const char* seconds
 std::vector<std::string> HouseRun::houseArgs(const std::filesystem::path& script,
                                              const char* seconds,
                                              const std::vector<std::string>& traces) const {
-    std::vector<std::string> args{"--headless", "--scene",    "GamePlay",          "--seed",
-                                  "1",          "--data-dir", data.path().string()};
+    std::vector<std::string> args{"--headless", "--scene",    "GamePlay",           "--seed",
+                                  "1",          "--data-dir", data.path().string(), "--verbose"};
     args.insert(args.end(), {"--input", script.string(), "--seconds", seconds});
     for (const std::string& what : traces)
         args.insert(args.end(), {"--trace", what});

@@ -9,7 +9,8 @@
 #include <vector>
 
 // The shipped game played headless from the house, seed 1, on a store of
-// its own, with what the test traces printed after every frame.
+// its own, with what the test traces printed after every frame and the
+// debug lines on stderr.
 class HouseRun : public ::testing::Test {
 protected:
     void runHouse(const std::filesystem::path& script, const char* seconds,

@@ -50,8 +50,8 @@ protected:
     }
     int levelStarts() const {
         int starts = 0;
-        for (std::size_t at = run.out.find("\nI Play Value of player pref");
-             at != std::string::npos; at = run.out.find("\nI Play Value of player pref", at + 1))
+        for (std::size_t at = run.err.find("D Play Value of player pref"); at != std::string::npos;
+             at = run.err.find("D Play Value of player pref", at + 1))
             ++starts;
         return starts;
     }

@@ -53,6 +53,13 @@ TEST_F(ShippedHouse, spawnAndMotherStandOnTheirMarksOfTheMap) {
               0.1f);
 }
 
+// Not at a door at arm's length: down the hall, at the front door at its far end.
+TEST_F(ShippedHouse, theBoyStartsFacingDownTheHallTowardsTheFrontDoor) {
+    const Vec3 ahead = find("Player").forward();
+    const Vec3 toFrontDoor = find("House/Doors/FrontDoor").position() - playerAt();
+    EXPECT_GT(glm::dot(ahead, glm::normalize(Vec3(toFrontDoor.x, 0.0f, toFrontDoor.z))), 0.99f);
+}
+
 TEST_F(ShippedHouse, hasWayPointsOnTheNavMeshABedAndAChest) {
     EXPECT_FALSE(world.log.contains("navigation mesh could not be built"));
     const auto& wayPoints = find("House/WayPoints").children();
@@ -68,6 +75,7 @@ TEST_F(ShippedHouse, hasWayPointsOnTheNavMeshABedAndAChest) {
 
 TEST_F(ShippedHouse, theClosedKitchenDoorStopsThePlayerAndOpenedHeWalksThroughUpToTheTable) {
     const float doorZ = find("House/Doors/Door3").position().z;
+    world.engine().input().addLook({90.0f, 0.0f});
     walk({0, 1}, 2.0);
     EXPECT_LT(playerAt().z, doorZ - 0.3f) << "the door's panel stops him";
     interact();
@@ -78,7 +86,6 @@ TEST_F(ShippedHouse, theClosedKitchenDoorStopsThePlayerAndOpenedHeWalksThroughUp
 }
 
 TEST_F(ShippedHouse, theHallsWestWallStopsThePlayerBesideTheFrontDoor) {
-    world.engine().input().addLook({-90.0f, 0.0f});
     walk({0, 1}, 6.0);
     EXPECT_NEAR(playerAt().x, 1.0f + 0.3f, 0.05f);
     EXPECT_NEAR(playerAt().z, 9.5f, 0.05f);

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr const char* kDownTheHall =
-    "at 0.05 call Canvas/SkipPannel/SkipButton#Button.Click\nat 0.5 look -90 -10\n";
+    "at 0.05 call Canvas/SkipPannel/SkipButton#Button.Click\nat 0.5 look 0 -10\n";
 
 int pixelsChanged(const Frame& a, const Frame& b) {
     int changed = 0;

@@ -12,8 +12,8 @@
 namespace {
 
 constexpr const char* kSkipIntro = "at 0.05 call Canvas/SkipPannel/SkipButton#Button.Click\n";
-// From the spawn, turned down the hall towards the front door.
-const std::string kDownTheHall = std::string(kSkipIntro) + "at 0.5 look -90 -10\n";
+// From the spawn, down the hall towards the front door, looking a little down.
+const std::string kDownTheHall = std::string(kSkipIntro) + "at 0.5 look 0 -10\n";
 
 int distinctColors(const Frame& frame) {
     std::set<std::uint32_t> seen;
@@ -37,9 +37,11 @@ TEST(HouseView, AfterTheIntroShowsTheFloorBelowAndTheWallsBeside) {
 TEST(HouseView, ADoorsRegionChangesAsItOpens) {
     RenderedGame game;
     game.open();
-    // The kitchen door stands ahead of the spawn; Interact opens it.
+    // The kitchen door stands to the right of the spawn; Interact opens it.
     game.play("GamePlay",
-              std::string(kSkipIntro) + "at 0.5 press Interact\nat 0.55 release Interact\n", 0.4);
+              std::string(kSkipIntro) +
+                  "at 0.3 look 90 0\nat 0.5 press Interact\nat 0.55 release Interact\n",
+              0.4);
     const Frame closed = game.draw();
     EXPECT_EQ(game.nearestOf(closed.mean(0.45f, 0.45f, 0.55f, 0.6f), {"Door", "Wall", "Floor"}),
               "Door");
@@ -75,9 +77,9 @@ TEST(HouseView, TheMotherAheadOfTheCameraIsDrawnInHerColours) {
     game.play("GamePlay", kSkipIntro, 1.0);
     engine::SceneObject& mother = game.game.find("Mother");
     mother.setActive(true);
-    // Between the spawn and the kitchen door, facing the boy.
-    mother.setPosition({14.5f, 0.0f, 10.8f});
-    mother.setRotation(glm::angleAxis(glm::pi<float>(), engine::Vec3(0, 1, 0)));
+    // A step down the hall from the spawn, facing the boy.
+    mother.setPosition({13.2f, 0.0f, 9.5f});
+    mother.setRotation(glm::angleAxis(glm::half_pi<float>(), engine::Vec3(0, 1, 0)));
     const Frame frame = game.draw();
     const std::vector<std::string> kinds{"Mother", "Skin", "Wall", "Floor", "Door"};
     EXPECT_EQ(game.nearestOf(frame.mean(0.47f, 0.75f, 0.53f, 0.9f), kinds), "Mother");

@@ -85,6 +85,23 @@ TEST_F(HudWidgets, ALongTextWrapsToMoreLinesInsideItsWidth) {
     EXPECT_GT(pixelsNear(frame, nextLines, engine::Vec3(1.0f, 0.0f, 1.0f)), 100);
 }
 
+// The window puts the key on the button; the HUD shows it over the top left corner of its face, in
+// white on a dark plate, and leaves the rest of the face as it was.
+TEST_F(HudWidgets, AButtonsKeyShowsOverTheTopLeftCornerOfItsFace) {
+    engine::SceneObject& gun = game.game.find("Canvas/PlayerCanvas/GunButton");
+    const Frame plain = game.draw();
+    gun.getComponent<engine::Button>()->keyLabel = "Q";
+    const Frame keyed = game.draw();
+    const engine::ScreenRect face = regionOf(gun);
+    const engine::Vec2 half = face.size * 0.5f;
+    const engine::ScreenRect corner{face.min, half};
+    const engine::ScreenRect farCorner{face.min + half, half};
+    EXPECT_GT(differenceIn(plain, keyed, corner) / (half.x * half.y), 10.0f);
+    EXPECT_GT(pixelsNear(keyed, corner, engine::Vec3(1.0f), 60.0f), 10) << "the key's glyph";
+    EXPECT_GT(pixelsNear(keyed, corner, engine::Vec3(0.05f), 40.0f), 50) << "its plate";
+    EXPECT_EQ(differenceIn(plain, keyed, farCorner), 0.0f);
+}
+
 struct PointerCase {
     const char* name;
     bool hovered;

@@ -76,6 +76,12 @@ bool isPlainPlate(const std::string& sprite) {
     return sprite == "button" || sprite == "plate";
 }
 
+// A button with no face of its own is the whole screen: a click or tap anywhere.
+bool coversItsCanvas(const engine::RectTransform& rect) {
+    return rect.anchorMin == engine::Vec2(0.0f) && rect.anchorMax == engine::Vec2(1.0f) &&
+           rect.offset == engine::Vec2(0.0f) && rect.size == engine::Vec2(0.0f);
+}
+
 class ShippedButtonLooks : public ::testing::TestWithParam<const char*> {};
 
 // Whether shown now or later, a button has a place, a plate or a sign, and a
@@ -88,8 +94,12 @@ TEST_P(ShippedButtonLooks, HaveAPlaceAPlateAndALabelOrASign) {
         if (!object->getComponent<engine::Button>()) continue;
         ++buttons;
         const auto* image = object->getComponent<engine::Image>();
-        ASSERT_NE(image, nullptr) << object->path();
-        EXPECT_NE(object->getComponent<engine::RectTransform>(), nullptr) << object->path();
+        const auto* rect = object->getComponent<engine::RectTransform>();
+        ASSERT_NE(rect, nullptr) << object->path();
+        if (!image) {
+            EXPECT_TRUE(coversItsCanvas(*rect)) << object->path() << " has no face";
+            continue;
+        }
         EXPECT_GE(image->color.w, 0.5f) << object->path();
         EXPECT_FALSE(image->sprite.empty()) << object->path();
         if (!isPlainPlate(image->sprite)) continue;

@@ -126,7 +126,7 @@ class CameraClipView : public ::testing::TestWithParam<ClipCase> {};
 TEST_P(CameraClipView, joltsTheViewWhileItPlaysAndNotAfter) {
     RenderedGame game;
     game.open();
-    game.play("GamePlay", std::string(kSkipIntro) + "at 0.5 look -90 -10\n", 1.0);
+    game.play("GamePlay", std::string(kSkipIntro) + "at 0.5 look 0 -10\n", 1.0);
     auto& clips = *game.game.find("Player/Camera").getComponent<engine::LegacyAnimation>();
     const Frame before = game.draw();
     ASSERT_TRUE(clips.play(GetParam().name));
@@ -159,7 +159,7 @@ TEST(CrouchView, aCrouchedEyeSeesTheFarDoorHigherUpTheFrame) {
     const auto seen = [](bool crouched) {
         RenderedGame game;
         game.open();
-        std::string script = std::string(kSkipIntro) + "at 0.5 look -90 0\n";
+        std::string script = kSkipIntro;
         if (crouched) script += "at 0.6 press Crouch\nat 0.65 release Crouch\n";
         game.play("GamePlay", script, 1.5);
         hideHud(game);

@@ -64,6 +64,10 @@ bool isPlainCell(char c) {
     return kPlainCells.find(c) != std::string_view::npos || isWayPoint(c);
 }
 
+std::string wayPointName(int number) {
+    return fmt::format("WP{}", number);
+}
+
 // A legend's cells are one character each.
 char cellOf(const std::string& cell) {
     return cell.front();
@@ -74,13 +78,18 @@ bool isMark(char c, const FloorPlan::Options& options) {
                                [c](const FloorPlan::Mark& m) { return cellOf(m.cell) == c; });
 }
 
+bool isNumberedWayPoint(char c, const FloorPlan::Options& options) {
+    return std::ranges::any_of(options.wayPoints,
+                               [c](const FloorPlan::WayPoint& w) { return cellOf(w.cell) == c; });
+}
+
 // Cells of which a drawing may hold one only.
 bool isSingle(char c, const FloorPlan::Options& options) {
-    return isWayPoint(c) || isMark(c, options);
+    return isWayPoint(c) || isMark(c, options) || isNumberedWayPoint(c, options);
 }
 
 bool isKnown(char c, const FloorPlan::Options& options) {
-    return isPlainCell(c) || isMark(c, options) ||
+    return isPlainCell(c) || isMark(c, options) || isNumberedWayPoint(c, options) ||
            std::ranges::any_of(options.furniture,
                                [c](const FloorPlan::Furniture& f) { return cellOf(f.cell) == c; });
 }
@@ -134,6 +143,20 @@ Refusal checkLegend(const FloorPlan::Options& options) {
                 checkLegendEntry(fmt::format("marks[{}]", i), mark.cell, mark.name, taken))
             return refusal;
     }
+    std::vector<int> numbers;
+    for (std::size_t i = 0; i < options.wayPoints.size(); ++i) {
+        const FloorPlan::WayPoint& point = options.wayPoints[i];
+        const std::string at = fmt::format("wayPoints[{}]", i);
+        if (Refusal refusal = checkLegendEntry(at, point.cell, wayPointName(point.number), taken))
+            return refusal;
+        if (point.number < 10)
+            return Refusal(fmt::format("{}.number: expected 10 or more (the digits draw 0 to 9), "
+                                       "got {}",
+                                       at, point.number));
+        if (std::ranges::find(numbers, point.number) != numbers.end())
+            return Refusal(fmt::format("{}.number: {} is named twice", at, point.number));
+        numbers.push_back(point.number);
+    }
     return Refusal::none();
 }
 
@@ -173,6 +196,7 @@ void FloorPlan::Options::describe(Describer& d) {
     d.field("ceilingLayer", ceilingLayer);
     d.field("furniture", furniture);
     d.field("marks", marks);
+    d.field("wayPoints", wayPoints);
 }
 
 void FloorPlan::Furniture::describe(Describer& d) {
@@ -184,10 +208,16 @@ void FloorPlan::Furniture::describe(Describer& d) {
 void FloorPlan::Mark::describe(Describer& d) {
     d.field("cell", cell);
     d.field("name", name);
+    d.field("places", places);
+}
+
+void FloorPlan::WayPoint::describe(Describer& d) {
+    d.field("cell", cell);
+    d.field("number", number);
 }
 
 Refusal FloorPlan::expand(const JsonFile::Json& entry, const std::filesystem::path& mapsDir,
-                          Scene& scene) {
+                          Scene& scene, std::vector<Placement>& placements) {
     if (!entry.is_object()) return Refusal("expected an object, got " + JsonFile::shown(entry));
     Options options;
     if (!entry.contains("map")) return Refusal("no \"map\" named");
@@ -195,6 +225,7 @@ Refusal FloorPlan::expand(const JsonFile::Json& entry, const std::filesystem::pa
     if (Refusal refusal = checkOptions(options)) return refusal;
     FloorPlan plan;
     if (Refusal refusal = plan.load(mapsDir / options.map, options)) return refusal;
+    if (Refusal refusal = plan.place(options, placements)) return refusal;
     plan.build(scene, options);
     return Refusal::none();
 }
@@ -316,14 +347,34 @@ SceneObject& FloorPlan::build(Scene& scene, const Options& options) const {
     return root;
 }
 
+Refusal FloorPlan::place(const Options& options, std::vector<Placement>& placements) const {
+    for (std::size_t i = 0; i < options.marks.size(); ++i) {
+        const Mark& mark = options.marks[i];
+        if (mark.places.empty()) continue;
+        const auto cells = rects([&](char c) { return c == cellOf(mark.cell); });
+        if (cells.empty())
+            return Refusal(fmt::format("marks[{}].places: {} places {}, but {} has no {}", i,
+                                       JsonFile::shown(mark.name), JsonFile::shown(mark.places),
+                                       name_, shownCell(cellOf(mark.cell))));
+        const CellRect& at = cells.front();
+        placements.push_back(
+            {mark.places, middleOf(at, options),
+             fmt::format("{}: row {}, column {}", name_, at.row + 1, at.column + 1)});
+    }
+    return Refusal::none();
+}
+
+Vec3 FloorPlan::middleOf(const CellRect& rect, const Options& options) const {
+    const float rows = static_cast<float>(rows_.size());
+    return Vec3(static_cast<float>(rect.column) + static_cast<float>(rect.width) * 0.5f, 0.0f,
+                rows - static_cast<float>(rect.row) - static_cast<float>(rect.height) * 0.5f) *
+           options.cellSize;
+}
+
 SceneObject& FloorPlan::createAnchor(Scene& scene, SceneObject& parent, std::string name,
                                      const CellRect& rect, const Options& options) const {
     SceneObject& anchor = scene.createObject(std::move(name), &parent);
-    const float rows = static_cast<float>(rows_.size());
-    anchor.setLocalPosition(
-        Vec3(static_cast<float>(rect.column) + static_cast<float>(rect.width) * 0.5f, 0.0f,
-             rows - static_cast<float>(rect.row) - static_cast<float>(rect.height) * 0.5f) *
-        options.cellSize);
+    anchor.setLocalPosition(middleOf(rect, options));
     return anchor;
 }
 
@@ -456,6 +507,9 @@ void FloorPlan::buildWayPoints(Scene& scene, SceneObject& parent, const Options&
     for (char digit = '0'; digit <= '9'; ++digit)
         for (const CellRect& rect : rects([digit](char c) { return c == digit; }))
             createAnchor(scene, parent, fmt::format("WP{}", digit), rect, options);
+    for (const WayPoint& point : options.wayPoints)
+        for (const CellRect& rect : rects([&](char c) { return c == cellOf(point.cell); }))
+            createAnchor(scene, parent, wayPointName(point.number), rect, options);
 }
 
 void FloorPlan::buildMarks(Scene& scene, SceneObject& parent, const Options& options) const {

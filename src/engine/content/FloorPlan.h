@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/JsonFile.h"
+#include "engine/math/Math.h"
 #include "engine/reflection/Describer.h"
 #include "engine/refusal/Refusal.h"
 
@@ -24,12 +25,21 @@ class SceneObject;
 //   '0'..'9' way point
 //
 // and the scene file names the rest: its kinds of furniture ("furniture":
-// [{"cell": "=", "name": "Table", "height": 0.8}, ...]) and its marks, cells
-// a drawing holds once ("marks": [{"cell": "E", "name": "Entrance"}, ...]).
+// [{"cell": "=", "name": "Table", "height": 0.8}, ...]), its marks, cells
+// a drawing holds once ("marks": [{"cell": "E", "name": "Entrance"}, ...]),
+// and the way points past the ten digits, a cell each ("wayPoints":
+// [{"cell": "a", "number": 10}, {"cell": "b", "number": 11}, ...]: 'a' is
+// WP10), numbered from 10 up as the designer likes, each number once.
+//
+// A mark may place an object of the scene file: {"cell": "M", "name":
+// "MotherStart", "places": "Mother"} puts the object at path "Mother" on the
+// mark's cell (its rotation stays the file's). The object then gives no
+// "position"; one that gives another than the mark's is refused, so the
+// drawing and the file never disagree about where something stands.
 //
 // Every cell but outside gets floor. Neighbouring cells of one kind become
 // one box: "Floor/Floor1", "Walls/Wall3", "Furniture/Table2", "Doors/Door2"
-// under the root; way points are "WayPoints/WP0".."WP9", a mark the anchor
+// under the root; way points are "WayPoints/WP0".."WP9" and on, a mark the anchor
 // "Marks/<name>", the front door "Doors/FrontDoor". Floors, walls and
 // furniture carry static box colliders with their top, bottom or foot at the
 // floor level y = 0, and static renderers of their kind's material ("Floor",
@@ -50,12 +60,28 @@ public:
 
         void describe(Describer& d);
     };
-    // A cell the drawing holds once, and the name of its anchor.
+    // A cell the drawing holds once, the name of its anchor, and the path of
+    // the scene file's object it places (empty: none).
     struct Mark {
         std::string cell;
         std::string name;
+        std::string places;
 
         void describe(Describer& d);
+    };
+    // A way point past the digits: its cell and its number, 10 or more.
+    struct WayPoint {
+        std::string cell;
+        int number = 10;
+
+        void describe(Describer& d);
+    };
+    // Where a mark puts an object of the scene file: `cell` is the mark's
+    // place in the drawing, "house.txt: row 18, column 7".
+    struct Placement {
+        std::string object;
+        Vec3 position{0.0f};
+        std::string cell;
     };
 
     // What a scene file's "floorPlan" entry gives.
@@ -75,15 +101,17 @@ public:
         // Built in this order, each kind numbered on its own.
         std::vector<Furniture> furniture;
         std::vector<Mark> marks;
+        std::vector<WayPoint> wayPoints;
 
         void describe(Describer& d) override;
     };
 
     // Reads `entry`, loads its map from `mapsDir` and builds it into `scene`:
     // none or one line, "cellSize: expected a number, got \"big\"" or
-    // "house.txt: row 4, column 12: unknown cell 'q'".
+    // "house.txt: row 4, column 12: unknown cell 'q'". What its marks place
+    // is added to `placements`, for the scene file to place.
     static Refusal expand(const JsonFile::Json& entry, const std::filesystem::path& mapsDir,
-                          Scene& scene);
+                          Scene& scene, std::vector<Placement>& placements);
 
     // None with the drawing taken, or "<name>: row R, column C: <reason>"
     // (counted from 1) for the first cell that is bad or that `options` do
@@ -93,6 +121,9 @@ public:
 
     // The root object with everything the drawing holds beneath it.
     SceneObject& build(Scene& scene, const Options& options) const;
+    // Adds what the marks of `options` place to `placements`; refused for a
+    // mark that places an object and is not in the drawing.
+    Refusal place(const Options& options, std::vector<Placement>& placements) const;
 
 private:
     struct CellRect {
@@ -114,6 +145,8 @@ private:
     SceneObject& createBox(Scene& scene, SceneObject& parent, std::string name,
                            const CellRect& rect, const Options& options, float bottom, float top,
                            int layer) const;
+    // The middle of `rect` on the floor, under the root.
+    Vec3 middleOf(const CellRect& rect, const Options& options) const;
     SceneObject& createAnchor(Scene& scene, SceneObject& parent, std::string name,
                               const CellRect& rect, const Options& options) const;
     void buildFloors(Scene& scene, SceneObject& parent, const Options& options) const;

@@ -29,6 +29,8 @@ struct CreatedObject {
     SceneObject* object;
     const Json* components;
     std::vector<Component*> created;
+    // The file gives its position; else a mark of the floor plan may.
+    bool positioned = false;
 };
 
 class SceneBuilder {
@@ -46,6 +48,7 @@ private:
     Refusal createComponents(CreatedObject& created) const;
     Refusal fillFields(const CreatedObject& created) const;
     Refusal checkFields(const CreatedObject& created) const;
+    Refusal place(const FloorPlan::Placement& placement) const;
 
     Refusal refuse(std::string_view where, std::string_view reason) const {
         return Refusal(fmt::format("{}: {}: {}", fileName_, where, reason));
@@ -55,6 +58,7 @@ private:
     std::filesystem::path mapsDir_;
     Scene& scene_;
     std::vector<CreatedObject> objects_;
+    std::vector<FloorPlan::Placement> placements_;
 };
 
 Refusal SceneBuilder::build(const Json& document) {
@@ -68,10 +72,12 @@ Refusal SceneBuilder::build(const Json& document) {
         return Refusal(fmt::format("{}: no \"objects\" list", fileName_));
     // The drawn house comes first, so that the file's objects can refer to it.
     if (const auto plan = document.find("floorPlan"); plan != document.end())
-        if (Refusal refusal = FloorPlan::expand(*plan, mapsDir_, scene_))
+        if (Refusal refusal = FloorPlan::expand(*plan, mapsDir_, scene_, placements_))
             return refuse("floorPlan", refusal.reason());
     for (std::size_t i = 0; i < objects->size(); ++i)
         if (Refusal refusal = createObject((*objects)[i], i)) return refusal;
+    for (const FloorPlan::Placement& placement : placements_)
+        if (Refusal refusal = place(placement)) return refusal;
     for (const CreatedObject& created : objects_)
         if (Refusal refusal = fillFields(created)) return refusal;
     for (const CreatedObject& created : objects_)
@@ -94,7 +100,10 @@ Refusal SceneBuilder::createObject(const Json& entry, std::size_t index) {
     SceneObject& object = scene_.createObject(name, parent);
     if (Refusal refusal = readPose(entry, object)) return refuse(object.path(), refusal.reason());
     const auto components = entry.find("components");
-    objects_.push_back({&object, components == entry.end() ? nullptr : &*components, {}});
+    objects_.push_back({&object,
+                        components == entry.end() ? nullptr : &*components,
+                        {},
+                        entry.contains("position")});
     return createComponents(objects_.back());
 }
 
@@ -150,6 +159,31 @@ Refusal SceneBuilder::readPose(const Json& entry, SceneObject& object) const {
     // Only ever switched off while building, so no component wakes up here.
     object.setActive(active);
     return Refusal::none();
+}
+
+// A mark of the drawing stands where the object stands: the file leaves out
+// its position, or gives the mark's own.
+Refusal SceneBuilder::place(const FloorPlan::Placement& placement) const {
+    const auto placed = std::ranges::find_if(objects_, [&](const CreatedObject& created) {
+        return created.object->path() == placement.object;
+    });
+    if (placed == objects_.end())
+        return refuse("floorPlan",
+                      fmt::format("{}: the mark places {}, which the file does not hold",
+                                  placement.cell, JsonFile::shown(placement.object)));
+    SceneObject& object = *placed->object;
+    if (!placed->positioned) {
+        object.setPosition(placement.position);
+        return Refusal::none();
+    }
+    constexpr float kSamePlace = 1e-3f;
+    if (glm::distance(object.position(), placement.position) <= kSamePlace) return Refusal::none();
+    const Vec3 at = object.position();
+    const Vec3 mark = placement.position;
+    return refuse(object.path(),
+                  fmt::format("position: [{}, {}, {}] is not its mark's [{}, {}, {}] ({}); leave "
+                              "it out and the mark places it",
+                              at.x, at.y, at.z, mark.x, mark.y, mark.z, placement.cell));
 }
 
 Refusal SceneBuilder::createComponents(CreatedObject& created) const {

@@ -38,6 +38,8 @@ void Log::removeSink(LogSink& sink) {
 
 char Log::letter(LogLevel level) {
     switch (level) {
+    case LogLevel::Debug:
+        return 'D';
     case LogLevel::Info:
         return 'I';
     case LogLevel::Warning:
@@ -49,6 +51,7 @@ char Log::letter(LogLevel level) {
 }
 
 void StreamLogSink::write(LogLevel level, std::string_view text) {
+    if ((level == LogLevel::Debug) != (lines_ == Lines::Debug)) return;
     fmt::print(stream_, "{} {}\n", Log::letter(level), text);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/OperationBinding.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -21,6 +22,10 @@ public:
         bool held = false;
     };
     PointerState pointer;
+    // The key or controller button that presses it on the player's device,
+    // set by the window each frame and drawn on its face by the HUD; empty on
+    // touch, or while its caption names the key itself. Not part of the scene file.
+    std::string keyLabel;
 
     void describe(Describer& d) override;
 

@@ -47,7 +47,7 @@ void SoundManager::start() {
     // A copy that gave way in awake is already on its way out.
     if (Instance != this) return;
     Play("BG");
-    engine::Log::info("KB");
+    engine::Log::debug("KB");
 }
 
 engine::AudioSource* SoundManager::findSource(const std::string& soundName) const {

@@ -98,7 +98,7 @@ void ItemPick::ThrowBox() {
 
 void ItemPick::update() {
     if (!attack || hasLanded) return;
-    engine::Log::info("Is this works?");
+    engine::Log::debug("Is this works?");
     const float degrees = rotationSpeed * time().deltaTime();
     object().setRotation(object().rotation() *
                          glm::angleAxis(glm::radians(degrees), engine::Vec3(0.0f, 0.0f, 1.0f)));

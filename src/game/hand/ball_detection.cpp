@@ -18,7 +18,7 @@ void ball_detection::describe(engine::Describer& d) {
 // starting over when it still sounds.
 void ball_detection::onTriggerEnter(engine::Collider& other) {
     if (other.object().tag() != "Item") return;
-    engine::Log::info("{}", other.object().name());
+    engine::Log::debug("{}", other.object().name());
     setShown(particles, true);
     object().addComponent<engine::AudioSource>();
     auto* cheer = object().getComponent<engine::AudioSource>();

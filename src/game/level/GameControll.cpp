@@ -156,7 +156,7 @@ void GameControll::start() {
     restoreSettings();
 
     const int play = settings().getInt("play");
-    engine::Log::info("Play Value of player pref{}", play);
+    engine::Log::debug("Play Value of player pref{}", play);
     const int tryFlag = settings().getInt("try");
     if (tryFlag == 0) {
         if (play == 0 && introOnFirstRun) {
@@ -173,7 +173,7 @@ void GameControll::start() {
         // from a run that ended in the punishment level they must be there for play.
         WithoutCutScene();
     }
-    engine::Log::info("Player_Transform_000065675656567567");
+    engine::Log::debug("Player_Transform_000065675656567567");
 }
 
 void GameControll::restoreSettings() {
@@ -303,7 +303,7 @@ void GameControll::Respawn() {
 
 void GameControll::Mission_one() {
     const int attempt = settings().getInt("attempt");
-    engine::Log::info("{}", attempt);
+    engine::Log::debug("{}", attempt);
     placePlayerAt(anchorAt(PlayerPosition, attempt, "PlayerPosition"));
 }
 
@@ -458,7 +458,7 @@ void GameControll::Rerstart() {
     time().setTimeScale(1.0f);
     settings().setInt("play", 1);
     settings().save();
-    engine::Log::info("{}", settings().getInt("play"));
+    engine::Log::debug("{}", settings().getInt("play"));
     BtnClick();
     engine().scenes().reload();
 }

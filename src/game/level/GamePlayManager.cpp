@@ -32,6 +32,7 @@ void GamePlayManager::describe(engine::Describer& d) {
     d.field("Door", Door);
     d.field("Counter", Counter);
     d.field("Quest", Quest);
+    d.field("mainDoorQuest", mainDoorQuest);
     d.field("message", message);
     d.field("enter_str", enter_str);
     d.field("exit_str", exit_str);
@@ -80,7 +81,7 @@ void GamePlayManager::KeyFound() {
     GameControll* control = GameControll::instance.get();
     if (Counter == 1) {
         if (control) setShown(control->maindorekey, true);
-        if (Quest) Quest->text = "Quest:Find The Main Door Key";
+        if (Quest && !mainDoorQuest.empty()) Quest->text = mainDoorQuest;
         if (control) control->StartKeybar();
         ShowMessage(keypick);
     }

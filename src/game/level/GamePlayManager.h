@@ -35,6 +35,9 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> Door;
     int Counter = 0;
     engine::Ref<engine::Text> Quest;
+    // The quest line once the first key is found (the first is Quest's own
+    // text); empty leaves the line as it is.
+    std::string mainDoorQuest;
     engine::Ref<engine::Text> message;
     std::vector<std::string> enter_str;
     std::vector<std::string> exit_str;

@@ -384,7 +384,7 @@ void Enemy::DoorCheck() {
     const engine::Vec3 from = head->position() + engine::Vec3(0.0f, kDoorRayRise, 0.0f);
     const auto hit = engine().physics().raycast(from, head->forward(), kDoorRayLength, doorsLayer);
     if (!hit || !hit->object) return;
-    engine::Log::info("{}", hit->object->name());
+    engine::Log::debug("{}", hit->object->name());
     Currntdoor = hit->object;
     DoorSiders* side = hit->object->getComponent<DoorSiders>();
     if (!side) return;
@@ -400,7 +400,7 @@ engine::Sequence Enemy::DoorClose() {
         if (side->genDoor) side->genDoor->UnlockDoor();
         side->InteractWithDoor();
     }
-    engine::Log::info("{}", Currntdoor->name());
+    engine::Log::debug("{}", Currntdoor->name());
 }
 
 void Enemy::EnemySetDestination(engine::Vec3 pos) {
@@ -467,7 +467,7 @@ engine::Sequence Enemy::WaitPatrolTime(int state) {
 }
 
 engine::Sequence Enemy::WaitOnHidePlace() {
-    engine::Log::info("wait");
+    engine::Log::debug("wait");
     co_await wait(wayPointWaitTime);
     if (player && player->hidingPlace && player->hidingPlace == playerHidePlace) {
         catchPlayerState = 3;

@@ -134,7 +134,7 @@ bool LevelManager::pushUpsDue() const {
 }
 
 void LevelManager::start() {
-    engine::Log::info("fatejdfjj");
+    engine::Log::debug("fatejdfjj");
     Instance = this;
     PunishmentMisssion();
 }
@@ -182,7 +182,7 @@ engine::Sequence LevelManager::Missions() {
     setShown(wash_pannel, true);
     showPlayerCanvas();
     SoundManager::SetMusicVolume(0.7f);
-    engine::Log::info("{}", temp);
+    engine::Log::debug("{}", temp);
     setEntryShown(Punishment_mission, temp, true);
     setEntryShown(PlayerItemTrue, temp, true);
     co_await wait(1.0f);

@@ -26,7 +26,7 @@ Wash_Sofa::Wash_Sofa() : DirtZone(kKinds, true) {
 }
 
 void Wash_Sofa::onTriggerEnter(engine::Collider& other) {
-    engine::Log::info(LevelManager::istrigger ? "True" : "False");
+    engine::Log::debug(LevelManager::istrigger ? "True" : "False");
     if (LevelManager::istrigger) return;
     if (const DirtKind* kind = kindOf(other.object().tag())) count(other.object(), *kind);
 }
@@ -40,7 +40,7 @@ void Wash_Sofa::onTriggerExit(engine::Collider& other) {
 
 void Wash_Sofa::removed(const engine::SceneObject& dirt, const DirtKind&) {
     ++broom_counter;
-    engine::Log::info("Broom Counter: {}", broom_counter);
+    engine::Log::debug("Broom Counter: {}", broom_counter);
     if (broom_counter != kRemovalsToFinish) return;
     if (LevelManager* level = levelFor(dirt)) level->Finish_work();
 }

@@ -234,7 +234,82 @@ INSTANTIATE_TEST_SUITE_P(
                     withLegend(R"("furniture": [{"cell": "B", "name": "Bed", "height": 0}])"), "#",
                     "furniture[0].height: expected more than 0, got 0"},
         RefusedPlan{"root with a slash", R"("floorPlan": {"map": "tiny.txt", "root": "A/B"})", "#",
-                    "root: \"A/B\" may not be empty or hold '/', '#' or control characters"}),
+                    "root: \"A/B\" may not be empty or hold '/', '#' or control characters"},
+        RefusedPlan{"way point numbered as a digit",
+                    withLegend(R"("wayPoints": [{"cell": "a", "number": 7}])"), "#",
+                    "wayPoints[0].number: expected 10 or more (the digits draw 0 to 9), got 7"},
+        RefusedPlan{"way point number twice",
+                    withLegend(R"("wayPoints": [{"cell": "a", "number": 12},
+                                                {"cell": "b", "number": 12}])"),
+                    "#", "wayPoints[1].number: 12 is named twice"},
+        RefusedPlan{"way point cell a mark's",
+                    withLegend(R"("marks": [{"cell": "S", "name": "Spawn"}],
+                                  "wayPoints": [{"cell": "S", "number": 10}])"),
+                    "#", "wayPoints[0].cell: 'S' is named twice"},
+        RefusedPlan{"second way point 10",
+                    withLegend(R"("wayPoints": [{"cell": "a", "number": 10}])"), "a.\n.a\n",
+                    "tiny.txt: row 2, column 2: a second 'a' (the first is at row 1, column 1)"},
+        RefusedPlan{"placing mark not drawn",
+                    withLegend(R"("marks": [{"cell": "S", "name": "Spawn", "places": "Boy"}])"),
+                    "#.#\n", "marks[0].places: \"Spawn\" places \"Boy\", but tiny.txt has no 'S'"}),
+    CaseName());
+
+// Past the ten digits, each way point a letter the legend numbers.
+TEST_F(FloorPlanTest, wayPointsPastNineAreTheLegendsCellsUnderTheirNumbers) {
+    writeMap("#######\n#0.a.b#\n#######\n");
+    ASSERT_EQ(buildLevel(withLegend(R"("wayPoints": [{"cell": "a", "number": 10},
+                                                     {"cell": "b", "number": 42}])")),
+              "");
+    EXPECT_TRUE(near(find("House/WayPoints/WP0").position(), Vec3(1.5f, 0, 1.5f)));
+    EXPECT_TRUE(near(find("House/WayPoints/WP10").position(), Vec3(3.5f, 0, 1.5f)));
+    EXPECT_TRUE(near(find("House/WayPoints/WP42").position(), Vec3(5.5f, 0, 1.5f)));
+    EXPECT_EQ(find("House/WayPoints").children().size(), 3u);
+}
+
+const std::string kPlacingSpawn = R"("floorPlan": {"map": "tiny.txt", "cellSize": 2.0,
+    "furniture": [{"cell": "=", "name": "Table"}],
+    "marks": [{"cell": "S", "name": "Spawn", "places": "Rooms/Boy"}]})";
+
+struct PlacedCase {
+    const char* name;
+    std::string objects;
+    // Empty: built, with the boy on the mark.
+    std::string line;
+};
+
+class MarkPlacement : public FloorPlanTest, public ::testing::WithParamInterface<PlacedCase> {};
+
+TEST_P(MarkPlacement, putsTheObjectOnItsMarkOrRefusesWhereTheyDisagree) {
+    writeMap(kTinyMap);
+    const std::string line = buildLevel(kPlacingSpawn, GetParam().objects);
+    EXPECT_EQ(line.substr(0, line.find(" /")), GetParam().line);
+    if (GetParam().line.empty()) {
+        const SceneObject& boy = find("Rooms/Boy");
+        EXPECT_TRUE(near(boy.position(), find("House/Marks/Spawn").position()));
+        EXPECT_TRUE(near(boy.forward(), Vec3(-1, 0, 0))) << "its rotation stays the file's";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, MarkPlacement,
+    ::testing::Values(
+        PlacedCase{"without a position of its own",
+                   R"({"name": "Rooms", "position": [1, 0, 1]},
+                      {"name": "Boy", "parent": "Rooms", "rotation": [0, -90, 0]})",
+                   ""},
+        PlacedCase{"at the mark's own",
+                   R"({"name": "Rooms"},
+                      {"name": "Boy", "parent": "Rooms", "position": [3, 0, 5],
+                       "rotation": [0, -90, 0]})",
+                   ""},
+        PlacedCase{
+            "elsewhere",
+            R"({"name": "Rooms"}, {"name": "Boy", "parent": "Rooms", "position": [3, 0, 3]})",
+            "Level.json: Rooms/Boy: position: [3, 0, 3] is not its mark's [3, 0, 5] "
+            "(tiny.txt: row 2, column 2); leave it out and the mark places it"},
+        PlacedCase{"missing", R"({"name": "Rooms"})",
+                   "Level.json: floorPlan: tiny.txt: row 2, column 2: the mark places "
+                   "\"Rooms/Boy\", which the file does not hold"}),
     CaseName());
 
 } // namespace

@@ -136,6 +136,7 @@ void StoryLevel::build(HouseLevel& house, LastAwake last) {
     board->keypick = keypick;
     board->keypick2 = keypick2;
     board->Quest = quest;
+    board->mainDoorQuest = "Quest:Find The Main Door Key";
     board->sellMessage = sellMessage;
     board->sellerIndicator = sellerIndicator;
     board->SPack = pack;

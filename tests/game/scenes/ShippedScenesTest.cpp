@@ -2,10 +2,12 @@
 #include "engine/reflection/Describer.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/diagnostics/fpsDisplay.h"
 #include "game/frontend/GameDataManager.h"
 #include "game/level/GameControll.h"
+#include "game/level/GamePlayManager.h"
 #include "game/mother/Enemy.h"
 #include "game/tasks/SequenceTaskManager.h"
 #include "kit/PlayerController.h"
@@ -109,6 +111,14 @@ TEST_F(ShippedScenes, houseControllerHasEveryReferenceAssigned) {
     EXPECT_EQ(unassigned.names, std::vector<std::string>{});
     EXPECT_EQ(GameControll::instance->PlayerPosition.size(), 3u);
     EXPECT_EQ(GameControll::instance->father_lvlposition.size(), 2u);
+}
+
+// Both quest lines are the level designer's: the first on the line itself, the next on the board.
+TEST_F(ShippedScenes, theHousesQuestLinesComeFromItsSceneFile) {
+    enter("GamePlay");
+    ASSERT_TRUE(game::GamePlayManager::Instance);
+    EXPECT_EQ(game::GamePlayManager::Instance->Quest->text, "Quest:Find The Store Key");
+    EXPECT_EQ(game::GamePlayManager::Instance->mainDoorQuest, "Quest:Find The Main Door Key");
 }
 
 TEST_F(ShippedScenes, firstHouseStartPlaysTheIntroWithThePlayObjectsHidden) {

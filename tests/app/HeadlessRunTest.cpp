@@ -291,7 +291,7 @@ struct Edit {
     const char* file;
     // The first `find` becomes `replace`; with no `find` the file is removed.
     const char* find;
-    const char* replace;
+    std::string replace;
     // "@" stands for the edited assets folder.
     std::string error;
 };
@@ -337,10 +337,14 @@ INSTANTIATE_TEST_SUITE_P(
         Edit{"navMeshOfNegativeCells", "scenes/GamePlay.json", R"("type": "NavMeshSurface",)",
              R"("type": "NavMeshSurface", "cellSize": -1,)",
              "GamePlay.json: House/NavMesh: NavMeshSurface.cellSize: expected 0.01 to 1, got -1"},
+        Edit{"sceneNestedAHundredThousandDeep", "scenes/GamePlay.json", R"("objects": [)",
+             R"("objects": [{"name": "Deep", "components": [{"type": "Renderer", "size": )" +
+                 std::string(100000, '[') + std::string(100000, ']') + "}]},",
+             "GamePlay.json:10:171: nested deeper than 100 levels"},
         Edit{"brokenPunishmentLevel", "scenes/PunishmentLevel.json", R"("type": "GameControll")",
              R"("type": "GameControl")",
              "PunishmentLevel.json: GameController: no component type \"GameControl\""},
-        Edit{"noClipList", "audio/clips.json", nullptr, nullptr,
+        Edit{"noClipList", "audio/clips.json", nullptr, "",
              "Title.json: Persistent/SoundManager: SoundManager.sounds[0].clip: no audio clip "
              "\"BackgroundMusic\": @/audio/clips.json is missing"}),
     CaseName());

@@ -139,6 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"invalid JSON", "{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}",
                     "Level.json:3:18: invalid JSON: syntax error while parsing object key - "
                     "unexpected '}'; expected string literal"},
+        RefusedFile{"nested past any scene",
+                    "{\"objects\": " + std::string(100, '[') + std::string(100, ']') + "}",
+                    "Level.json:1:112: nested deeper than 100 levels"},
         RefusedFile{"no objects", "{}", "Level.json: no \"objects\" list"},
         RefusedFile{"unknown top key", R"({"objects": [], "objets": []})",
                     "Level.json: unknown key \"objets\""},

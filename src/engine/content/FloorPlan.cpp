@@ -30,8 +30,11 @@ constexpr float kDoorHeight = 2.0f;
 // A cell is a stretch of wall or floor: under 10 cm no one fits through a
 // door, over 10 m a wall is a tower block, and either way the navmesh has
 // nothing to walk on.
-constexpr float kMinCellSize = 0.1f;
-constexpr float kMaxCellSize = 10.0f;
+constexpr double kMinCellSize = 0.1;
+constexpr double kMaxCellSize = 10.0;
+// Walls and furniture of a house, not towers: the navigation mesh counts
+// heights in cells of a few centimetres.
+constexpr double kMostHeight = 100.0;
 // A kilometre of house at 1 m cells; the house itself is 25 by 19.
 constexpr int kMaxSide = 1000;
 
@@ -145,9 +148,6 @@ Refusal checkOptions(const FloorPlan::Options& options) {
         return Refusal(
             fmt::format("root: {} may not be empty or hold '/', '#' or control characters",
                         JsonFile::shown(options.root)));
-    if (!(options.cellSize >= kMinCellSize && options.cellSize <= kMaxCellSize))
-        return Refusal(fmt::format("cellSize: expected {} to {}, got {}", kMinCellSize,
-                                   kMaxCellSize, options.cellSize));
     if (!(options.wallHeight > 0.0f))
         return Refusal(fmt::format("wallHeight: expected more than 0, got {}", options.wallHeight));
     const std::pair<const char*, int> layers[] = {{"floorLayer", options.floorLayer},
@@ -165,8 +165,8 @@ Refusal checkOptions(const FloorPlan::Options& options) {
 void FloorPlan::Options::describe(Describer& d) {
     d.field("map", map);
     d.field("root", root);
-    d.field("cellSize", cellSize);
-    d.field("wallHeight", wallHeight);
+    d.field("cellSize", cellSize, {kMinCellSize, kMaxCellSize});
+    d.field("wallHeight", wallHeight, {0.0, kMostHeight});
     d.field("floorLayer", floorLayer);
     d.field("wallLayer", wallLayer);
     d.field("furnitureLayer", furnitureLayer);
@@ -178,7 +178,7 @@ void FloorPlan::Options::describe(Describer& d) {
 void FloorPlan::Furniture::describe(Describer& d) {
     d.field("cell", cell);
     d.field("name", name);
-    d.field("height", height);
+    d.field("height", height, {0.0, kMostHeight});
 }
 
 void FloorPlan::Mark::describe(Describer& d) {

@@ -230,6 +230,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"navmesh floor smaller than a cell",
                     navMesh("[0.4, 0.2, 0.4]", R"("cellSize": 1)"),
                     kNavMesh + "cellSize: a grid of 0 by 0 cells holds nothing; lower cellSize"},
+        RefusedFile{"collider as wide as a continent", navMesh("[1e30, 0.2, 20]", R"("cellSize": 0.1)"),
+                    "Level.json: Floor: BoxCollider.size: expected 0 to 10000, got [1e+30,0.2,20]"},
+        RefusedFile{"navmesh over a box far above the floor",
+                    R"({"objects": [{"name": "Floor", "components": [{"type": "BoxCollider",
+                        "size": [30, 0.2, 20]}]}, {"name": "High", "position": [0, 1e30, 0],
+                        "components": [{"type": "BoxCollider"}]}, {"name": "NavMesh",
+                        "components": [{"type": "NavMeshSurface"}]}]})",
+                    kNavMesh + "cellHeight: the boxes stand 5e+31 cells high; raise cellHeight "
+                               "or lower them"},
         RefusedFile{"navmesh grid too fine for the floor",
                     navMesh("[1000, 0.2, 1000]", R"("cellSize": 0.01)"),
                     kNavMesh +

@@ -17,8 +17,9 @@ namespace engine {
 
 namespace {
 
-// A house floor at 0.1 m is a few hundred cells a side; this is a city.
-constexpr long long kMaxCells = 4096LL * 4096LL;
+// A house floor at 0.1 m is a few hundred cells a side; a hundred metres
+// square at 0.1 m builds in well under a second, four times it in several.
+constexpr long long kMaxCells = 1024LL * 1024LL;
 // Recast keeps the lowest 8191 cells of a column, but counts the rest in ints first.
 constexpr double kMaxLayers = 1e6;
 constexpr unsigned short kWalkableFlag = 1;

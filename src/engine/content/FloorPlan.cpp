@@ -39,7 +39,7 @@ constexpr double kMostHeight = 100.0;
 constexpr int kMaxSide = 1000;
 // Each box, door and room's lamp is an object of the scene, and a room takes
 // a box or a door to close it: this many start in about a second. The house
-// makes 120 boxes and 14 rooms.
+// makes 127 of them, and 14 rooms.
 constexpr std::size_t kMostBoxes = 50000;
 
 // "Wall3" is drawn as "Wall", "Bed1" as "Bed".

@@ -5,7 +5,7 @@
 // (floor_plan_fuzz.timeout), so a plan that takes longer is a finding.
 //
 // An input is the "floorPlan" entry of a scene file on its first line (its
-// "map" is the fuzzer's own) and the map after it. Built with the sanitize
+// "map" is the fuzzer's own) and the map after it, or a map alone. Built with the sanitize
 // preset (see fuzz/CMakeLists.txt), seeded with the shipped plans.
 
 #include "app/AllComponents.h"
@@ -56,15 +56,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t lineEnd = std::min(input.find('\n'), input.size());
     Json entry = Json::parse(input.substr(0, lineEnd), nullptr, false);
-    // The scene-file fuzzer takes whatever JSON is not a plan entry.
-    if (!entry.is_object()) return 0;
+    // A first line that is no entry is part of a map with no legend: the
+    // scene-file fuzzer takes bad JSON, this one the maps.
+    std::string_view map = input.substr(std::min(lineEnd + 1, input.size()));
+    if (!entry.is_object()) {
+        entry = Json::object();
+        map = input;
+    }
     entry["map"] = "fuzz.txt";
     const Json scene = {
         {"floorPlan", entry},
         {"objects", Json::array({{{"name", "NavMesh"},
                                   {"components", Json::array({{{"type", "NavMeshSurface"}}})}}})}};
     write(build.scene, scene.dump());
-    write(build.map, input.substr(std::min(lineEnd + 1, input.size())));
+    write(build.map, map);
     const engine::Refusal refusal = build.engine.scenes().startNow("Plan");
     if (refusal.reason().find('\n') != std::string::npos) __builtin_trap();
     if (!refusal) build.engine.frame(1.0f / 60.0f);

@@ -2,7 +2,8 @@
 # Runs every fuzz target of a build for SECONDS, WORKERS processes of it at a
 # time sharing one corpus (found/<target>, seeded from corpus/<target>), and
 # prints how many inputs the target ran. Fails when a target found a fault,
-# which libFuzzer leaves in DIR as crash-*, leak-*, timeout-* or oom-*.
+# which libFuzzer leaves in DIR as crash-*, leak-*, timeout-* or oom-*. A
+# target with a file <target>.timeout gives each input that many seconds.
 #   fuzz/run.sh DIR SECONDS WORKERS
 set -eu
 dir=$1
@@ -12,9 +13,12 @@ cd "$dir"
 for target in *_fuzz; do
     mkdir -p "found/$target" "logs/$target"
     rm -f "logs/$target"/*.log
+    timeout=1200
+    [ -f "$target.timeout" ] && timeout=$(cat "$target.timeout")
     workers_started=
     for worker in $(seq 1 "$workers"); do
-        ./"$target" -max_total_time="$seconds" -rss_limit_mb=4096 -print_final_stats=1 \
+        ./"$target" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=4096 \
+            -print_final_stats=1 \
             "found/$target" "corpus/$target" > "logs/$target/$worker.log" 2>&1 &
         workers_started="$workers_started $worker:$!"
     done

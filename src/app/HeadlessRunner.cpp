@@ -17,6 +17,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
+#include "engine/platform/PathCheck.h"
 #include "engine/platform/WebOpener.h"
 #include "engine/reflection/ComponentRegistry.h"
 #include "engine/settings/Settings.h"
@@ -98,6 +99,11 @@ Refusal HeadlessRunner::prepare() {
     for (const std::string& what : options_.traces)
         if (Refusal refusal = tracer_.add(what)) return refusal;
     tracer_.setEvery(options_.traceEvery);
+    // Written at the end of the run: a pipe there would hold the game for ever.
+    for (const std::filesystem::path* written : {&options_.screenshot, &options_.record})
+        if (!written->empty())
+            if (Refusal refusal = engine::PathCheck::writable(*written))
+                return Refusal("sneakout: " + refusal.reason());
     // A session is not played into a file that could not keep it.
     if (!options_.record.empty())
         if (Refusal refusal = ScriptRecorder::writable(options_.record))

@@ -3,6 +3,7 @@
 #include "app/ExitStatus.h"
 #include "app/StreamLog.h"
 #include "app/StrictParse.h"
+#include "engine/platform/PathCheck.h"
 #include "engine/settings/Settings.h"
 #include "engine/settings/StoreLock.h"
 
@@ -68,7 +69,8 @@ SettingsTool::SettingsTool(std::filesystem::path dataDir, std::FILE* out, std::F
 }
 
 std::unique_ptr<engine::Settings> SettingsTool::open(bool create) {
-    if (!create && !std::filesystem::exists(file_)) return std::make_unique<engine::Settings>();
+    // A store that cannot be resolved is opened, so that it says why.
+    if (!create && engine::PathCheck::missing(file_)) return std::make_unique<engine::Settings>();
     // A game's saves write what it holds: a change made under it would be undone.
     if (create && engine::StoreLock::held(file_)) {
         fmt::print(err_,

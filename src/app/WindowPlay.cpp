@@ -23,17 +23,18 @@ constexpr float kLongestFrame = 0.1f;
 // How long the loop sleeps on the events while the window has no focus, in milliseconds.
 constexpr int kUnfocusedWait = 100;
 
-// A new file in the data folder's screenshots/, named for when it was taken
-// and numbered within its second, so the names sort as they were taken.
-std::filesystem::path newScreenshotFile(const std::filesystem::path& dataDir) {
+// A new file in `folder`, named for when it was taken and numbered within
+// its second, so the names sort as they were taken.
+std::filesystem::path newScreenshotFile(const std::filesystem::path& folder) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
-    const std::filesystem::path folder = dataDir / "screenshots";
     std::filesystem::path file;
-    for (int count = 1; file.empty() || std::filesystem::exists(file); ++count)
+    // A name that cannot be resolved ends the search; writing it says why.
+    std::error_code error;
+    for (int count = 1; file.empty() || std::filesystem::exists(file, error); ++count)
         file = folder / fmt::format("sneakout-{}-{}.png", stamp, count);
     return file;
 }
@@ -172,9 +173,15 @@ void WindowPlay::saveScreenshot() {
         engine::Log::warning("screenshot not taken: the run keeps no data folder");
         return;
     }
-    const std::filesystem::path file = newScreenshotFile(dataDir_);
+    const std::filesystem::path folder = dataDir_ / "screenshots";
     std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        engine::Log::warning("screenshot not taken: cannot make {}: {}", folder.string(),
+                             error.message());
+        return;
+    }
+    const std::filesystem::path file = newScreenshotFile(folder);
     if (const engine::Refusal refusal = save(file))
         engine::Log::error("{}", refusal.reason());
     else

@@ -2,6 +2,7 @@
 
 #include "engine/content/JsonFile.h"
 #include "engine/log/Log.h"
+#include "engine/platform/TextFile.h"
 
 #include <cstdint>
 #include <fmt/format.h>
@@ -17,6 +18,9 @@ namespace render {
 namespace {
 
 using Json = engine::JsonFile::Json;
+
+// A HUD sprite is a few kilobytes; a bigger file is no sprite.
+constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
 
 // The plain sprite samples the middle of a white square, never its filtered edge.
 constexpr int kPlainSide = 4;
@@ -55,11 +59,16 @@ engine::Refusal SpriteSheet::load(const std::filesystem::path& folder, AtlasBitm
 
 engine::Refusal SpriteSheet::placeFile(const std::filesystem::path& file, const std::string& name,
                                        const std::string& where, float border, AtlasBitmap& atlas) {
+    std::string bytes;
+    if (engine::Refusal refusal = engine::TextFile::read(file, kMaxFileBytes, bytes))
+        return engine::Refusal(fmt::format("{}: {}", where, refusal.reason()));
     int width = 0;
     int height = 0;
     int channels = 0;
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load(file.c_str(), &width, &height, &channels, 4), stbi_image_free);
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                              static_cast<int>(bytes.size()), &width, &height, &channels, 4),
+        stbi_image_free);
     if (!pixels)
         return engine::Refusal(
             fmt::format("{}: cannot read {}: {}", where, file.string(), stbi_failure_reason()));

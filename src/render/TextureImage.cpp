@@ -1,6 +1,9 @@
 #include "render/TextureImage.h"
 
+#include "engine/platform/TextFile.h"
+
 #include <fmt/format.h>
+#include <string>
 
 // Its own copy of the decoder, kept out of every other file's sight.
 #define STB_IMAGE_STATIC
@@ -10,10 +13,16 @@
 namespace render {
 
 engine::Refusal TextureImage::read(const std::filesystem::path& file) {
+    std::string bytes;
+    if (engine::Refusal refusal = engine::TextFile::read(file, kMaxFileBytes, bytes))
+        return engine::Refusal(fmt::format("{}: cannot be read as a picture: {}",
+                                           file.filename().string(), refusal.reason()));
     int width = 0;
     int height = 0;
     int channels = 0;
-    stbi_uc* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
+    stbi_uc* pixels =
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                              static_cast<int>(bytes.size()), &width, &height, &channels, 4);
     if (!pixels)
         return engine::Refusal(fmt::format("{}: cannot be read as a picture: {}",
                                            file.filename().string(), stbi_failure_reason()));

@@ -293,7 +293,7 @@ struct Edit {
     const char* file;
     // The first `find` becomes `replace`; with no `find` the file is removed.
     const char* find;
-    const char* replace;
+    std::string replace;
     // "@" stands for the edited assets folder.
     std::string error;
 };
@@ -339,10 +339,24 @@ INSTANTIATE_TEST_SUITE_P(
         Edit{"navMeshOfNegativeCells", "scenes/GamePlay.json", R"("type": "NavMeshSurface",)",
              R"("type": "NavMeshSurface", "cellSize": -1,)",
              "GamePlay.json: House/NavMesh: NavMeshSurface.cellSize: expected 0.01 to 1, got -1"},
+        Edit{"sceneNestedAHundredThousandDeep", "scenes/GamePlay.json", R"("objects": [)",
+             R"("objects": [{"name": "Deep", "components": [{"type": "Renderer", "size": )" +
+                 std::string(100000, '[') + std::string(100000, ']') + "}]},",
+             "GamePlay.json:10:171: nested deeper than 100 levels"},
+        Edit{"wallsHigherThanAFloatHolds", "scenes/GamePlay.json", R"("wallHeight": 2.6)",
+             R"("wallHeight": 3e38)",
+             "GamePlay.json: floorPlan: wallHeight: expected 0 to 100, got 3e+38"},
+        Edit{"tableHigherThanTheSky", "scenes/GamePlay.json", R"("height": 0.8)",
+             R"("height": 1e30)",
+             "GamePlay.json: floorPlan: furniture[0].height: expected 0 to 100, got 1e+30"},
+        Edit{"poolOfTwoBillionBalls", "scenes/GamePlay.json", R"("poolSize": 10)",
+             R"("poolSize": 2000000000)",
+             "GamePlay.json: Player/Camera/BallGun: ObjectPooler.poolSize: expected 0 to 1000, got "
+             "2000000000"},
         Edit{"brokenPunishmentLevel", "scenes/PunishmentLevel.json", R"("type": "GameControll")",
              R"("type": "GameControl")",
              "PunishmentLevel.json: GameController: no component type \"GameControl\""},
-        Edit{"noClipList", "audio/clips.json", nullptr, nullptr,
+        Edit{"noClipList", "audio/clips.json", nullptr, "",
              "Title.json: Persistent/SoundManager: SoundManager.sounds[0].clip: no audio clip "
              "\"BackgroundMusic\": @/audio/clips.json is missing"}),
     CaseName());

@@ -120,6 +120,24 @@ TEST_F(WindowRun, keysFromTheXServerSkipTheIntroAndSaveAScreenshotIntoTheDataFol
     EXPECT_EQ(play.out, "1\n") << "Enter skipped the intro";
 }
 
+// A screenshots folder the filesystem cannot resolve costs the picture, not the game.
+TEST_F(WindowRun, aScreenshotIntoAFolderInALoopIsAWarningAndPlayGoesOn) {
+    const Sneakout result =
+        onXServer("mkdir data\nln -s screenshots data/screenshots\n"
+                  "\"$SNEAKOUT\" --scene GamePlay --seconds 3 --data-dir data &\n"
+                  "window=$(xdotool search --sync --name '^sneakout$' | head -n 1)\n"
+                  "sleep 1\n"
+                  "xdotool key --window \"$window\" F12\n"
+                  "wait $!\n");
+    ASSERT_EQ(result.status, 0) << result.err << result.out;
+    EXPECT_NE(result.out.find("screenshot not taken: cannot make data/screenshots: Too many "
+                              "levels of symbolic links"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("I run ended in GamePlay after 3.0 s"), std::string::npos)
+        << result.out;
+}
+
 std::string fileText(const std::filesystem::path& file) {
     std::ifstream in(file);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{"a file outside its folder", R"({"bar": {"file": "../materials.json"}})",
                   "sprites.json: bar: the file must be a name in the sprites' folder"},
         SheetCase{"a missing file", R"({"bar": {"file": "gone.png"}})",
-                  "sprites.json: bar: cannot read"},
+                  "sprites.json: bar: cannot open"},
         SheetCase{"a border wider than half", R"({"bar": {"file": "bar.png", "border": 9}})",
                   "sprites.json: bar: border: wider than half the sprite"},
         SheetCase{"a negative border", R"({"bar": {"file": "bar.png", "border": -1}})",

@@ -5,6 +5,7 @@
 
 #include <cfloat>
 #include <fmt/format.h>
+#include <system_error>
 
 namespace engine {
 
@@ -23,7 +24,8 @@ std::filesystem::path soundFileOf(const std::filesystem::path& folder, const std
         return {};
     for (const char* extension : {".ogg", ".wav"}) {
         std::filesystem::path file = folder / (clip + extension);
-        if (std::filesystem::is_regular_file(file)) return file;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error)) return file;
     }
     return {};
 }

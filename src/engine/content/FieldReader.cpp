@@ -162,6 +162,23 @@ Refusal readRecord(Scene& scene, const Json& value, RecordSlot& record, std::str
     return failure ? Refusal(fmt::format("{}.{}", name, failure.reason())) : failure;
 }
 
+bool withinRange(FieldValue value, FieldRange range) {
+    const auto within = [&](double number) {
+        return number >= range.least && number <= range.most;
+    };
+    return std::visit(
+        Overloaded{
+            [&](const int* number) { return within(*number); },
+            [&](const float* number) { return within(*number); },
+            [&](const Vec2* vector) { return within(vector->x) && within(vector->y); },
+            [&](const Vec3* vector) {
+                return within(vector->x) && within(vector->y) && within(vector->z);
+            },
+            [](const auto*) { return true; },
+        },
+        value);
+}
+
 } // namespace
 
 FieldReader::FieldReader(Scene& scene, const Json& values,
@@ -188,6 +205,15 @@ Refusal FieldReader::read(Scene& scene, const Json& value, FieldValue field,
             [&](auto* plain) { return located(name, readValue(scene, value, *plain)); },
         },
         field);
+}
+
+void FieldReader::visitRangedField(std::string_view name, FieldValue value, FieldRange range) {
+    visitField(name, value);
+    if (failure_) return;
+    const auto it = values_.find(std::string(name));
+    if (it != values_.end() && !withinRange(value, range))
+        failure_ = Refusal(fmt::format("{}: expected {} to {}, got {}", name, range.least,
+                                       range.most, JsonFile::shown(*it)));
 }
 
 void FieldReader::visitField(std::string_view name, FieldValue value) {

@@ -24,8 +24,9 @@ public:
     FieldReader(Scene& scene, const Json& values,
                 std::initializer_list<std::string_view> notFields);
 
-    // None when every key named a field and its value fit, else
-    // "<field>: <reason>" for the first that did not.
+    // None when every key named a field and its value fit (within the
+    // field's range, if it has one), else "<field>: <reason>" for the first
+    // that did not: "poolSize: expected 0 to 1000, got 2000000000".
     Refusal fill(Component& component);
     Refusal fill(RecordSlot& record);
 
@@ -35,6 +36,7 @@ public:
 
 protected:
     void visitField(std::string_view name, FieldValue value) override;
+    void visitRangedField(std::string_view name, FieldValue value, FieldRange range) override;
 
 private:
     Refusal finish() const;

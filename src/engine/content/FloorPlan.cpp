@@ -30,10 +30,17 @@ constexpr float kDoorHeight = 2.0f;
 // A cell is a stretch of wall or floor: under 10 cm no one fits through a
 // door, over 10 m a wall is a tower block, and either way the navmesh has
 // nothing to walk on.
-constexpr float kMinCellSize = 0.1f;
-constexpr float kMaxCellSize = 10.0f;
+constexpr double kMinCellSize = 0.1;
+constexpr double kMaxCellSize = 10.0;
+// Walls and furniture of a house, not towers: the navigation mesh counts
+// heights in cells of a few centimetres.
+constexpr double kMostHeight = 100.0;
 // A kilometre of house at 1 m cells; the house itself is 25 by 19.
 constexpr int kMaxSide = 1000;
+// Each box, door and room's lamp is an object of the scene, and a room takes
+// a box or a door to close it: this many start in about a second. The house
+// makes 127 of them, and 14 rooms.
+constexpr std::size_t kMostBoxes = 50000;
 
 // "Wall3" is drawn as "Wall", "Bed1" as "Bed".
 std::string materialOf(const std::string& name) {
@@ -168,9 +175,6 @@ Refusal checkOptions(const FloorPlan::Options& options) {
         return Refusal(
             fmt::format("root: {} may not be empty or hold '/', '#' or control characters",
                         JsonFile::shown(options.root)));
-    if (!(options.cellSize >= kMinCellSize && options.cellSize <= kMaxCellSize))
-        return Refusal(fmt::format("cellSize: expected {} to {}, got {}", kMinCellSize,
-                                   kMaxCellSize, options.cellSize));
     if (!(options.wallHeight > 0.0f))
         return Refusal(fmt::format("wallHeight: expected more than 0, got {}", options.wallHeight));
     const std::pair<const char*, int> layers[] = {{"floorLayer", options.floorLayer},
@@ -188,8 +192,8 @@ Refusal checkOptions(const FloorPlan::Options& options) {
 void FloorPlan::Options::describe(Describer& d) {
     d.field("map", map);
     d.field("root", root);
-    d.field("cellSize", cellSize);
-    d.field("wallHeight", wallHeight);
+    d.field("cellSize", cellSize, {kMinCellSize, kMaxCellSize});
+    d.field("wallHeight", wallHeight, {0.0, kMostHeight});
     d.field("floorLayer", floorLayer);
     d.field("wallLayer", wallLayer);
     d.field("furnitureLayer", furnitureLayer);
@@ -202,7 +206,7 @@ void FloorPlan::Options::describe(Describer& d) {
 void FloorPlan::Furniture::describe(Describer& d) {
     d.field("cell", cell);
     d.field("name", name);
-    d.field("height", height);
+    d.field("height", height, {0.0, kMostHeight});
 }
 
 void FloorPlan::Mark::describe(Describer& d) {
@@ -262,7 +266,26 @@ Refusal FloorPlan::parse(std::string_view text, std::string name, const Options&
     for (std::string& row : rows_)
         row.resize(static_cast<std::size_t>(width_), kOutside);
     if (Refusal refusal = checkCells(options)) return refusal;
-    return checkFrontDoor();
+    if (Refusal refusal = checkFrontDoor()) return refusal;
+    return layOut(options);
+}
+
+Refusal FloorPlan::layOut(const Options& options) {
+    floors_ = rects([](char c) { return c != kOutside; });
+    walls_ = rects([](char c) { return c == kWall; });
+    doors_ = rects([](char c) { return c == kDoor; });
+    furniture_.clear();
+    std::size_t boxes = floors_.size() + walls_.size() + doors_.size();
+    for (const Furniture& piece : options.furniture) {
+        furniture_.push_back(rects([&](char c) { return c == cellOf(piece.cell); }));
+        boxes += furniture_.back().size();
+    }
+    if (boxes > kMostBoxes)
+        return Refusal(fmt::format("{}: the map makes {} boxes of floor, wall, furniture and "
+                                   "doors; a map makes at most {}",
+                                   name_, boxes, kMostBoxes));
+    rooms_ = rooms();
+    return Refusal::none();
 }
 
 char FloorPlan::cell(int row, int column) const {
@@ -393,22 +416,23 @@ SceneObject& FloorPlan::createBox(Scene& scene, SceneObject& parent, std::string
 
 void FloorPlan::buildFloors(Scene& scene, SceneObject& parent, const Options& options) const {
     int count = 0;
-    for (const CellRect& rect : rects([](char c) { return c != kOutside; }))
+    for (const CellRect& rect : floors_)
         createBox(scene, parent, fmt::format("Floor{}", ++count), rect, options, -kFloorThickness,
                   0.0f, options.floorLayer);
 }
 
 void FloorPlan::buildWalls(Scene& scene, SceneObject& parent, const Options& options) const {
     int count = 0;
-    for (const CellRect& rect : rects([](char c) { return c == kWall; }))
+    for (const CellRect& rect : walls_)
         createBox(scene, parent, fmt::format("Wall{}", ++count), rect, options, 0.0f,
                   options.wallHeight, options.wallLayer);
 }
 
 void FloorPlan::buildFurniture(Scene& scene, SceneObject& parent, const Options& options) const {
-    for (const Furniture& piece : options.furniture) {
+    for (std::size_t i = 0; i < options.furniture.size(); ++i) {
+        const Furniture& piece = options.furniture[i];
         int count = 0;
-        for (const CellRect& rect : rects([&](char c) { return c == cellOf(piece.cell); }))
+        for (const CellRect& rect : furniture_[i])
             createBox(scene, parent, fmt::format("{}{}", piece.name, ++count), rect, options, 0.0f,
                       piece.height, options.furnitureLayer);
     }
@@ -463,7 +487,7 @@ std::vector<FloorPlan::CellRect> FloorPlan::rooms() const {
 
 void FloorPlan::buildLights(Scene& scene, SceneObject& parent, const Options& options) const {
     int count = 0;
-    for (const CellRect& room : rooms()) {
+    for (const CellRect& room : rooms_) {
         SceneObject& lamp =
             createAnchor(scene, parent, fmt::format("Room{}", ++count), room, options);
         const float height = options.wallHeight - kLampDrop;
@@ -497,7 +521,7 @@ void FloorPlan::buildDoors(Scene& scene, SceneObject& parent, const Options& opt
                    Vec3(0.0f, options.wallHeight - kDoorHeight, 0.0f));
     };
     int count = 0;
-    for (const CellRect& rect : rects([](char c) { return c == kDoor; }))
+    for (const CellRect& rect : doors_)
         place(rect, fmt::format("Door{}", ++count));
     for (const CellRect& rect : rects([](char c) { return c == kFrontDoor; }))
         place(rect, "FrontDoor");

@@ -48,7 +48,9 @@ class SceneObject;
 // "Lintel". "Ceiling" covers the drawing at the walls' height, drawn only.
 // Each room, the cells walls and doors close in, gets a lamp under the
 // ceiling that lights that room alone: "Lights/Room1", numbered from the top.
-// A drawing has at most 1000 rows and 1000 columns.
+// A drawing has at most 1000 rows and 1000 columns, and makes at most
+// 50,000 boxes of floor, wall, furniture and doors (the rooms they close in
+// are fewer): beyond that a start takes more than a second or two.
 class FloorPlan {
 public:
     // A kind of furniture: its cell, the name its boxes are numbered after and
@@ -115,7 +117,7 @@ public:
 
     // None with the drawing taken, or "<name>: row R, column C: <reason>"
     // (counted from 1) for the first cell that is bad or that `options` do
-    // not name.
+    // not name, or "<name>: the map makes N boxes ..." past the limits.
     Refusal parse(std::string_view text, std::string name, const Options& options);
     Refusal load(const std::filesystem::path& file, const Options& options);
 
@@ -137,6 +139,9 @@ private:
     Refusal refuse(int row, int column, std::string_view reason) const;
     Refusal checkCells(const Options& options) const;
     Refusal checkFrontDoor() const;
+    // Merges the cells into the boxes and rooms `build` makes, or refuses
+    // a drawing that makes more than a start can build in a second or two.
+    Refusal layOut(const Options& options);
     // The drawing's cells that `fits` takes, merged into rectangles row by row.
     std::vector<CellRect> rects(const std::function<bool(char)>& fits) const;
     // Each room's bounds, its cells found by flooding from its first one.
@@ -161,6 +166,12 @@ private:
     std::string name_;
     std::vector<std::string> rows_;
     int width_ = 0;
+    // Merged once when the drawing is taken, and built from.
+    std::vector<CellRect> floors_;
+    std::vector<CellRect> walls_;
+    std::vector<CellRect> doors_;
+    std::vector<std::vector<CellRect>> furniture_;
+    std::vector<CellRect> rooms_;
 };
 
 } // namespace engine

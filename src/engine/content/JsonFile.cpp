@@ -28,6 +28,29 @@ std::string reasonOf(const nlohmann::json::parse_error& error) {
     return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
+// Where the first list or object opens past `deepest` levels, counted from
+// 1 as the parser counts bytes, or 0 when none does.
+std::size_t tooDeep(std::string_view text, int deepest) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > deepest) return i + 1;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 Refusal JsonFile::read(const std::filesystem::path& file, Json& document) {
@@ -37,6 +60,13 @@ Refusal JsonFile::read(const std::filesystem::path& file, Json& document) {
     std::string text;
     if (Refusal refusal = TextFile::read(file, kMaxBytes, text))
         return Refusal(fmt::format("{}: {}", name, refusal.reason()));
+    // The parser and the values it builds go a call deeper a level: a file
+    // nested deeper than any scene needs would run out of stack before it is
+    // refused. The deepest shipped file is eight levels.
+    constexpr int kMaxDepth = 100;
+    if (const std::size_t byte = tooDeep(text, kMaxDepth))
+        return Refusal(fmt::format("{}:{}: nested deeper than {} levels", name,
+                                   position(text, byte), kMaxDepth));
     try {
         document = Json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {

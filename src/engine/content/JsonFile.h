@@ -15,7 +15,8 @@ public:
 
     // None with `document` filled, or one line that starts with the file's name:
     // "GamePlay.json: cannot open <path>" (or cannot read it: not a regular
-    // file, larger than 16 MiB) or "GamePlay.json:12:5: invalid JSON: <reason>".
+    // file, larger than 16 MiB), "GamePlay.json:12:5: invalid JSON: <reason>" or
+    // "GamePlay.json:3:80: nested deeper than 100 levels".
     static Refusal read(const std::filesystem::path& file, Json& document);
     // A value as it reads in a message: texts quoted in full, long lists and records cut short.
     static std::string shown(const Json& value);

@@ -6,6 +6,7 @@
 #include "engine/content/SceneFile.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/Systems.h"
+#include "engine/platform/PathCheck.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -65,9 +66,12 @@ Refusal SceneCatalog::readBuildList(const std::filesystem::path& assetsDir,
             return Refusal(
                 fmt::format("build.json: {} is listed twice", JsonFile::shown(entry.name)));
         const std::filesystem::path sceneFile = SceneCatalog::sceneFile(assetsDir, entry.file);
-        if (!std::filesystem::is_regular_file(sceneFile))
+        if (PathCheck::missing(sceneFile))
             return Refusal(fmt::format("build.json: {} has no file {}", JsonFile::shown(entry.file),
                                        sceneFile.string()));
+        if (Refusal refusal = PathCheck::readable(sceneFile))
+            return Refusal(
+                fmt::format("build.json: {}: {}", JsonFile::shown(entry.file), refusal.reason()));
         entries.push_back(std::move(entry));
     }
     return Refusal::none();
@@ -75,7 +79,7 @@ Refusal SceneCatalog::readBuildList(const std::filesystem::path& assetsDir,
 
 Refusal SceneCatalog::install(Systems& engine, const std::filesystem::path& assetsDir) {
     const std::filesystem::path clips = assetsDir / "audio" / "clips.json";
-    if (!std::filesystem::exists(clips))
+    if (PathCheck::missing(clips))
         engine.audio().setMissingClipList(clips);
     else if (Refusal refusal = ClipList::load(clips, engine.audio()))
         return refusal;

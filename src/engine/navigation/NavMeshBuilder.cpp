@@ -17,8 +17,11 @@ namespace engine {
 
 namespace {
 
-// A house floor at 0.1 m is a few hundred cells a side; this is a city.
-constexpr long long kMaxCells = 4096LL * 4096LL;
+// A house floor at 0.1 m is a few hundred cells a side; a hundred metres
+// square at 0.1 m builds in well under a second, four times it in several.
+constexpr long long kMaxCells = 1024LL * 1024LL;
+// Recast keeps the lowest 8191 cells of a column, but counts the rest in ints first.
+constexpr double kMaxLayers = 1e6;
 constexpr unsigned short kWalkableFlag = 1;
 
 // Keeps Recast's last error, so a failed build can say why.
@@ -65,6 +68,20 @@ Refusal measureGrid(const NavMeshGeometry& geometry, float cellSize, GridSize& g
         return Refusal(fmt::format("a grid of {:.6g} by {:.6g} cells holds nothing; lower cellSize",
                                    width, height));
     grid = {static_cast<int>(width), static_cast<int>(height)};
+    return Refusal::none();
+}
+
+// The cells from the lowest box to head room above the highest, counted in
+// doubles for the same reason.
+Refusal measureHeight(const NavMeshGeometry& geometry, const NavMeshSettings& settings) {
+    Vec3 min;
+    Vec3 max;
+    geometry.bounds(min, max);
+    const double layers =
+        (static_cast<double>(max.y) - min.y + settings.agentHeight) / settings.cellHeight;
+    if (!(layers <= kMaxLayers))
+        return Refusal(fmt::format(
+            "the boxes stand {:.6g} cells high; raise cellHeight or lower them", layers));
     return Refusal::none();
 }
 
@@ -148,6 +165,13 @@ bool columnInside(const NavMeshGeometry::Box& box, float x, float z, float& bott
     return enter <= leave;
 }
 
+// A height in cells from `least` to `most`, clamped before the cast: a float
+// beyond an int has no int to become.
+int spanCell(float cells, int least, int most) {
+    return static_cast<int>(
+        std::fmax(static_cast<float>(least), std::fmin(cells, static_cast<float>(most))));
+}
+
 // Triangles only give a box its skin; fill each box so that the floor under
 // a bed or a wardrobe is not taken for a room.
 bool fillBoxes(BuildContext& context, rcHeightfield& solid, const rcConfig& config,
@@ -168,12 +192,10 @@ bool fillBoxes(BuildContext& context, rcHeightfield& solid, const rcConfig& conf
                 if (!columnInside(box, config.bmin[0] + (x + 0.5f) * config.cs,
                                   config.bmin[2] + (z + 0.5f) * config.cs, bottom, top))
                     continue;
-                const int low =
-                    std::clamp(static_cast<int>(std::floor((bottom - config.bmin[1]) / config.ch)),
-                               0, RC_SPAN_MAX_HEIGHT);
-                const int high =
-                    std::clamp(static_cast<int>(std::ceil((top - config.bmin[1]) / config.ch)),
-                               low + 1, RC_SPAN_MAX_HEIGHT);
+                const int low = spanCell(std::floor((bottom - config.bmin[1]) / config.ch), 0,
+                                         RC_SPAN_MAX_HEIGHT - 1);
+                const int high = spanCell(std::ceil((top - config.bmin[1]) / config.ch), low + 1,
+                                          RC_SPAN_MAX_HEIGHT);
                 if (!rcAddSpan(&context, solid, x, z, static_cast<unsigned short>(low),
                                static_cast<unsigned short>(high), RC_NULL_AREA,
                                config.walkableClimb))
@@ -188,9 +210,13 @@ bool fillBoxes(BuildContext& context, rcHeightfield& solid, const rcConfig& conf
 
 Refusal NavMeshBuilder::checkGrid(const NavMeshGeometry& geometry,
                                   const NavMeshSettings& settings) {
+    if (geometry.boxes.empty()) return Refusal::none();
     GridSize grid;
-    return geometry.boxes.empty() ? Refusal::none()
-                                  : measureGrid(geometry, settings.cellSize, grid);
+    if (Refusal refusal = measureGrid(geometry, settings.cellSize, grid))
+        return Refusal("cellSize: " + refusal.reason());
+    if (Refusal refusal = measureHeight(geometry, settings))
+        return Refusal("cellHeight: " + refusal.reason());
+    return Refusal::none();
 }
 
 std::unique_ptr<DetourMesh> NavMeshBuilder::build(const NavMeshGeometry& geometry,
@@ -204,6 +230,7 @@ std::unique_ptr<DetourMesh> NavMeshBuilder::build(const NavMeshGeometry& geometr
     }
     GridSize grid;
     refusal = measureGrid(geometry, settings.cellSize, grid);
+    if (!refusal) refusal = measureHeight(geometry, settings);
     if (refusal) return nullptr;
     const rcConfig config = configure(settings, geometry, grid);
 

@@ -30,10 +30,8 @@ void NavMeshSurface::describe(Describer& d) {
 
 Refusal NavMeshSurface::checkFields() const {
     if (Refusal refusal = settings.problem()) return refusal;
-    if (Refusal refusal = NavMeshBuilder::checkGrid(
-            NavMeshGeometry::collect(object().scene(), layerMask), settings))
-        return Refusal("cellSize: " + refusal.reason());
-    return Refusal::none();
+    return NavMeshBuilder::checkGrid(NavMeshGeometry::collect(object().scene(), layerMask),
+                                     settings);
 }
 
 void NavMeshSurface::awake() {

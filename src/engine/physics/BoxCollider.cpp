@@ -6,7 +6,7 @@ namespace engine {
 
 void BoxCollider::describe(Describer& d) {
     Collider::describe(d);
-    d.field("size", size);
+    d.field("size", size, kSizes);
 }
 
 ColliderShape BoxCollider::shape() const {

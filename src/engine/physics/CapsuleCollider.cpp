@@ -6,8 +6,8 @@ namespace engine {
 
 void CapsuleCollider::describe(Describer& d) {
     Collider::describe(d);
-    d.field("radius", radius);
-    d.field("height", height);
+    d.field("radius", radius, kSizes);
+    d.field("height", height, kSizes);
     d.field("direction", direction);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/math/Math.h"
 #include "engine/object/Component.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/reflection/Describer.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,10 @@ class Rigidbody;
 // takes part in physics while it is enabled on an active object.
 class Collider : public Component {
 public:
+    // What a scene file may give a size or radius, in metres: the physics
+    // and the navigation mesh count in floats, and ten kilometres is a town.
+    static constexpr FieldRange kSizes{0.0, 10000.0};
+
     Vec3 center{0.0f};
     bool isTrigger = false;
 

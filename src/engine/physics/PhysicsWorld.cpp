@@ -32,12 +32,13 @@ void PhysicsWorld::step(float seconds) {
     prepare(seconds);
     bullet_->step(seconds);
     for (const Entry& entry : colliders_)
-        if (!entry.resting) entry.collider->body_->moveObject();
+        if (entry.collider && !entry.resting) entry.collider->body_->moveObject();
     bullet_->findTouches(touches_);
     contacts_.update(touches_);
 }
 
 void PhysicsWorld::prepare(float seconds) {
+    if (removed_ > 0) sweepRemoved();
     bool staticMoved = false;
     for (Entry& entry : colliders_) {
         if (stillResting(entry)) continue;
@@ -84,15 +85,29 @@ void PhysicsWorld::noteRest(Entry& entry) {
 void PhysicsWorld::add(Collider& collider) {
     collider.body_ = std::make_unique<ColliderBody>(collider, nullptr);
     bullet_->add(*collider.body_);
+    entryOf_[&collider] = colliders_.size();
     colliders_.emplace_back(collider);
     refresh(collider.object());
+}
+
+void PhysicsWorld::sweepRemoved() {
+    std::erase_if(colliders_, [](const Entry& entry) { return !entry.collider; });
+    removed_ = 0;
+    for (std::size_t i = 0; i < colliders_.size(); ++i)
+        entryOf_[colliders_[i].collider] = i;
 }
 
 void PhysicsWorld::remove(Collider& collider) {
     if (!collider.body_) return;
     bullet_->remove(*collider.body_);
     collider.body_.reset();
-    std::erase_if(colliders_, [&](const Entry& entry) { return entry.collider == &collider; });
+    // Struck out here and swept out before the next step: a scene of many
+    // thousand boxes leaves in one pass, not one pass a box.
+    if (const auto entry = entryOf_.find(&collider); entry != entryOf_.end()) {
+        colliders_[entry->second].collider = nullptr;
+        entryOf_.erase(entry);
+        ++removed_;
+    }
     refresh(collider.object());
     contacts_.forget(collider);
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -77,10 +78,14 @@ private:
     void prepare(float seconds);
     bool stillResting(const Entry& entry) const;
     void noteRest(Entry& entry);
+    void sweepRemoved();
 
     Vec3 gravity_{0.0f, -9.81f, 0.0f};
     std::unique_ptr<BulletWorld> bullet_;
+    // In the order they came; a removed one is null until the next step.
     std::vector<Entry> colliders_;
+    std::unordered_map<const Collider*, std::size_t> entryOf_;
+    std::size_t removed_ = 0;
     // One step's touches; kept so that a step allocates none.
     std::vector<Touch> touches_;
     ContactTracker contacts_;

@@ -6,7 +6,7 @@ namespace engine {
 
 void SphereCollider::describe(Describer& d) {
     Collider::describe(d);
-    d.field("radius", radius);
+    d.field("radius", radius, kSizes);
 }
 
 ColliderShape SphereCollider::shape() const {

@@ -1,5 +1,7 @@
 #include "engine/platform/TextFile.h"
 
+#include "engine/platform/PathCheck.h"
+
 #include <array>
 #include <fmt/format.h>
 #include <memory>
@@ -15,13 +17,8 @@ struct Closer {
 } // namespace
 
 Refusal TextFile::read(const std::filesystem::path& file, std::size_t maxBytes, std::string& text) {
-    std::error_code error;
-    const auto status = std::filesystem::status(file, error);
-    if (!std::filesystem::exists(status))
-        return Refusal(fmt::format("cannot open {}", file.string()));
     // Asked before opening: opening a pipe waits for its writer.
-    if (!std::filesystem::is_regular_file(status))
-        return Refusal(fmt::format("cannot read {}: not a regular file", file.string()));
+    if (Refusal refusal = PathCheck::readable(file)) return refusal;
     std::unique_ptr<std::FILE, Closer> in(std::fopen(file.c_str(), "rb"));
     if (!in) return Refusal(fmt::format("cannot open {}", file.string()));
     return read(in.get(), file.string(), maxBytes, text);

@@ -15,9 +15,10 @@ namespace engine {
 // a pipe can block for ever and a device such as /dev/zero never ends.
 class TextFile {
 public:
-    // None with `text` filled, else one line naming the file: "cannot open PATH",
-    // "cannot read PATH: not a regular file", "cannot read PATH: larger than N KiB"
-    // or "cannot read PATH".
+    // None with `text` filled, else one line naming the file: "cannot open PATH"
+    // (with the system's reason when it gives one, as for a symlink loop),
+    // "cannot read PATH: not a regular file", "cannot read PATH: larger than
+    // N KiB" or "cannot read PATH".
     static Refusal read(const std::filesystem::path& file, std::size_t maxBytes, std::string& text);
     // The same for a stream already open, such as standard input, called `name`
     // in the reason.

@@ -43,6 +43,14 @@ public:
 class ListSlot;
 class RecordSlot;
 
+// The values a scene file may give a number field, both ends included; for
+// a vector, each of its parts. Counts the game allocates by and sizes the
+// physics and the navigation mesh take in are bounded so.
+struct FieldRange {
+    double least;
+    double most;
+};
+
 using FieldValue = std::variant<int*, float*, bool*, std::string*, Vec2*, Vec3*, Quat*, Color*,
                                 const AudioClip**, RefSlot*, ListSlot*, RecordSlot*>;
 
@@ -73,6 +81,13 @@ public:
     template <class T> void field(std::string_view name, T& value) {
         visitField(name, slot(value));
     }
+    // An int, float or vector field that a scene file may set within `range` only.
+    template <class T> void field(std::string_view name, T& value, FieldRange range) {
+        static_assert(std::is_same_v<T, int> || std::is_same_v<T, float> ||
+                          std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3>,
+                      "a range bounds numbers");
+        visitRangedField(name, &value, range);
+    }
     template <class T> void field(std::string_view name, Ref<T>& ref) {
         TypedRef<T> adapter(ref);
         visitField(name, &adapter);
@@ -99,6 +114,10 @@ public:
 
 protected:
     virtual void visitField(std::string_view name, FieldValue value) = 0;
+    // Seen as any other field but by those that fill fields.
+    virtual void visitRangedField(std::string_view name, FieldValue value, FieldRange) {
+        visitField(name, value);
+    }
     virtual void visitOperation(std::string_view, ArgKind, const OperationThunk&) {}
     virtual void visitSequence(std::string_view, const SequenceThunk&) {}
 

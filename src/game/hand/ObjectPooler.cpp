@@ -9,7 +9,7 @@ namespace game {
 
 void ObjectPooler::describe(engine::Describer& d) {
     d.field("objectToPool", objectToPool);
-    d.field("poolSize", poolSize);
+    d.field("poolSize", poolSize, {0, kMostPooled});
 }
 
 void ObjectPooler::start() {

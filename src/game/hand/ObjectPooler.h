@@ -16,6 +16,8 @@ class ObjectPooler : public engine::Component {
 public:
     // The hidden object of the scene that is copied.
     engine::Ref<engine::SceneObject> objectToPool;
+    // A hundred times the gun's own pool; each copy is a whole ball.
+    static constexpr int kMostPooled = 1000;
     int poolSize = 10;
     std::deque<engine::Ref<engine::SceneObject>> objectPool;
 

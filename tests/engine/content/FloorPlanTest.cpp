@@ -159,6 +159,16 @@ std::string repeated(std::string_view text, int times) {
         out += text;
     return out;
 }
+// Walls and floor in turn, `side` cells a side: every wall cell a box of its own.
+std::string checkerboard(int side) {
+    std::string out;
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column)
+            out += (row + column) % 2 ? '#' : '.';
+        out += '\n';
+    }
+    return out;
+}
 const std::string kRefusal = "Level.json: floorPlan: ";
 
 class FloorPlanRefusal : public FloorPlanTest, public ::testing::WithParamInterface<RefusedPlan> {};
@@ -209,6 +219,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "tiny.txt: row 2, column 1001: a map has at most 1000 columns"},
         RefusedPlan{"too tall", kPlanned, repeated(".\n", 1001),
                     "tiny.txt: row 1001, column 1: a map has at most 1000 rows"},
+        RefusedPlan{"checkerboard of more boxes than a start builds", kPlanned, checkerboard(317),
+                    "tiny.txt: the map makes 50245 boxes of floor, wall, furniture and doors; a "
+                    "map makes at most 50000"},
         RefusedPlan{"layer out of range", R"("floorPlan": {"map": "tiny.txt", "wallLayer": 32})",
                     "#", "wallLayer: expected 0 to 31, got 32"},
         RefusedPlan{"furniture the legend does not name", kPlanned, "#.B#\n",

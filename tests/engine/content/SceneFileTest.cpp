@@ -139,6 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"invalid JSON", "{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}",
                     "Level.json:3:18: invalid JSON: syntax error while parsing object key - "
                     "unexpected '}'; expected string literal"},
+        RefusedFile{"nested past any scene",
+                    "{\"objects\": " + std::string(100, '[') + std::string(100, ']') + "}",
+                    "Level.json:1:112: nested deeper than 100 levels"},
         RefusedFile{"no objects", "{}", "Level.json: no \"objects\" list"},
         RefusedFile{"unknown top key", R"({"objects": [], "objets": []})",
                     "Level.json: unknown key \"objets\""},
@@ -227,6 +230,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"navmesh floor smaller than a cell",
                     navMesh("[0.4, 0.2, 0.4]", R"("cellSize": 1)"),
                     kNavMesh + "cellSize: a grid of 0 by 0 cells holds nothing; lower cellSize"},
+        RefusedFile{"collider as wide as a continent",
+                    navMesh("[1e30, 0.2, 20]", R"("cellSize": 0.1)"),
+                    "Level.json: Floor: BoxCollider.size: expected 0 to 10000, got [1e+30,0.2,20]"},
+        RefusedFile{"navmesh over a box far above the floor",
+                    R"({"objects": [{"name": "Floor", "components": [{"type": "BoxCollider",
+                        "size": [30, 0.2, 20]}]}, {"name": "High", "position": [0, 1e30, 0],
+                        "components": [{"type": "BoxCollider"}]}, {"name": "NavMesh",
+                        "components": [{"type": "NavMeshSurface"}]}]})",
+                    kNavMesh + "cellHeight: the boxes stand 5e+31 cells high; raise cellHeight "
+                               "or lower them"},
         RefusedFile{"navmesh grid too fine for the floor",
                     navMesh("[1000, 0.2, 1000]", R"("cellSize": 0.01)"),
                     kNavMesh +

@@ -169,6 +169,13 @@ INSTANTIATE_TEST_SUITE_P(
                         s.createObject("Surface").addComponent<engine::NavMeshSurface>();
                     },
                     "a grid of 3e+39 by 100 cells is too fine; raise cellSize"},
+        FailedBuild{"boxFarAboveAnyLevel",
+                    [](Scene& s) {
+                        addBox(s, "Floor", {0, 0, 0}, {10, 0.2f, 10});
+                        addBox(s, "High", {0, 3e38f, 0}, {1, 1, 1});
+                        s.createObject("Surface").addComponent<engine::NavMeshSurface>();
+                    },
+                    "the boxes stand 1.5e+40 cells high; raise cellHeight or lower them"},
         FailedBuild{"floorNarrowerThanTheAgent",
                     [](Scene& s) {
                         addBox(s, "Beam", {0, 0, 0}, {10, 0.2f, 0.4f});

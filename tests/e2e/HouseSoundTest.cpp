@@ -53,6 +53,22 @@ TEST_F(HouseSound, theCatchStingStartsOnTheFrameOfTheCatchWhereSheStands) {
     EXPECT_GT(stings.front().state.gain, 0.5f) << "she is a step away";
 }
 
+TEST_F(HouseSound, herFootstepsFallSilentWhileSheStandsAtTheCatch) {
+    const Vec3 boy = shipped.find("Player").position();
+    ASSERT_TRUE(mother->object().getComponent<engine::NavAgent>()->warp(boy + Vec3(1.1f, 0, 0)));
+    mother->object().setRotation(engine::fromEulerDegrees({0.0f, 270.0f, 0.0f}));
+    int frames = 0;
+    while (catchState() == 0 && frames++ < 120)
+        world.frames(1);
+    ASSERT_NE(catchState(), 0) << "she caught him";
+    const int caught = capture->frame();
+    world.advance(1.8); // the punishment level follows two seconds after the catch
+    for (const CaptureDevice::Event& event : capture->events())
+        EXPECT_FALSE(event.kind == CaptureDevice::Kind::Start && event.frame >= caught &&
+                     event.state.clip->name.starts_with("MomStep"))
+            << "a step " << event.frame - caught << " frames after the catch";
+}
+
 TEST_F(HouseSound, theStoredVolumeIsTheGainOfTheEarOnThePlayersCamera) {
     world.settings().setFloat("Volume", 0.4f);
     shipped.enter("GamePlay", 3);

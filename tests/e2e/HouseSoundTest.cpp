@@ -69,6 +69,24 @@ TEST_F(HouseSound, herFootstepsFallSilentWhileSheStandsAtTheCatch) {
             << "a step " << event.frame - caught << " frames after the catch";
 }
 
+// Heard from the spawn, across the house from his chair.
+TEST_F(HouseSound, theFathersRemarksComeFromHisChairAndFadeAcrossTheHouse) {
+    world.advance(12.0);
+    const Vec3 chair = shipped.find("House/Father").position();
+    int remarks = 0;
+    for (const CaptureDevice::Event& event : capture->events()) {
+        if (event.kind != CaptureDevice::Kind::Start ||
+            !event.state.clip->name.starts_with("DadRemark"))
+            continue;
+        ++remarks;
+        EXPECT_TRUE(event.state.positional);
+        const Vec3 offset = event.state.position - chair;
+        EXPECT_LT(glm::length(Vec3(offset.x, 0.0f, offset.z)), 0.5f) << "from his chair";
+        EXPECT_LT(event.state.gain, 0.25f) << "faint from the spawn";
+    }
+    EXPECT_GE(remarks, 2);
+}
+
 TEST_F(HouseSound, theStoredVolumeIsTheGainOfTheEarOnThePlayersCamera) {
     world.settings().setFloat("Volume", 0.4f);
     shipped.enter("GamePlay", 3);

@@ -16,7 +16,8 @@ struct AudioClip;
 namespace game {
 
 // Plays a list of voice clips one after another, for ever, with a silence
-// after each. When the player has just found a door locked (Door::islocked),
+// after each, through the audio source of its object (one made for it when
+// the scene gives none). When the player has just found a door locked (Door::islocked),
 // the next clip is the reaction clip, entry 7, in the turn of the clip that
 // was due; the cycle then goes on from the clip after it.
 class ClipSequencer : public engine::Component {

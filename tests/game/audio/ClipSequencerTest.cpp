@@ -17,6 +17,7 @@
 using engine::AudioClip;
 using engine::AudioSource;
 using engine::Scene;
+using engine::SceneObject;
 using game::ClipSequencer;
 using game::Door;
 using game::FatherAudioManageer;
@@ -193,6 +194,19 @@ TEST_F(ClipSequencerTest, aPausedGameHoldsTheNextClipBackWhileTheStartedOnePlays
     run(3.0);
     ASSERT_EQ(clipOrder(), (Strings{"c0", "c1"}));
     EXPECT_NEAR(starts[1].at, 9.0, 1e-4);
+}
+
+TEST_F(ClipSequencerTest, aVoicePlacedWithTheSequencerSpeaksItsClips) {
+    AudioSource* placed = nullptr;
+    world.start([&](Scene& s) {
+        SceneObject& chair = s.createObject("Voice");
+        placed = &chair.addComponent<AudioSource>();
+        placed->spatial = true;
+        chair.addComponent<FatherAudioManageer>().audioClips = clips({2.0f});
+    });
+    EXPECT_EQ(placed->object().components().size(), 2u) << "no source of its own";
+    EXPECT_TRUE(placed->isPlaying());
+    EXPECT_EQ(placed->clip->name, "c0");
 }
 
 TEST_F(ClipSequencerTest, anEmptyListWarnsOnceAndStaysSilent) {

@@ -2,6 +2,7 @@
 #include "engine/audio/CaptureDevice.h"
 #include "engine/math/Euler.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/platform/Input.h"
 #include "game/mother/Enemy.h"
 #include "game/mother/FieldProbe.h"
 #include "kit/PlayerController.h"
@@ -30,6 +31,21 @@ protected:
         mother = shipped.find("Mother").getComponent<game::Enemy>();
     }
     int catchState() { return describedField<int>(*mother, "catchPlayerState"); }
+    // The loudest of the boy's steps as he walks for a second, ahead or back.
+    float loudestStepWalking(float ahead) {
+        const std::size_t before = capture->events().size();
+        world.engine().input().setMove({0.0f, ahead});
+        world.advance(1.0);
+        world.engine().input().setMove({0.0f, 0.0f});
+        float loudest = 0.0f;
+        for (std::size_t i = before; i < capture->events().size(); ++i) {
+            const CaptureDevice::Event& event = capture->events()[i];
+            if (event.kind == CaptureDevice::Kind::Start &&
+                event.state.clip->name.starts_with("BoyStep"))
+                loudest = std::max(loudest, event.state.gain);
+        }
+        return loudest;
+    }
 
     TestWorld world;
     ShippedGame shipped{world};
@@ -85,6 +101,19 @@ TEST_F(HouseSound, theFathersRemarksComeFromHisChairAndFadeAcrossTheHouse) {
         EXPECT_LT(event.state.gain, 0.25f) << "faint from the spawn";
     }
     EXPECT_GE(remarks, 2);
+}
+
+TEST_F(HouseSound, theBoysOwnStepsAreHeardAndQuieterCrouched) {
+    mother->object().setActive(false);
+    const float standing = loudestStepWalking(1.0f);
+    EXPECT_GT(standing, 0.2f);
+    world.engine().input().press("Crouch");
+    world.frames(1);
+    world.engine().input().release("Crouch");
+    ASSERT_TRUE(shipped.find("Player").getComponent<kit::PlayerController>()->crouching);
+    const float crouched = loudestStepWalking(-1.0f);
+    EXPECT_GT(crouched, 0.0f);
+    EXPECT_LT(crouched, 0.6f * standing);
 }
 
 TEST_F(HouseSound, theStoredVolumeIsTheGainOfTheEarOnThePlayersCamera) {

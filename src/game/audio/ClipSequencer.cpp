@@ -16,10 +16,7 @@ void ClipSequencer::describeOperations(engine::Describer& d) {
 }
 
 void ClipSequencer::start() {
-    // A voice the scene placed where the speaker sits sounds from there;
-    // without one the lines are heard alike everywhere.
-    engine::AudioSource* voice = object().getComponent<engine::AudioSource>();
-    audioSource = voice ? *voice : object().addComponent<engine::AudioSource>();
+    audioSource = voice ? voice : object().addComponent<engine::AudioSource>();
     PlayNextClip();
 }
 

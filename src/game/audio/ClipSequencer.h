@@ -16,8 +16,7 @@ struct AudioClip;
 namespace game {
 
 // Plays a list of voice clips one after another, for ever, with a silence
-// after each, through the audio source of its object (one made for it when
-// the scene gives none). When the player has just found a door locked (Door::islocked),
+// after each. When the player has just found a door locked (Door::islocked),
 // the next clip is the reaction clip, entry 7, in the turn of the clip that
 // was due; the cycle then goes on from the clip after it.
 class ClipSequencer : public engine::Component {
@@ -27,6 +26,9 @@ public:
     std::vector<const engine::AudioClip*> audioClips;
     // Seconds of silence after each clip.
     float delayBetweenClips = 1.0f;
+    // Where the speaker sits, so that the lines sound from there; none makes
+    // a plain source on this object, heard alike everywhere.
+    engine::Ref<engine::AudioSource> voice;
 
     void PlayNextClip();
     void OnClipFinished();

@@ -196,17 +196,26 @@ TEST_F(ClipSequencerTest, aPausedGameHoldsTheNextClipBackWhileTheStartedOnePlays
     EXPECT_NEAR(starts[1].at, 9.0, 1e-4);
 }
 
-TEST_F(ClipSequencerTest, aVoicePlacedWithTheSequencerSpeaksItsClips) {
-    AudioSource* placed = nullptr;
+// The television plays on beside the father, who speaks from his chair.
+TEST_F(ClipSequencerTest, theClipsSoundThroughTheVoiceTheSceneGivesAndNoOtherSource) {
+    AudioSource* television = nullptr;
+    AudioSource* chair = nullptr;
     world.start([&](Scene& s) {
-        SceneObject& chair = s.createObject("Voice");
-        placed = &chair.addComponent<AudioSource>();
-        placed->spatial = true;
-        chair.addComponent<FatherAudioManageer>().audioClips = clips({2.0f});
+        SceneObject& father = s.createObject("Father");
+        television = &father.addComponent<AudioSource>();
+        television->clip = &world.engine().audio().addClip("Television", 8.0f);
+        television->loop = true;
+        television->playOnAwake = true;
+        chair = &s.createObject("Chair", &father).addComponent<AudioSource>();
+        chair->spatial = true;
+        auto& remarks = father.addComponent<FatherAudioManageer>();
+        remarks.audioClips = clips({2.0f});
+        remarks.voice = *chair;
     });
-    EXPECT_EQ(placed->object().components().size(), 2u) << "no source of its own";
-    EXPECT_TRUE(placed->isPlaying());
-    EXPECT_EQ(placed->clip->name, "c0");
+    EXPECT_EQ(television->object().components().size(), 2u) << "no source of its own";
+    EXPECT_EQ(television->clip->name, "Television");
+    EXPECT_TRUE(chair->isPlaying());
+    EXPECT_EQ(chair->clip->name, "c0");
 }
 
 TEST_F(ClipSequencerTest, anEmptyListWarnsOnceAndStaysSilent) {

@@ -165,6 +165,11 @@ def effects(tmp):
         low = 260 + 45 * i
         synth(f"MomStep{i}", 0.32, "brownnoise", "lowpass", low, "lowpass", low,
               "fade", "q", "0.004", "0.32", "0.28", "bass", "+6", "100", peak=-4)
+    for i in range(4):
+        # The boy's trainers: shorter, lighter steps than his mother's.
+        low = 420 + 60 * i
+        synth(f"BoyStep{i}", 0.2, "brownnoise", "lowpass", low, "lowpass", low,
+              "fade", "q", "0.003", "0.2", "0.17", "bass", "+3", "150", peak=-6)
     mix("DoorOpen", [
         ("synth", "0.9", "sawtooth", "190-260", "lowpass", "900", "tremolo", "22", "70",
          "fade", "t", "0.08", "0.9", "0.3", "gain", "-6"),

@@ -3,6 +3,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/reflection/ComponentRegistry.h"
 #include "kit/CollisionSound.h"
+#include "kit/Footsteps.h"
 #include "kit/HidingPlace.h"
 #include "kit/InteractionRay.h"
 #include "kit/Inventory.h"
@@ -24,6 +25,7 @@ void registerKitComponents(engine::ComponentRegistry& registry) {
     registry.add<Lock>("Lock");
     registry.add<SlidingPuzzle>("SlidingPuzzle");
     registry.add<CollisionSound>("CollisionSound");
+    registry.add<Footsteps>("Footsteps");
     registry.add<SavedGameLoader>("SavedGameLoader");
     registry.add<LookAtControl>("LookAtControl");
 }

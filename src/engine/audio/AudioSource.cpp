@@ -70,23 +70,18 @@ std::vector<const AudioClip*> AudioSource::oneShotsPlaying() const {
 }
 
 void AudioSource::tell(std::vector<SourceSound>& sounds, std::vector<ShotSound>& shots,
-                       const Switches& switches) const {
+                       float switchGain) const {
     sounds.push_back({id_, playing_ ? clip : nullptr, plays_, loop, spatial,
-                      spatial ? object().position() : Vec3(0.0f),
-                      volume * (music ? switches.musicGain : switches.effectsGain), attenuation(),
-                      playbackTime_, static_cast<std::uint32_t>(shots.size()),
+                      spatial ? object().position() : Vec3(0.0f), volume * switchGain,
+                      attenuation(), playbackTime_, static_cast<std::uint32_t>(shots.size()),
                       static_cast<std::uint32_t>(oneShots_.size())});
     for (const OneShot& shot : oneShots_)
         shots.push_back({shot.id, shot.clip, shot.volumeScale, shot.elapsed});
 }
 
 float AudioSource::effectiveVolume() const {
-    return volume * engine().audio().listenerVolume() * switchGain();
-}
-
-float AudioSource::switchGain() const {
     const AudioSystem& audio = engine().audio();
-    return music ? audio.musicVolume() : audio.effectsVolume();
+    return volume * audio.listenerVolume() * audio.switchGain(music);
 }
 
 void AudioSource::advance(float unscaledDelta) {

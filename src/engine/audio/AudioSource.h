@@ -57,19 +57,14 @@ public:
     float effectiveVolume() const;
     Attenuation attenuation() const { return {minDistance, maxDistance, rolloff}; }
 
-    // The menu's switches every source answers this frame, looked up once for all.
-    struct Switches {
-        float musicGain;
-        float effectsGain;
-    };
-
     // Moves the clocks on.
     void advance(float unscaledDelta);
     // Whether there is anything of this source to hear.
     bool sounding() const { return playing_ || !oneShots_.empty(); }
-    // Adds how this source sounds now to a frame's sounds and shots.
+    // Adds how this source sounds now, through the switch it answers, to a
+    // frame's sounds and shots.
     void tell(std::vector<SourceSound>& sounds, std::vector<ShotSound>& shots,
-              const Switches& switches) const;
+              float switchGain) const;
 
 protected:
     void awake() override;
@@ -77,8 +72,6 @@ protected:
     void onDestroy() override;
 
 private:
-    // The menu's switch this source answers: music, or every other sound.
-    float switchGain() const;
     void endClip();
 
     bool playing_ = false;

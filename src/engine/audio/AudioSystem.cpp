@@ -78,9 +78,8 @@ void AudioSystem::advance(float unscaledDelta) {
     placeListener();
     sounds_.clear();
     shots_.clear();
-    const AudioSource::Switches switches{musicVolume_, effectsVolume_};
     for (const AudioSource* source : sources_)
-        if (source->sounding()) source->tell(sounds_, shots_, switches);
+        if (source->sounding()) source->tell(sounds_, shots_, switchGain(source->music));
     tellPointSounds();
     output_->play(
         {listenerPosition_, listenerRotation_, listenerVolume_, unscaledDelta, sounds_, shots_});
@@ -93,10 +92,11 @@ void AudioSystem::placeListener() {
     listenerRotation_ = ear.rotation();
 }
 
-// A sound at a point is a spatial source of one one-shot.
+// A sound at a point is a spatial source of one one-shot, and no music.
 void AudioSystem::tellPointSounds() {
+    const float gain = switchGain(false);
     for (const PointSound& sound : pointSounds_) {
-        sounds_.push_back({sound.id, nullptr, 0, false, true, sound.position, sound.volume,
+        sounds_.push_back({sound.id, nullptr, 0, false, true, sound.position, sound.volume * gain,
                            sound.attenuation, 0.0, static_cast<std::uint32_t>(shots_.size()), 1});
         shots_.push_back({sound.id, sound.clip, 1.0f, sound.clip->length - sound.remaining});
     }

@@ -35,6 +35,9 @@ public:
     void setMusicVolume(float volume) { musicVolume_ = volume; }
     float effectsVolume() const { return effectsVolume_; }
     void setEffectsVolume(float volume) { effectsVolume_ = volume; }
+    // The one rule of the switches: music answers the music switch, every
+    // other sound, however it is played, the sound switch.
+    float switchGain(bool music) const { return music ? musicVolume_ : effectsVolume_; }
 
     enum class Output { Silent, OpenAl };
     // Plays through `output` from the end of this frame on. OpenAL mixes on

@@ -16,7 +16,7 @@ void ClipSequencer::describeOperations(engine::Describer& d) {
 }
 
 void ClipSequencer::start() {
-    audioSource = object().addComponent<engine::AudioSource>();
+    audioSource = voice ? voice : object().addComponent<engine::AudioSource>();
     PlayNextClip();
 }
 

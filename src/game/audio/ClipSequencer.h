@@ -26,6 +26,9 @@ public:
     std::vector<const engine::AudioClip*> audioClips;
     // Seconds of silence after each clip.
     float delayBetweenClips = 1.0f;
+    // Where the speaker sits, so that the lines sound from there; none makes
+    // a plain source on this object, heard alike everywhere.
+    engine::Ref<engine::AudioSource> voice;
 
     void PlayNextClip();
     void OnClipFinished();

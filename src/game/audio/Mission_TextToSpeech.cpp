@@ -1,5 +1,6 @@
 #include "game/audio/Mission_TextToSpeech.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/reflection/Describer.h"
 #include "engine/ui/Text.h"
 #include "game/punishment/LevelManager.h"
@@ -10,6 +11,7 @@ void Mission_TextToSpeech::describe(engine::Describer& d) {
     d.field("audioClips", audioClips);
     d.field("mission_text", mission_text);
     d.field("delayBetweenClips", delayBetweenClips);
+    d.field("voice", voice);
     describeOperations(d);
 }
 

@@ -37,8 +37,10 @@ void AudioSwitches::setSound(engine::Systems& engine, bool on) {
 }
 
 void AudioSwitches::awake() {
-    engine().audio().setMusicVolume(gain(musicOn(engine())));
-    engine().audio().setEffectsVolume(gain(soundOn(engine())));
+    engine::AudioSystem& audio = engine().audio();
+    audio.setMusicVolume(gain(musicOn(engine())));
+    audio.setEffectsVolume(gain(soundOn(engine())));
+    audio.setListenerVolume(engine().settings().getFloat(kVolumeKey, 1.0f));
 }
 
 } // namespace game

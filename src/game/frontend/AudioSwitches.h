@@ -12,11 +12,14 @@ namespace game {
 // off; absent reads as on, as on a first run) and as the audio system hears
 // them: music off silences the background music, "BG", whatever volume a
 // level gives it later; sound off silences every other sound. Placed in the
-// first scene, it puts the stored switches in force before anything plays.
+// first scene, it puts the stored switches and the stored "Volume" of the
+// settings in force before anything plays, so the title and the menus sound
+// as the levels do.
 class AudioSwitches : public engine::Component {
 public:
     static constexpr const char* kMusicKey = "music";
     static constexpr const char* kSoundKey = "sound";
+    static constexpr const char* kVolumeKey = "Volume";
 
     static bool musicOn(engine::Systems& engine);
     static bool soundOn(engine::Systems& engine);

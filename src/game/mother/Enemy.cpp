@@ -451,6 +451,11 @@ bool Enemy::agentEnabled() const {
     return agent && agent->enabled();
 }
 
+bool Enemy::walking() const {
+    constexpr float kStandingSpeed = 0.05f;
+    return agentEnabled() && glm::length(agent->velocity()) > kStandingSpeed;
+}
+
 engine::Sequence Enemy::WaitLostTime() {
     co_await wait(lostTime);
     // Where he is now, not where he vanished: she followed him all along.
@@ -517,7 +522,9 @@ void Enemy::RestartEnemyStats() {
 }
 
 void Enemy::FootStepPlay() {
-    if (footSteps.size() < 2 || !AS) return;
+    // The walk's events keep time while she stands (at a catch, a stand
+    // point): a step sounds only when her feet carry her.
+    if (footSteps.size() < 2 || !AS || !walking()) return;
     std::uniform_int_distribution<std::size_t> pick(1, footSteps.size() - 1);
     if (const engine::AudioClip* clip = footSteps[pick(engine().soundRandom())])
         AS->playOneShot(*clip);

@@ -135,6 +135,8 @@ private:
     bool walkEnded(engine::Vec3 point) const;
     void trackStall();
     bool agentEnabled() const;
+    // Her agent moved her this frame.
+    bool walking() const;
 
     engine::Sequence WaitLostTime();
     engine::Sequence WaitPatrolTime(int state);

@@ -17,6 +17,7 @@
 using engine::AudioClip;
 using engine::AudioSource;
 using engine::Scene;
+using engine::SceneObject;
 using game::ClipSequencer;
 using game::Door;
 using game::FatherAudioManageer;
@@ -193,6 +194,28 @@ TEST_F(ClipSequencerTest, aPausedGameHoldsTheNextClipBackWhileTheStartedOnePlays
     run(3.0);
     ASSERT_EQ(clipOrder(), (Strings{"c0", "c1"}));
     EXPECT_NEAR(starts[1].at, 9.0, 1e-4);
+}
+
+// The television plays on beside the father, who speaks from his chair.
+TEST_F(ClipSequencerTest, theClipsSoundThroughTheVoiceTheSceneGivesAndNoOtherSource) {
+    AudioSource* television = nullptr;
+    AudioSource* chair = nullptr;
+    world.start([&](Scene& s) {
+        SceneObject& father = s.createObject("Father");
+        television = &father.addComponent<AudioSource>();
+        television->clip = &world.engine().audio().addClip("Television", 8.0f);
+        television->loop = true;
+        television->playOnAwake = true;
+        chair = &s.createObject("Chair", &father).addComponent<AudioSource>();
+        chair->spatial = true;
+        auto& remarks = father.addComponent<FatherAudioManageer>();
+        remarks.audioClips = clips({2.0f});
+        remarks.voice = *chair;
+    });
+    EXPECT_EQ(television->object().components().size(), 2u) << "no source of its own";
+    EXPECT_EQ(television->clip->name, "Television");
+    EXPECT_TRUE(chair->isPlaying());
+    EXPECT_EQ(chair->clip->name, "c0");
 }
 
 TEST_F(ClipSequencerTest, anEmptyListWarnsOnceAndStaysSilent) {

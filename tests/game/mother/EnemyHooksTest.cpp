@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ComponentJson.h"
 #include "engine/content/FieldReader.h"
+#include "engine/navigation/NavAgent.h"
 #include "game/mother/MotherTest.h"
 
 #include <nlohmann/json.hpp>
@@ -14,11 +15,20 @@ namespace {
 
 using MotherHooks = MotherTest;
 
-TEST_F(MotherHooks, footstepsPlayAnyClipButTheFirstOverWhatIsPlaying) {
-    startWith();
-    engine::AudioSystem& audio = world.engine().audio();
-    enemy().footSteps = {&audio.addClip("Step0", 9.0f), &audio.addClip("Step1", 9.0f),
-                         &audio.addClip("Step2", 9.0f)};
+// She walks to a way point across the room.
+class MotherStepping : public MotherHooks {
+protected:
+    void walk() {
+        startWith([](MotherScene& m) { m.wayPoints = {{6.0f, 0.0f, 0.0f}}; });
+        engine::AudioSystem& audio = world.engine().audio();
+        enemy().footSteps = {&audio.addClip("Step0", 9.0f), &audio.addClip("Step1", 9.0f),
+                             &audio.addClip("Step2", 9.0f)};
+        world.frames(3);
+    }
+};
+
+TEST_F(MotherStepping, footstepsPlayAnyClipButTheFirstOverWhatIsPlaying) {
+    walk();
     for (int i = 0; i < 40; ++i)
         enemy().FootStepPlay();
     std::set<std::string> played;
@@ -26,6 +36,15 @@ TEST_F(MotherHooks, footstepsPlayAnyClipButTheFirstOverWhatIsPlaying) {
         played.insert(clip->name);
     EXPECT_EQ(played, (std::set<std::string>{"Step1", "Step2"}));
     EXPECT_EQ(mother.voice->oneShotsPlaying().size(), 40u);
+}
+
+// Her walk's events go on while she stands, held at a catch.
+TEST_F(MotherStepping, aMotherStandingStillMakesNoStep) {
+    walk();
+    mother.agent->setEnabled(false);
+    world.frames(1);
+    enemy().FootStepPlay();
+    EXPECT_TRUE(mother.voice->oneShotsPlaying().empty());
 }
 
 TEST_F(MotherHooks, theHitSoundPlaysWhereSheStands) {

@@ -82,6 +82,15 @@ bool coversItsCanvas(const engine::RectTransform& rect) {
            rect.offset == engine::Vec2(0.0f) && rect.size == engine::Vec2(0.0f);
 }
 
+// Room left on either side of a label, so that it reads as on its plate.
+constexpr float kMargin = 4.0f;
+
+// A caption's key form with the key put in, as the window puts it in.
+std::string withKey(std::string keyText, std::string_view key) {
+    if (const auto at = keyText.find("{key}"); at != std::string::npos) keyText.replace(at, 5, key);
+    return keyText;
+}
+
 class ShippedButtonLooks : public ::testing::TestWithParam<const char*> {};
 
 // Whether shown now or later, a button has a place, a plate or a sign, and a
@@ -112,8 +121,9 @@ TEST_P(ShippedButtonLooks, HaveAPlaceAPlateAndALabelOrASign) {
     EXPECT_GT(buttons, 0);
 }
 
-// Laid out at the reference size, a button's label stays on its plate: no line
-// runs past its sides and the lines do not spill over its top or bottom.
+// Laid out at the reference size, a button's label stays on its plate, as
+// its scene says it and as a desktop shows it: no line comes within a few
+// pixels of its sides and the lines do not spill over its top or bottom.
 TEST_P(ShippedButtonLooks, KeepTheirLabelsOnTheirPlates) {
     RenderedGame game;
     game.game.enter(GetParam());
@@ -130,11 +140,15 @@ TEST_P(ShippedButtonLooks, KeepTheirLabelsOnTheirPlates) {
             if (!label) continue;
             const engine::ScreenRect rect = screen.rectOf(*child);
             const auto size = static_cast<float>(label->fontSize);
-            const auto lines = layout.lines(label->text, size, rect.size.x, label->wrap);
-            for (const std::string_view line : lines)
-                EXPECT_LE(font.width(line, size), rect.size.x) << child->path() << ": " << line;
-            EXPECT_LE(font.lineHeight(size) * static_cast<float>(lines.size()), rect.size.y)
-                << child->path();
+            // A caption that names its key is checked as a desktop shows it too.
+            for (const std::string& shown : {label->text, withKey(label->keyText, "Space")}) {
+                const auto lines = layout.lines(shown, size, rect.size.x, label->wrap);
+                for (const std::string_view line : lines)
+                    EXPECT_LE(font.width(line, size), rect.size.x - 2 * kMargin)
+                        << child->path() << ": " << line;
+                EXPECT_LE(font.lineHeight(size) * static_cast<float>(lines.size()), rect.size.y)
+                    << child->path();
+            }
         }
     }
 }

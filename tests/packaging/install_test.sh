@@ -48,6 +48,9 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$sc
 grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" ||
     fail "the metainfo does not name release $version"
 
+[ "$("$root/usr/bin/sneakout" --version)" = "sneakout $version" ] ||
+    fail "the installed game's --version is not sneakout $version"
+
 # The installed game finds its assets under the root's share/, nothing else.
 unset SNEAKOUT_ASSETS
 "$root/usr/bin/sneakout" --headless --seconds 1 --data-dir "$scratch/headless" >"$scratch/headless.log" 2>&1 ||

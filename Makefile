@@ -5,13 +5,14 @@ PACKAGES := build-essential cmake ninja-build pkg-config libglm-dev libbullet-de
             librecast-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev \
             libstb-dev fonts-dejavu-core libepoxy-dev libegl-dev libgl1-mesa-dri libegl-mesa0 \
             libsdl2-dev libx11-dev libimgui-dev xvfb xauth xdotool libopenal-dev libsndfile1-dev \
-            libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
+            libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev \
+            dpkg-dev file desktop-file-utils appstream x11-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 PRESET ?= release
 BUILD := build/$(PRESET)
 
-.PHONY: deps build game run test sanitize fuzz bench soak clean
+.PHONY: deps build game run test package sanitize fuzz bench soak clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -40,6 +41,13 @@ test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 	$(MAKE) --no-print-directory sanitize
 
+# The Debian package of the release build, build/release/sneakout_VERSION_amd64.deb,
+# its dependencies found by dpkg-shlibdeps; `apt install ./build/release/sneakout_*.deb`.
+package: deps
+	cmake --preset release >/dev/null
+	cmake --build build/release -j $(JOBS) --target sneakout
+	cd build/release && cpack -G DEB
+
 # The suite again, built by clang under the address and undefined-behaviour
 # sanitizers, then each fuzz target for a few seconds from its seed corpus;
 # what a target finds is left in build/sanitize/fuzz/ as crash-* and the
@@ -47,7 +55,8 @@ test: build
 SANITIZE_BUILD := build/sanitize
 # The soak's games and the kill chains play the same code as the end-to-end
 # tests for minutes on end; the release suite plays them, the sanitizers the rest.
-SANITIZE_SKIPS := AutoplaySoak|AutoplayKill
+# The package is made of the release build, and checked there.
+SANITIZE_SKIPS := AutoplaySoak|AutoplayKill|PackageInstall
 FUZZ_SECONDS ?= 5
 sanitize: deps
 	cmake --preset sanitize >/dev/null

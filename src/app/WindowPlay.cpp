@@ -53,6 +53,9 @@ std::string replayLine(const RunOptions& options) {
 engine::Refusal WindowPlay::open(const RunOptions& options) {
     if (engine::Refusal refusal = window_.open("sneakout", options.width, options.height))
         return refusal;
+    // A window without its icon still plays.
+    if (engine::Refusal refusal = window_.setIcon(options.assetsDir / "icons" / "sneakout-128.png"))
+        engine::Log::warning("{}", refusal.reason());
     if (options.framesGiven) frames_ = options.frames;
     seconds_ = options.windowSeconds;
     dataDir_ = options.dataDir;

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <epoxy/gl.h>
 #include <fmt/format.h>
+#include <memory>
+#include <stb/stb_image.h>
 #include <utility>
 
 namespace desktop {
@@ -91,6 +93,23 @@ engine::Refusal GameWindow::open(const std::string& title, int width, int height
     if (epoxy_gl_version() < 33) return engine::Refusal("the window's OpenGL is older than 3.3");
     // Adaptive sync first, where the driver has it; plain vsync else.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    return engine::Refusal::none();
+}
+
+engine::Refusal GameWindow::setIcon(const std::filesystem::path& picture) {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
+        stbi_load(picture.c_str(), &width, &height, &channels, 4), stbi_image_free);
+    if (!pixels)
+        return engine::Refusal(fmt::format("{}: cannot be read as the window's icon: {}",
+                                           picture.string(), stbi_failure_reason()));
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width, height, 32,
+                                                           width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return sdlRefusal("the window's icon");
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
     return engine::Refusal::none();
 }
 

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ public:
     // saying what the machine lacks: a display, or OpenGL 3.3.
     engine::Refusal open(const std::string& title, int width, int height);
 
+    // Shows the picture (a PNG) as the window's icon in the title bar and
+    // task bar, or refuses naming the file.
+    engine::Refusal setIcon(const std::filesystem::path& picture);
     // Desktop-sized fullscreen and back to the window.
     void toggleFullscreen();
     void applyCursor(CursorState cursor);

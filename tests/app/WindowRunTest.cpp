@@ -306,4 +306,17 @@ INSTANTIATE_TEST_SUITE_P(Flags, WindowInspector,
                                            InspectorCase{"with dev tools", "--dev-tools", false}),
                          CaseName());
 
+// The window manager's task bar and title draw the game's own icon, not a generic one.
+TEST_F(WindowRun, showsTheGamesIconOnItsWindow) {
+    ASSERT_NE(onPath("xprop"), "") << "xprop is not installed (`make test` installs x11-utils)";
+    const Sneakout result =
+        onXServer("\"$SNEAKOUT\" --seconds 2 --data-dir data > run.log &\n"
+                  "window=$(xdotool search --sync --name '^sneakout$' | head -n 1)\n"
+                  "sleep 1\n"
+                  "xprop -id \"$window\" -notype _NET_WM_ICON | head -n 1\n"
+                  "wait $!\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("Icon (128 x 128)"), std::string::npos) << result.out;
+}
+
 } // namespace

@@ -160,8 +160,7 @@ int HeadlessRunner::play() {
     ScriptPlayer player(script_, engine);
     std::optional<AutoPlayer> autoplayer;
     if (options_.autoplay) autoplayer.emplace(engine, options_.seed, options_.skill);
-    Refusal refusal =
-        engine.services().get<game::DifficultyTable>().loadFrom(options_.assetsDir);
+    Refusal refusal = engine.services().get<game::DifficultyTable>().loadFrom(options_.assetsDir);
     if (!refusal) refusal = engine::SceneCatalog::install(engine, options_.assetsDir);
     const std::string first = refusal ? std::string() : engine.scenes().names().front();
     if (!refusal) refusal = engine.scenes().startNow(first);

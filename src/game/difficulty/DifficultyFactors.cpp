@@ -25,9 +25,8 @@ constexpr std::pair<const char*, float DifficultyFactors::*> kFactors[] = {
 };
 
 bool isFactorName(const std::string& key) {
-    for (const auto& [name, member] : kFactors)
-        if (key == name) return true;
-    return false;
+    return std::ranges::any_of(kFactors,
+                               [&key](const auto& factor) { return key == factor.first; });
 }
 
 // An empty text when `level` reads into `factors`, else what was wrong.
@@ -40,8 +39,8 @@ std::string readLevel(const Json& level, Difficulty difficulty, DifficultyFactor
         if (!level.contains(name)) return fmt::format("{}: missing", name);
         const Json& value = level[name];
         const double number = value.is_number() ? value.get<double>() : 0.0;
-        if (!value.is_number() || !std::isfinite(number) || number <= 0.0 ||
-            !std::isfinite(static_cast<float>(number)))
+        // A factor past a float's range would scale a field to infinity.
+        if (number <= 0.0 || !std::isfinite(static_cast<float>(number)))
             return fmt::format("{}: expected a positive finite number, got {}", name,
                                engine::JsonFile::shown(value));
         // Normal is the house as its scene file says, so it scales nothing.
@@ -83,8 +82,9 @@ engine::Refusal DifficultyTable::load(const std::filesystem::path& file) {
 
 engine::Refusal DifficultyTable::loadFrom(const std::filesystem::path& assetsDir) {
     const std::filesystem::path file = assetsDir / kFileName;
+    // A file that cannot even be looked at is refused by the load, with its reason.
     std::error_code error;
-    if (!std::filesystem::exists(file, error)) return engine::Refusal::none();
+    if (!std::filesystem::exists(file, error) && !error) return engine::Refusal::none();
     return load(file);
 }
 

@@ -12,7 +12,7 @@ JOBS ?= $(shell nproc)
 PRESET ?= release
 BUILD := build/$(PRESET)
 
-.PHONY: deps build game run test package sanitize fuzz bench soak clean
+.PHONY: deps build game run test package sanitize fuzz bench soak difficulty clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
@@ -89,6 +89,12 @@ bench: build
 SOAK_GAMES ?= 10000
 soak: build
 	sh bench/soak.sh $(BUILD)/sneakout $(SOAK_GAMES) $(JOBS)
+
+# The same seeds autoplayed at Easy, Normal and Hard, and how each went (see
+# bench/difficulty.sh).
+DIFFICULTY_GAMES ?= 300
+difficulty: build
+	sh bench/difficulty.sh $(BUILD)/sneakout $(DIFFICULTY_GAMES) $(JOBS)
 
 clean:
 	rm -rf build

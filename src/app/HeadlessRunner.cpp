@@ -23,6 +23,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/settings/StoreLock.h"
 #include "engine/ui/Gui.h"
+#include "game/difficulty/DifficultyFactors.h"
 #include "services/TouchInput.h"
 
 #include <algorithm>
@@ -187,7 +188,8 @@ int HeadlessRunner::play() {
     ScriptPlayer player(script_, engine);
     std::optional<AutoPlayer> autoplayer;
     if (options_.autoplay) autoplayer.emplace(engine, options_.seed, options_.skill);
-    Refusal refusal = engine::SceneCatalog::install(engine, options_.assetsDir);
+    Refusal refusal = engine.services().get<game::DifficultyTable>().loadFrom(options_.assetsDir);
+    if (!refusal) refusal = engine::SceneCatalog::install(engine, options_.assetsDir);
     const std::string first = refusal ? std::string() : engine.scenes().names().front();
     if (!refusal) refusal = engine.scenes().startNow(first);
     if (refusal) {

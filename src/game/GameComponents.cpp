@@ -9,6 +9,8 @@
 #include "game/audio/Mission_TextToSpeech.h"
 #include "game/audio/SoundManager.h"
 #include "game/diagnostics/fpsDisplay.h"
+#include "game/difficulty/DifficultyButton.h"
+#include "game/difficulty/DifficultyScaler.h"
 #include "game/doors/Door.h"
 #include "game/doors/DoorSiders.h"
 #include "game/doors/EnemyDoor.h"
@@ -73,6 +75,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<AlwaysOutline>("AlwaysOutline");
     registry.add<LevelManager>("LevelManager");
     registry.add<FatherEyeies>("FatherEyeies");
+    registry.add<DifficultyScaler>("DifficultyScaler");
+    registry.add<DifficultyButton>("DifficultyButton");
     registry.add<Mom_Detection>("Mom_Detection");
     registry.add<TV>("TV");
     registry.add<PlantsController>("PlantsController");

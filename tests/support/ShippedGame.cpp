@@ -2,6 +2,7 @@
 
 #include "app/AllComponents.h"
 #include "engine/content/SceneCatalog.h"
+#include "game/difficulty/DifficultyFactors.h"
 
 #include <stdexcept>
 #include <vector>
@@ -11,7 +12,8 @@ ShippedGame::ShippedGame(TestWorld& world) : world_(world) {
     engine::Engine& engine = world_.engine();
     const std::filesystem::path assets = engine::SceneCatalog::defaultAssetsDir();
     std::vector<engine::SceneCatalog::Entry> build;
-    engine::Refusal refusal = engine::SceneCatalog::install(engine, assets);
+    engine::Refusal refusal = engine.services().get<game::DifficultyTable>().loadFrom(assets);
+    if (!refusal) refusal = engine::SceneCatalog::install(engine, assets);
     if (!refusal) refusal = engine::SceneCatalog::readBuildList(assets, build);
     // The world's own "Test" scene comes before the build's.
     if (!refusal) refusal = engine.scenes().startNow(build.front().name);

@@ -5,8 +5,8 @@
 #include <string>
 
 // The shipped game as a run starts it: every component registered, the
-// catalog read from the assets folder, its first scene (the title) started
-// and its first frame run.
+// difficulty factors and the catalog read from the assets folder, its first
+// scene (the title) started and its first frame run.
 class ShippedGame {
 public:
     explicit ShippedGame(TestWorld& world);

@@ -25,6 +25,10 @@ inline constexpr int kNoPunishmentOwed = 0;
 inline constexpr int kChoreOwed = 1;
 inline constexpr int kExerciseOwed = 2;
 
+// How hard the house plays, as chosen in the menu: 0 Easy, 1 Normal (also
+// when absent), 2 Hard; see game/difficulty/Difficulty.h.
+inline constexpr std::string_view kDifficulty = "Difficulty";
+
 // The saved game's own keys begin with this name and a slash (the saved-game
 // loader's `saveName`), then the path of the scene object they belong to:
 //   "<path>/state", "<path>/locksCount"  a door: open or shut, locks and boards left

@@ -16,6 +16,7 @@
 #include "game/SceneRefs.h"
 #include "game/hand/ItemPick.h"
 #include "game/hand/MainCamera.h"
+#include "game/level/FlowKeys.h"
 #include "game/level/GameControll.h"
 
 namespace game {
@@ -125,7 +126,7 @@ void Player_Detection::PikBox() {
     if (PickSound) PickSound->play();
     item->PikBox(*carry);
     ItemPikBtnStatus(false);
-    markFirstUse("FirtsGrab");
+    markFirstUse(flowkeys::kFirstGrab);
     ItemThrowBtnStatus(true);
 }
 
@@ -133,7 +134,7 @@ void Player_Detection::ThrowBox() {
     if (throwSound) throwSound->play();
     if (!ispikItem) return;
     ItemThrowBtnStatus(false);
-    markFirstUse("FirtsAttack");
+    markFirstUse(flowkeys::kFirstAttack);
     if (ItemPick* item = ItemPiked ? ItemPiked->getComponent<ItemPick>() : nullptr)
         item->ThrowBox();
     isdetect = true;
@@ -157,11 +158,11 @@ void Player_Detection::ItemThrowBtnStatus(bool en) {
 }
 
 void Player_Detection::GrabHandAnim() {
-    showHint(Grab_Hand, settings().getInt("FirtsGrab") == 0);
+    showHint(Grab_Hand, settings().getInt(flowkeys::kFirstGrab) == 0);
 }
 
 void Player_Detection::AttackHandAnim() {
-    showHint(Attack_Hand, settings().getInt("FirtsAttack") == 0);
+    showHint(Attack_Hand, settings().getInt(flowkeys::kFirstAttack) == 0);
 }
 
 void Player_Detection::showHint(const engine::Ref<engine::SceneObject>& hand, bool shown) {
@@ -170,7 +171,7 @@ void Player_Detection::showHint(const engine::Ref<engine::SceneObject>& hand, bo
              (Grab_Hand && Grab_Hand->activeSelf()) || (Attack_Hand && Attack_Hand->activeSelf()));
 }
 
-void Player_Detection::markFirstUse(const char* key) {
+void Player_Detection::markFirstUse(std::string_view key) {
     if (settings().getInt(key) == 0) settings().setInt(key, 1);
 }
 

@@ -22,10 +22,6 @@ public:
     static constexpr int kOpenA = 1;
     static constexpr int kOpenB = 2;
 
-    // Set when a door with one lock left is tried; the clip sequencers
-    // consume it.
-    static bool islocked;
-
     engine::Ref<engine::LegacyAnimation> animationDoor;
     std::string openNameA;
     std::string openNameB;

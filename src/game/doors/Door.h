@@ -51,6 +51,7 @@ public:
     engine::Sequence lockedDoor();
 
     void removeLock() override;
+    void removeAllLocks() override { locksCount = 0; }
     Snapshot snapshot() const override { return {state, locksCount}; }
     void restore(Snapshot saved) override;
 

@@ -10,7 +10,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/reflection/Describer.h"
 #include "engine/settings/Settings.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/SceneRefs.h"
@@ -191,14 +190,6 @@ void Player_Detection::ResetJump() {
 
 void Player_Detection::AttackCat() {
     if (catAnim) catAnim->setTrigger("push");
-}
-
-bool Player_Detection::IsPointerOverUIObject() const {
-    for (const auto& o : object().scene().objects())
-        if (const auto* button = o->getComponent<engine::Button>();
-            button && button->isActiveAndEnabled() && button->pointer.hovered)
-            return true;
-    return false;
 }
 
 } // namespace game

@@ -61,8 +61,6 @@ public:
     void CatJump(bool en);
     void ResetJump();
     void AttackCat();
-    // Whether the pointer is over an on-screen button.
-    bool IsPointerOverUIObject() const;
 
 protected:
     void awake() override;

@@ -75,21 +75,19 @@ Interactable* InteractionRay::lookForTarget() const {
                                      : player                 ? player->object()
                                                               : object();
     engine::PhysicsWorld& physics = engine().physics();
-    const bool hitTriggers = physics.queriesHitTriggers;
-    physics.queriesHitTriggers = true;
     engine::Vec3 origin = eye.position();
     const engine::Vec3 direction = eye.forward();
     float left = reach;
     Interactable* found = nullptr;
     for (int pass = 0; pass <= kMaxZonesPassed && left > 0.0f; ++pass) {
-        const auto hit = physics.raycast(origin, direction, left, layerMask);
+        const auto hit = physics.raycast(origin, direction, left, layerMask,
+                                         engine::PhysicsWorld::Triggers::Stop);
         if (!hit || !hit->object) break;
         found = interactableOn(*hit->object);
         if (found || !hit->collider->isTrigger) break;
         origin += direction * (hit->distance + kStepPast);
         left -= hit->distance + kStepPast;
     }
-    physics.queriesHitTriggers = hitTriggers;
     return found;
 }
 

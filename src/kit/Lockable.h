@@ -15,6 +15,8 @@ public:
 
     // One lock or board was taken off.
     virtual void removeLock() = 0;
+    // Its key was found: every lock and board is off at once, and it stays as it stands.
+    virtual void removeAllLocks() = 0;
     virtual Snapshot snapshot() const = 0;
     // Puts the door back as a saved game had it.
     virtual void restore(Snapshot saved) = 0;

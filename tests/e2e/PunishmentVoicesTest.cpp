@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/CaptureDevice.h"
 #include "engine/ui/Text.h"
-#include "game/audio/Mission_TextToSpeech.h"
+#include "game/punishment/Mission_TextToSpeech.h"
 #include "support/ShippedGame.h"
 
 #include <algorithm>

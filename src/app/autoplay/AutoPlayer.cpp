@@ -8,6 +8,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
+#include "game/level/FlowKeys.h"
 #include "game/level/GameControll.h"
 #include "kit/PlayerController.h"
 
@@ -77,8 +78,8 @@ bool AutoPlayer::beforeFrame(double time, float delta) {
 
 void AutoPlayer::noteSceneStart(engine::Scene& scene) {
     const engine::Settings& stored = engine_.settings();
-    const int attempt = stored.getInt("attempt");
-    const int father = stored.getInt("father_punish");
+    const int attempt = stored.getInt(game::flowkeys::kAttempt);
+    const int father = stored.getInt(game::flowkeys::kFatherPunish);
     if (catches_ < 0) catches_ = attempt + father;
     if (scene_ == kPunishment && !serving_.empty()) tell("{} done", serving_);
     serving_.clear();
@@ -97,7 +98,7 @@ void AutoPlayer::noteSceneStart(engine::Scene& scene) {
     if (scene_ != kPunishment) return;
     punishment_.emplace(scene);
     ++catches_;
-    if (stored.getInt("punish") == 1) {
+    if (stored.getInt(game::flowkeys::kPunish) == game::flowkeys::kChore) {
         tell("caught (attempt {})", attempt + 1);
         serving_ = fmt::format("chore {}", attempt);
     } else {

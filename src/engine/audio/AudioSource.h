@@ -51,7 +51,6 @@ public:
     float playbackTime() const { return static_cast<float>(playbackTime_); }
     // The clips of one-shots still sounding, oldest first.
     std::vector<const AudioClip*> oneShotsPlaying() const;
-    const std::vector<OneShot>& oneShots() const { return oneShots_; }
     // How loud the source sounds: its volume times the listener volume and
     // the switch it answers.
     float effectiveVolume() const;

@@ -59,7 +59,6 @@ public:
     bool load(int buildIndex);
     void reload();
     std::shared_ptr<SceneLoad> loadInBackground(std::string_view name);
-    bool switchPending() const { return !pending_.empty(); }
     void keepAcrossScenes(SceneObject& object);
 
     // Called by the engine at the end of every frame.

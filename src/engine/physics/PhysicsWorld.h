@@ -36,15 +36,16 @@ public:
 
     Vec3 gravity() const { return gravity_; }
     void setGravity(const Vec3& gravity) { gravity_ = gravity; }
-    // Whether rays stop at trigger volumes. Off, so that the zones at doors
-    // and hiding places do not block sight lines.
-    bool queriesHitTriggers = false;
+    // Whether a ray stops at trigger volumes. A ray passes them unless it
+    // asks, so that the zones at doors and hiding places do not block sight lines.
+    enum class Triggers { Pass, Stop };
 
     // The first collider on a layer of `layerMask` along the ray, skipping
     // any the ray starts inside.
     std::optional<RaycastHit> raycast(const Vec3& origin, const Vec3& direction,
                                       float maxDistance = kMaxRayDistance,
-                                      int layerMask = kDefaultRaycastLayers) const;
+                                      int layerMask = kDefaultRaycastLayers,
+                                      Triggers triggers = Triggers::Pass) const;
 
     void step(float seconds);
 

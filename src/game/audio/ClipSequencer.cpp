@@ -4,7 +4,6 @@
 #include "engine/log/Log.h"
 #include "engine/object/SceneObject.h"
 #include "engine/reflection/Describer.h"
-#include "game/doors/Door.h"
 
 #include <algorithm>
 
@@ -41,8 +40,8 @@ void ClipSequencer::OnClipFinished() {
 
 const engine::AudioClip* ClipSequencer::chooseClip() {
     const engine::AudioClip* due = audioClips[static_cast<std::size_t>(currentClipIndex)];
-    if (!Door::islocked) return due;
-    Door::islocked = false;
+    if (!reactionDue_) return due;
+    forgetLockedDoor();
     if (audioClips.size() > kReactionClip) return audioClips[kReactionClip];
     warnOnce("no reaction clip (entry 7) for a locked door; the clip due plays instead");
     return due;

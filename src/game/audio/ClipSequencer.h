@@ -16,9 +16,10 @@ struct AudioClip;
 namespace game {
 
 // Plays a list of voice clips one after another, for ever, with a silence
-// after each. When the player has just found a door locked (Door::islocked),
-// the next clip is the reaction clip, entry 7, in the turn of the clip that
-// was due; the cycle then goes on from the clip after it.
+// after each. When the player has just found a door locked (the door tells
+// `lockedDoorTried`), the next clip a sequencer chooses is the reaction clip,
+// entry 7, in the turn of the clip that was due; the cycle then goes on from
+// the clip after it.
 class ClipSequencer : public engine::Component {
 public:
     static constexpr std::size_t kReactionClip = 7;
@@ -32,6 +33,11 @@ public:
 
     void PlayNextClip();
     void OnClipFinished();
+
+    // A door with one lock left was tried: the next clip chosen is the reaction.
+    static void lockedDoorTried() { reactionDue_ = true; }
+    static bool reactionDue() { return reactionDue_; }
+    static void forgetLockedDoor() { reactionDue_ = false; }
 
 protected:
     // `kind` names the sequencer in its warnings.
@@ -47,6 +53,9 @@ protected:
 
 private:
     const engine::AudioClip* chooseClip();
+
+    // One for every sequencer: the first to choose a clip answers the door.
+    inline static bool reactionDue_ = false;
 
     engine::Ref<engine::AudioSource> audioSource;
     int currentClipIndex = 0;

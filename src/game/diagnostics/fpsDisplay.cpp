@@ -12,10 +12,16 @@ void fpsDisplay::describe(engine::Describer& d) {
     d.field("deltaTime", deltaTime);
 }
 
+// Frames as fast as the machine gives them. No loop caps to it: the window holds each frame to
+// the screen's refresh (its vsync, or a sleep where the driver has none), which every screen keeps
+// under this, and a headless run steps at its own --fps.
+void fpsDisplay::start() {
+    engine().setTargetFrameRate(300);
+}
+
 void fpsDisplay::update() {
     // The real frame time: a paused game still draws frames.
     deltaTime += (time().unscaledDeltaTime() - deltaTime) * 0.1f;
-    engine().setTargetFrameRate(300);
 }
 
 void fpsDisplay::onGui() {

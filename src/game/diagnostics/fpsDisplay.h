@@ -13,6 +13,7 @@ public:
     void describe(engine::Describer& d) override;
 
 protected:
+    void start() override;
     void update() override;
     void onGui() override;
 };

@@ -8,11 +8,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflection/Describer.h"
 #include "engine/ui/Text.h"
+#include "game/audio/ClipSequencer.h"
 #include "game/level/GamePlayManager.h"
 
 namespace game {
-
-bool Door::islocked = false;
 
 void Door::describe(engine::Describer& d) {
     d.field("animationDoor", animationDoor);
@@ -84,7 +83,7 @@ void Door::LoadState() {
 
 // The hint widget is shared: of overlapping refusals the first to end hides it.
 engine::Sequence Door::lockedDoor() {
-    if (locksCount == 1) islocked = true;
+    if (locksCount == 1) ClipSequencer::lockedDoorTried();
     GamePlayManager* board = GamePlayManager::Instance.get();
     if (!board || !board->notfoundkey) co_return;
     const engine::Ref<engine::Text> hint = board->notfoundkey;

@@ -22,10 +22,6 @@ public:
     static constexpr int kOpenA = 1;
     static constexpr int kOpenB = 2;
 
-    // Set when a door with one lock left is tried; the clip sequencers
-    // consume it.
-    static bool islocked;
-
     engine::Ref<engine::LegacyAnimation> animationDoor;
     std::string openNameA;
     std::string openNameB;
@@ -55,6 +51,7 @@ public:
     engine::Sequence lockedDoor();
 
     void removeLock() override;
+    void removeAllLocks() override { locksCount = 0; }
     Snapshot snapshot() const override { return {state, locksCount}; }
     void restore(Snapshot saved) override;
 

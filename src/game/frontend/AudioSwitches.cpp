@@ -3,12 +3,13 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/object/Systems.h"
 #include "engine/settings/Settings.h"
+#include "game/level/FlowKeys.h"
 
 namespace game {
 
 namespace {
 
-bool storedOn(engine::Systems& engine, const char* key) {
+bool storedOn(engine::Systems& engine, std::string_view key) {
     return engine.settings().getInt(key, 1) != 0;
 }
 
@@ -19,28 +20,28 @@ float gain(bool on) {
 } // namespace
 
 bool AudioSwitches::musicOn(engine::Systems& engine) {
-    return storedOn(engine, kMusicKey);
+    return storedOn(engine, flowkeys::kMusic);
 }
 
 bool AudioSwitches::soundOn(engine::Systems& engine) {
-    return storedOn(engine, kSoundKey);
+    return storedOn(engine, flowkeys::kSound);
 }
 
 void AudioSwitches::setMusic(engine::Systems& engine, bool on) {
     engine.audio().setMusicVolume(gain(on));
-    engine.settings().setInt(kMusicKey, on ? 1 : 0);
+    engine.settings().setInt(flowkeys::kMusic, on ? 1 : 0);
 }
 
 void AudioSwitches::setSound(engine::Systems& engine, bool on) {
     engine.audio().setEffectsVolume(gain(on));
-    engine.settings().setInt(kSoundKey, on ? 1 : 0);
+    engine.settings().setInt(flowkeys::kSound, on ? 1 : 0);
 }
 
 void AudioSwitches::awake() {
     engine::AudioSystem& audio = engine().audio();
     audio.setMusicVolume(gain(musicOn(engine())));
     audio.setEffectsVolume(gain(soundOn(engine())));
-    audio.setListenerVolume(engine().settings().getFloat(kVolumeKey, 1.0f));
+    audio.setListenerVolume(engine().settings().getFloat(flowkeys::kVolume, 1.0f));
 }
 
 } // namespace game

@@ -17,10 +17,6 @@ namespace game {
 // as the levels do.
 class AudioSwitches : public engine::Component {
 public:
-    static constexpr const char* kMusicKey = "music";
-    static constexpr const char* kSoundKey = "sound";
-    static constexpr const char* kVolumeKey = "Volume";
-
     static bool musicOn(engine::Systems& engine);
     static bool soundOn(engine::Systems& engine);
     // Stores the switch and makes it heard.

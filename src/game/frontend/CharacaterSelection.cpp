@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/SceneRefs.h"
 #include "game/frontend/CoinSum.h"
+#include "game/level/FlowKeys.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -80,7 +81,7 @@ engine::Refusal CharacaterSelection::checkFields() const {
 }
 
 std::string CharacaterSelection::unlockKey(int skin) {
-    return fmt::format("{}{}", kUnlockKey, skin);
+    return fmt::format("{}{}", flowkeys::kCharacterUnlock, skin);
 }
 
 void CharacaterSelection::start() {
@@ -88,7 +89,7 @@ void CharacaterSelection::start() {
     CharacterData();
     putOnSkin();
     // The balance a player has to spend, before the first purchase too.
-    showBalance(settings().getInt(kBalanceKey));
+    showBalance(settings().getInt(flowkeys::kCoin));
 }
 
 void CharacaterSelection::putOnSkin() {
@@ -140,12 +141,12 @@ void CharacaterSelection::Select() {
 void CharacaterSelection::Buy() {
     BtnClick();
     const int price = Characterprice[static_cast<std::size_t>(counter)];
-    const int balance = settings().getInt(kBalanceKey);
+    const int balance = settings().getInt(flowkeys::kCoin);
     if (balance < price) {
         setShown(insuffitient_coin, true);
         return;
     }
-    settings().setInt(kBalanceKey, balance - price);
+    settings().setInt(flowkeys::kCoin, balance - price);
     showBalance(balance - price);
     setShown(buyButton, false);
     setShown(PlayButton, true);
@@ -189,8 +190,8 @@ void CharacaterSelection::CharacterUnlocking() {
 }
 
 void CharacaterSelection::FreeCoin() {
-    const int balance = coinsAfterAdding(settings().getInt(kBalanceKey), kFreeCoins);
-    settings().setInt(kBalanceKey, balance);
+    const int balance = coinsAfterAdding(settings().getInt(flowkeys::kCoin), kFreeCoins);
+    settings().setInt(flowkeys::kCoin, balance);
     showBalance(balance);
     setShown(insuffitient_coin, false);
 }

@@ -20,9 +20,6 @@ namespace game {
 // not stored: it lives in the materials for the rest of the run.
 class CharacaterSelection : public engine::Component {
 public:
-    static constexpr const char* kBalanceKey = "Coin";
-    static constexpr const char* kUnlockKey = "CharacterUnlock";
-
     // The material names of the boy's trousers, shirt, shoes and hair.
     std::string Pent;
     std::string Shirt;

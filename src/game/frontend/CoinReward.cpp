@@ -4,9 +4,9 @@
 #include "engine/reflection/Describer.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Text.h"
-#include "game/frontend/CharacaterSelection.h"
 #include "game/frontend/CoinSum.h"
 #include "game/frontend/GameDataManager.h"
+#include "game/level/FlowKeys.h"
 
 #include <fmt/format.h>
 
@@ -30,7 +30,7 @@ void CoinReward::onEnable() {
 
 void CoinReward::Pay() {
     if (GameDataManager::Instance) GameDataManager::Instance->AddCoins(amount);
-    const char* key = CharacaterSelection::kBalanceKey;
+    const std::string_view key = flowkeys::kCoin;
     const int balance = coinsAfterAdding(settings().getInt(key), amount);
     settings().setInt(key, balance);
     settings().save();

@@ -2,6 +2,7 @@
 
 #include "engine/memory/Ref.h"
 #include "engine/object/Component.h"
+#include "game/level/FlowKeys.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ namespace game {
 class GameDataManager : public engine::Component {
 public:
     static engine::Ref<GameDataManager> Instance;
-    static constexpr const char* COIN_KEY = "Coins";
+    static constexpr std::string_view COIN_KEY = flowkeys::kCoins;
 
     void describe(engine::Describer& d) override;
 

@@ -10,12 +10,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/reflection/Describer.h"
 #include "engine/settings/Settings.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/SceneRefs.h"
 #include "game/hand/ItemPick.h"
 #include "game/hand/MainCamera.h"
+#include "game/level/FlowKeys.h"
 #include "game/level/GameControll.h"
 
 namespace game {
@@ -125,7 +125,7 @@ void Player_Detection::PikBox() {
     if (PickSound) PickSound->play();
     item->PikBox(*carry);
     ItemPikBtnStatus(false);
-    markFirstUse("FirtsGrab");
+    markFirstUse(flowkeys::kFirstGrab);
     ItemThrowBtnStatus(true);
 }
 
@@ -133,7 +133,7 @@ void Player_Detection::ThrowBox() {
     if (throwSound) throwSound->play();
     if (!ispikItem) return;
     ItemThrowBtnStatus(false);
-    markFirstUse("FirtsAttack");
+    markFirstUse(flowkeys::kFirstAttack);
     if (ItemPick* item = ItemPiked ? ItemPiked->getComponent<ItemPick>() : nullptr)
         item->ThrowBox();
     isdetect = true;
@@ -157,11 +157,11 @@ void Player_Detection::ItemThrowBtnStatus(bool en) {
 }
 
 void Player_Detection::GrabHandAnim() {
-    showHint(Grab_Hand, settings().getInt("FirtsGrab") == 0);
+    showHint(Grab_Hand, settings().getInt(flowkeys::kFirstGrab) == 0);
 }
 
 void Player_Detection::AttackHandAnim() {
-    showHint(Attack_Hand, settings().getInt("FirtsAttack") == 0);
+    showHint(Attack_Hand, settings().getInt(flowkeys::kFirstAttack) == 0);
 }
 
 void Player_Detection::showHint(const engine::Ref<engine::SceneObject>& hand, bool shown) {
@@ -170,7 +170,7 @@ void Player_Detection::showHint(const engine::Ref<engine::SceneObject>& hand, bo
              (Grab_Hand && Grab_Hand->activeSelf()) || (Attack_Hand && Attack_Hand->activeSelf()));
 }
 
-void Player_Detection::markFirstUse(const char* key) {
+void Player_Detection::markFirstUse(std::string_view key) {
     if (settings().getInt(key) == 0) settings().setInt(key, 1);
 }
 
@@ -190,14 +190,6 @@ void Player_Detection::ResetJump() {
 
 void Player_Detection::AttackCat() {
     if (catAnim) catAnim->setTrigger("push");
-}
-
-bool Player_Detection::IsPointerOverUIObject() const {
-    for (const auto& o : object().scene().objects())
-        if (const auto* button = o->getComponent<engine::Button>();
-            button && button->isActiveAndEnabled() && button->pointer.hovered)
-            return true;
-    return false;
 }
 
 } // namespace game

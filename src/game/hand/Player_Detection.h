@@ -5,6 +5,7 @@
 #include "engine/physics/RaycastHit.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -60,8 +61,6 @@ public:
     void CatJump(bool en);
     void ResetJump();
     void AttackCat();
-    // Whether the pointer is over an on-screen button.
-    bool IsPointerOverUIObject() const;
 
 protected:
     void awake() override;
@@ -74,7 +73,7 @@ private:
     void showHint(const engine::Ref<engine::SceneObject>& hand, bool shown);
     void setPickBall(bool ball);
     // Writes 1 under `key` the first time only.
-    void markFirstUse(const char* key);
+    void markFirstUse(std::string_view key);
 };
 
 } // namespace game

@@ -33,7 +33,7 @@ void Item::CallCutSfx() {
 // reports itself.
 void Item::interact(kit::Inventory* inventory) {
     if (!inventory || !inventory->AddItem(itemID, object(), pickupSound)) return;
-    if (GamePlayManager::Instance) GamePlayManager::Instance->ITemPickShow(object());
+    if (GamePlayManager::Instance) GamePlayManager::Instance->ITemPickShow(object(), itemID);
 }
 
 } // namespace game

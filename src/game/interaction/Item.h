@@ -24,7 +24,6 @@ public:
 
     void describe(engine::Describer& d) override;
 
-    const std::string& CheckItemName() const { return itemName; }
     // Animation events: the end of the item's animation gives the controls back.
     void UICall();
     void CallCutSfx();

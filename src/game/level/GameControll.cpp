@@ -37,7 +37,7 @@ namespace {
 constexpr int kChoresBeforeTheEnd = 3;
 constexpr int kExercisesBeforeTheEnd = 2;
 
-void raiseCounter(engine::Settings& store, const char* counter) {
+void raiseCounter(engine::Settings& store, std::string_view counter) {
     store.setInt(counter, store.getInt(counter) + 1);
 }
 
@@ -155,16 +155,16 @@ void GameControll::start() {
     startSequence(WaitRestart(), "WaitRestart");
     restoreSettings();
 
-    const int play = settings().getInt("play");
+    const int play = settings().getInt(flowkeys::kPlay);
     engine::Log::debug("Play Value of player pref{}", play);
-    const int tryFlag = settings().getInt("try");
+    const int tryFlag = settings().getInt(flowkeys::kTry);
     if (tryFlag == 0) {
         if (play == 0 && introOnFirstRun) {
             startcutscene = startSequence(StartScene(), "StartScene");
         } else if (play == 0 || play == 1) {
             WithoutCutScene();
             if (play == 0) {
-                settings().setInt("play", 1);
+                settings().setInt(flowkeys::kPlay, 1);
                 settings().save();
             }
         }
@@ -177,11 +177,11 @@ void GameControll::start() {
 }
 
 void GameControll::restoreSettings() {
-    const float volume = settings().getFloat("Volume", 1.0f);
+    const float volume = settings().getFloat(flowkeys::kVolume, 1.0f);
     engine().audio().setListenerVolume(volume);
     if (volumeSlider) volumeSlider->setValue(volume);
 
-    const float sensitivity = settings().getFloat("Sensitivity", 50.0f);
+    const float sensitivity = settings().getFloat(flowkeys::kSensitivity, 50.0f);
     if (player) player->lookSensitivity = sensitivity;
     if (sensitivitySlider) sensitivitySlider->setValue(sensitivity);
 }
@@ -211,12 +211,12 @@ engine::Sequence GameControll::WaitRestart() {
 void GameControll::settleLeftPunishment() {
     if (leftPunishment == flowkeys::kNoPunishmentOwed) return;
     engine::Settings& store = settings();
-    if (leftPunishment == flowkeys::kChoreOwed) raiseCounter(store, "attempt");
-    if (leftPunishment == flowkeys::kExerciseOwed) raiseCounter(store, "father_punish");
+    if (leftPunishment == flowkeys::kChoreOwed) raiseCounter(store, flowkeys::kAttempt);
+    if (leftPunishment == flowkeys::kExerciseOwed) raiseCounter(store, flowkeys::kFatherPunish);
     leftPunishment = flowkeys::kNoPunishmentOwed;
     // As the punishment level's way out leaves them: back to play, nothing under way.
-    store.setInt("play", 1);
-    store.setInt("try", 0);
+    store.setInt(flowkeys::kPlay, 1);
+    store.setInt(flowkeys::kTry, 0);
     if (!caught) store.setInt(flowkeys::kPunishmentOwed, flowkeys::kNoPunishmentOwed);
     store.save();
     engine::Log::info("GameControll: the punishment the last run left counts as served");
@@ -255,13 +255,13 @@ void GameControll::restoreSideTaskSteps() {
 // A counter outside its range ends the game at the next catch, as the catch itself reads it.
 void GameControll::showCatchesLeft() {
     if (!catchesLeft) return;
-    auto left = [this](const char* counter, int before) {
+    auto left = [this](std::string_view counter, int before) {
         const int served = settings().getInt(counter);
         return served >= 0 && served <= before ? before - served : 0;
     };
-    catchesLeft->text =
-        fmt::format("Catches left: {}   Sightings left: {}", left("attempt", kChoresBeforeTheEnd),
-                    left("father_punish", kExercisesBeforeTheEnd));
+    catchesLeft->text = fmt::format("Catches left: {}   Sightings left: {}",
+                                    left(flowkeys::kAttempt, kChoresBeforeTheEnd),
+                                    left(flowkeys::kFatherPunish, kExercisesBeforeTheEnd));
 }
 
 void GameControll::announceCatch(std::string_view line, bool sting) {
@@ -287,10 +287,10 @@ void GameControll::Respawn() {
     controller->hidingPlace = nullptr;
 
     // Only the way into the punishment level writes "try" 1: a run ended there comes back there.
-    const int tryFlag = settings().getInt("try");
+    const int tryFlag = settings().getInt(flowkeys::kTry);
     if (tryFlag == 1) {
-        if (settings().getInt("punish") == 1) Mission_one();
-        if (settings().getInt("punish") == 0) Father_Mission();
+        if (settings().getInt(flowkeys::kPunish) == flowkeys::kChore) Mission_one();
+        if (settings().getInt(flowkeys::kPunish) == flowkeys::kExercise) Father_Mission();
     } else if (tryFlag == 0) {
         placePlayerAt(playerSpawnPoint.get());
     }
@@ -302,13 +302,13 @@ void GameControll::Respawn() {
 }
 
 void GameControll::Mission_one() {
-    const int attempt = settings().getInt("attempt");
+    const int attempt = settings().getInt(flowkeys::kAttempt);
     engine::Log::debug("{}", attempt);
     placePlayerAt(anchorAt(PlayerPosition, attempt, "PlayerPosition"));
 }
 
 void GameControll::Father_Mission() {
-    const int fatherPunish = settings().getInt("father_punish");
+    const int fatherPunish = settings().getInt(flowkeys::kFatherPunish);
     placePlayerAt(anchorAt(father_lvlposition, fatherPunish, "father_lvlposition"));
 }
 
@@ -332,7 +332,7 @@ void GameControll::PunishmentMisssion() {
     if (gameOverStarted) return;
     caught = true;
     startSequence(Missions(), "Missions");
-    settings().setInt("punish", 1);
+    settings().setInt(flowkeys::kPunish, flowkeys::kChore);
     owePunishment(flowkeys::kChoreOwed);
     // The mother rings her own sting where she stands.
     announceCatch("Mom caught you! Off to a chore.", false);
@@ -341,8 +341,8 @@ void GameControll::PunishmentMisssion() {
 engine::Sequence GameControll::Missions() {
     co_await wait(2.0f);
     engine().scenes().load("PunishmentLevel");
-    settings().setInt("try", 1);
-    settings().setInt("punish", 1);
+    settings().setInt(flowkeys::kTry, 1);
+    settings().setInt(flowkeys::kPunish, flowkeys::kChore);
     time().setTimeScale(1.0f);
     SoundManager::SetMusicVolume(1.0f);
 }
@@ -358,8 +358,8 @@ void GameControll::Father_Punishment() {
 engine::Sequence GameControll::Father_PunishMent() {
     co_await wait(2.0f);
     engine().scenes().load("PunishmentLevel");
-    settings().setInt("punish", 0);
-    settings().setInt("try", 1);
+    settings().setInt(flowkeys::kPunish, flowkeys::kExercise);
+    settings().setInt(flowkeys::kTry, 1);
 }
 
 void GameControll::Fail() {
@@ -382,9 +382,9 @@ engine::Sequence GameControll::end() {
     hideEnemy();
     engine().services().get<services::AdService>().requestInterstitial();
     SoundManager::SetMusicVolume(1.0f);
-    settings().setInt("play", 1);
-    settings().setInt("father_punish", 0);
-    settings().setInt("attempt", 0);
+    settings().setInt(flowkeys::kPlay, 1);
+    settings().setInt(flowkeys::kFatherPunish, 0);
+    settings().setInt(flowkeys::kAttempt, 0);
     showCatchesLeft();
 }
 
@@ -418,7 +418,7 @@ void GameControll::MainMenuExit(int saveGame) {
     }
     // Left from the pause menu, the loading scene and the menu would stand frozen.
     time().setTimeScale(1.0f);
-    settings().setString("SceneName", "MainMenu");
+    settings().setString(flowkeys::kSceneName, "MainMenu");
     engine().scenes().load("LoadScene");
 }
 
@@ -434,8 +434,8 @@ void GameControll::PauseGame() {
 
 void GameControll::Pause() {
     if (pause || endPanelShown() || caughtPending()) return;
-    settings().setInt("play", 1);
-    settings().setInt("try", 0);
+    settings().setInt(flowkeys::kPlay, 1);
+    settings().setInt(flowkeys::kTry, 0);
     BtnClick();
     setShown(PausePannel, true);
     time().setTimeScale(0.0f);
@@ -456,9 +456,9 @@ void GameControll::Home() {
 
 void GameControll::Rerstart() {
     time().setTimeScale(1.0f);
-    settings().setInt("play", 1);
+    settings().setInt(flowkeys::kPlay, 1);
     settings().save();
-    engine::Log::debug("{}", settings().getInt("play"));
+    engine::Log::debug("{}", settings().getInt(flowkeys::kPlay));
     BtnClick();
     engine().scenes().reload();
 }
@@ -468,10 +468,10 @@ void GameControll::BtnClick() {
 }
 
 void GameControll::ConfigureApply() {
-    if (volumeSlider) settings().setFloat("Volume", volumeSlider->value());
-    if (sensitivitySlider) settings().setFloat("Sensitivity", sensitivitySlider->value());
-    engine().audio().setListenerVolume(settings().getFloat("Volume", 1.0f));
-    if (player) player->lookSensitivity = settings().getFloat("Sensitivity", 50.0f);
+    if (volumeSlider) settings().setFloat(flowkeys::kVolume, volumeSlider->value());
+    if (sensitivitySlider) settings().setFloat(flowkeys::kSensitivity, sensitivitySlider->value());
+    engine().audio().setListenerVolume(settings().getFloat(flowkeys::kVolume, 1.0f));
+    if (player) player->lookSensitivity = settings().getFloat(flowkeys::kSensitivity, 50.0f);
 }
 
 void GameControll::Pick_Gun() {
@@ -549,7 +549,7 @@ engine::Sequence GameControll::StartScene() {
     co_await wait(2.0f);
 
     WithoutCutScene();
-    settings().setInt("play", 1);
+    settings().setInt(flowkeys::kPlay, 1);
     if (GamePlayManager::Instance)
         GamePlayManager::Instance->ShowMessage(GamePlayManager::Instance->screen_message);
     startcutscene = {};
@@ -579,7 +579,7 @@ void GameControll::subtitle(std::size_t index) {
 
 void GameControll::Skip() {
     // Skipped is seen, as the intro's end has it; "try" 1 marks only a punishment under way.
-    settings().setInt("play", 1);
+    settings().setInt(flowkeys::kPlay, 1);
     engine().services().get<services::AdService>().requestInterstitial();
     BtnClick();
     // By its name, so an intro the scene started on its own stops as well.
@@ -590,7 +590,7 @@ void GameControll::Skip() {
 
 void GameControll::LevelComplete() {
     if (gameOverStarted) return;
-    settings().setInt("play", 0);
+    settings().setInt(flowkeys::kPlay, 0);
     stopSequence("EndScene");
     Endscene = startSequence(EndScene(), "EndScene");
 }

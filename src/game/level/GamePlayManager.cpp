@@ -7,9 +7,8 @@
 #include "engine/reflection/Describer.h"
 #include "engine/ui/Text.h"
 #include "game/SceneRefs.h"
-#include "game/doors/Door.h"
-#include "game/interaction/Item.h"
 #include "game/level/GameControll.h"
+#include "kit/Lockable.h"
 
 namespace game {
 
@@ -57,17 +56,16 @@ void GamePlayManager::awake() {
     Instance = this;
 }
 
-void GamePlayManager::ITemPickShow(engine::SceneObject& obj) {
+void GamePlayManager::ITemPickShow(engine::SceneObject& obj, std::optional<int> itemID) {
     // The picked item itself says whether it is a key: asking the item that
     // woke last counts scissors taken after a key woke as a key, and hides
     // the controls for good when a key is taken after another item woke.
-    const Item* own = obj.getComponent<Item>();
-    if (own && (own->itemID == 0 || own->itemID == 1)) {
+    if (itemID == 0 || itemID == 1) {
         ++Counter;
         KeyFound();
         return;
     }
-    if (own && own->itemID == 3) {
+    if (itemID == 3) {
         ShowMessage(sellMessage);
         setShown(sellerIndicator, false);
     } else {
@@ -95,12 +93,12 @@ void GamePlayManager::KeyFound() {
 void GamePlayManager::UnlockDoorOfKey(int key) {
     const bool listed = key >= 0 && key < static_cast<int>(Door.size());
     const engine::SceneObject* entry = listed ? Door[static_cast<std::size_t>(key)].get() : nullptr;
-    game::Door* door = entry ? entry->getComponent<game::Door>() : nullptr;
+    kit::Lockable* door = entry ? entry->getComponent<kit::Lockable>() : nullptr;
     if (!door) {
         engine::Log::warning("GamePlayManager: Door entry {} has no door", key);
         return;
     }
-    door->locksCount = 0;
+    door->removeAllLocks();
 }
 
 void GamePlayManager::UIControll(bool temp) {

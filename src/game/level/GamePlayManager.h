@@ -53,8 +53,9 @@ public:
 
     void describe(engine::Describer& d) override;
 
-    // The inventory reports every item taken, `obj` being the item itself.
-    void ITemPickShow(engine::SceneObject& obj);
+    // The inventory reports every item taken, `obj` being the item itself
+    // and `itemID` what it is; none when the object is no item.
+    void ITemPickShow(engine::SceneObject& obj, std::optional<int> itemID);
     // How long a message stays unless it says otherwise, as long as the sell
     // message's three seconds.
     static constexpr float kMessageSeconds = 3.0f;

@@ -19,6 +19,7 @@
 #include "game/doors/Door.h"
 #include "game/doors/DoorSiders.h"
 #include "game/doors/EnemyDoor.h"
+#include "game/level/FlowKeys.h"
 #include "game/level/GameControll.h"
 #include "game/level/GamePlayManager.h"
 #include "game/mother/ZeroPosition.h"
@@ -190,7 +191,7 @@ void Enemy::SearchPlayer() {
         seePlayer = true;
         chasePlayer = true;
         searchPlayer = false;
-        searchState = 0;
+        searchState = kNotSearching;
         stopAllSequences();
     } else if (seePlayer && !searchPlayer) {
         searchPlayer = true;
@@ -201,17 +202,17 @@ void Enemy::SearchPlayer() {
 }
 
 void Enemy::CheckLastPoint() {
-    if (seePlayer || isZeroPosition(lastSawPoint) || searchState != 0) return;
+    if (seePlayer || isZeroPosition(lastSawPoint) || searchState != kNotSearching) return;
     lastSawPoint = snapped(lastSawPoint, kSearchReach);
     if (!walkedTo(lastSawPoint, kSearchArrival)) {
         EnemySetDestination(lastSawPoint);
         return;
     }
     EnemySetDestination(object().position());
-    searchState = 1;
+    searchState = kAtLastSeenPoint;
     lastSawPoint = kZeroPosition;
     if (animator) animator->setBool("Patrol", true);
-    startSequence(WaitPatrolTime(1));
+    startSequence(WaitPatrolTime(kAtLastSeenPoint));
 }
 
 void Enemy::PatrolWayPoints() {
@@ -225,7 +226,7 @@ void Enemy::PatrolWayPoints() {
     if (wpID == -1 || !wayPoints[wpID]) return;
     if (walkedTo(wayPoints[wpID]->position(), stopReach())) {
         EnemySetDestination(object().position());
-        startSequence(WaitPatrolTime(0));
+        startSequence(WaitPatrolTime(kNotSearching));
     }
 }
 
@@ -244,7 +245,7 @@ int Enemy::nextWayPoint() {
 }
 
 void Enemy::CheckHidePlace() {
-    if (!playerHidePlace || searchState == 2) return;
+    if (!playerHidePlace || searchState == kAtHidingPlace) return;
     if (!player || !player->hidingPlace || seePlayer || player->hidingPlace != playerHidePlace) {
         playerHidePlace = nullptr;
         return;
@@ -254,7 +255,7 @@ void Enemy::CheckHidePlace() {
     EnemySetDestination(stand->position());
     if (!arrivedAt(stand->position())) return;
     startSequence(WaitOnHidePlace());
-    searchState = 2;
+    searchState = kAtHidingPlace;
     object().setRotation(stand->rotation());
     if (agent) agent->setEnabled(false);
 }
@@ -264,9 +265,9 @@ void Enemy::CheckHidePlace() {
 // she catches no more, but a catch under way still ends in its hit.
 void Enemy::CatchingPlayer() {
     const bool over = gameIsOver();
-    if (catchPlayerState == 0 && !over) tryToCatch();
-    if (catchPlayerState == 1) turnToPlayer();
-    if (catchPlayerState == 3 && !over) pullOutOfHiding();
+    if (catchPlayerState == kNoCatch && !over) tryToCatch();
+    if (catchPlayerState == kTurningHim) turnToPlayer();
+    if (catchPlayerState == kPullOutDue && !over) pullOutOfHiding();
 }
 
 void Enemy::tryToCatch() {
@@ -292,12 +293,12 @@ void Enemy::catchPlayer(const std::function<void()>& takeHold) {
 // twice, counts as the last catch: the game ends rather than nothing following.
 void Enemy::reportCatch() {
     GameControll* controller = GameControll::instance.get();
-    const int attempt = settings().getInt("attempt");
+    const int attempt = settings().getInt(flowkeys::kAttempt);
     if (attempt >= 0 && attempt <= 2) {
         if (controller) controller->PunishmentMisssion();
     } else {
         if (controller) controller->startSequence(controller->end(), "end");
-        settings().setInt("attempt", 0);
+        settings().setInt(flowkeys::kAttempt, 0);
     }
 }
 
@@ -326,7 +327,7 @@ void Enemy::turnToPlayer() {
         animator->setInteger("HitID", 0);
         animator->setTrigger("HitPlayer");
     }
-    catchPlayerState = 2;
+    catchPlayerState = kHitHim;
     player->CatchPlayer(kit::PlayerController::kHit);
 }
 
@@ -336,7 +337,7 @@ void Enemy::pullOutOfHiding() {
     if (!place || !player || player->hidingPlace != place) {
         if (agent) agent->setEnabled(true);
         playerHidePlace = nullptr;
-        catchPlayerState = 0;
+        catchPlayerState = kNoCatch;
         return;
     }
     if (place->kind == kit::HidingPlace::kBed)
@@ -361,7 +362,7 @@ void Enemy::pullOutOfBed(const kit::HidingPlace& bed) {
         animator->setTrigger("HitPlayer");
     }
     player->CatchPlayer(kit::PlayerController::kPulledOut, bed.pullOutCameraClip);
-    catchPlayerState = 4;
+    catchPlayerState = kPulledOut;
 }
 
 void Enemy::openChest(const kit::HidingPlace& chest) {
@@ -375,7 +376,7 @@ void Enemy::playCatchSound() {
 
 void Enemy::holdPlayer() {
     player->CatchPlayer(kit::PlayerController::kCaught);
-    catchPlayerState = 1;
+    catchPlayerState = kTurningHim;
     if (agent) agent->setEnabled(false);
 }
 
@@ -410,7 +411,7 @@ void Enemy::EnemySetDestination(engine::Vec3 pos) {
 }
 
 void Enemy::ResetSearchStates() {
-    searchState = 0;
+    searchState = kNotSearching;
     wpID = -1;
     searchPlayer = false;
 }
@@ -467,7 +468,7 @@ engine::Sequence Enemy::WaitPatrolTime(int state) {
     if (momanimator) momanimator->setBool("iswalking", false);
     co_await wait(patrolTime);
     if (momanimator) momanimator->setBool("iswalking", true);
-    if (state == 1) lastSawPoint = kZeroPosition;
+    if (state == kAtLastSeenPoint) lastSawPoint = kZeroPosition;
     ResetSearchStates();
 }
 
@@ -475,7 +476,7 @@ engine::Sequence Enemy::WaitOnHidePlace() {
     engine::Log::debug("wait");
     co_await wait(wayPointWaitTime);
     if (player && player->hidingPlace && player->hidingPlace == playerHidePlace) {
-        catchPlayerState = 3;
+        catchPlayerState = kPullOutDue;
     } else {
         if (agent) agent->setEnabled(true);
         playerHidePlace = nullptr;
@@ -490,7 +491,7 @@ void Enemy::SendHidePlace() {
 void Enemy::CallEnemy(engine::Vec3 pos) {
     if (seePlayer) return;
     lastSawPoint = snapped(pos, kLearnReach);
-    searchState = 0;
+    searchState = kNotSearching;
 }
 
 void Enemy::drawDebug(engine::DebugShapes& shapes) const {
@@ -498,10 +499,10 @@ void Enemy::drawDebug(engine::DebugShapes& shapes) const {
     constexpr engine::Color kChase{1.0f, 0.15f, 0.1f, 1.0f};
     constexpr engine::Color kSearch{1.0f, 0.6f, 0.1f, 1.0f};
     constexpr engine::Color kCatch{1.0f, 0.2f, 0.9f, 1.0f};
-    const engine::Color state = catchPlayerState != 0 ? kCatch
-                                : chasePlayer         ? kChase
-                                : searchPlayer        ? kSearch
-                                                      : kPatrol;
+    const engine::Color state = catchPlayerState != kNoCatch ? kCatch
+                                : chasePlayer                ? kChase
+                                : searchPlayer               ? kSearch
+                                                             : kPatrol;
     if (head) {
         shapes.fan(head->position(), head->forward(), enemyFOV.y, seeDistance, state);
         if (enemyFOV.x > 0.0f)
@@ -518,7 +519,7 @@ void Enemy::RestartEnemyStats() {
     if (agent) agent->setEnabled(true);
     stopAllSequences();
     if (auto* look = object().getComponent<kit::LookAtControl>()) look->active = false;
-    catchPlayerState = 0;
+    catchPlayerState = kNoCatch;
 }
 
 void Enemy::FootStepPlay() {

@@ -147,12 +147,24 @@ private:
     engine::Ref<engine::Animator> animator;
     bool chasePlayer = false;
     bool searchPlayer = false;
-    int searchState = 0;
+    // What `searchState` holds; stored and traced as these numbers.
+    enum SearchState : int { kNotSearching = 0, kAtLastSeenPoint = 1, kAtHidingPlace = 2 };
+    int searchState = kNotSearching;
     engine::Ref<kit::HidingPlace> playerHidePlace;
     engine::Ref<engine::AudioSource> AS;
     int wpID = -1;
     std::size_t firstWayPointsWalked = 0;
-    int catchPlayerState = 0;
+    // What `catchPlayerState` holds; stored and traced as these numbers. She
+    // turns him towards her until the hit, or pulls him out once the wait at
+    // his hiding place is over.
+    enum CatchState : int {
+        kNoCatch = 0,
+        kTurningHim = 1,
+        kHitHim = 2,
+        kPullOutDue = 3,
+        kPulledOut = 4
+    };
+    int catchPlayerState = kNoCatch;
     // How long her agent has stood still with a destination to walk to.
     float stalledTime = 0.0f;
     engine::Vec3 lastSawPoint{0.0f};

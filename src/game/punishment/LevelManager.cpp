@@ -30,8 +30,6 @@ bool LevelManager::istrigger = false;
 
 namespace {
 
-constexpr int kBroom = 1;
-constexpr int kCloth = 0;
 constexpr float kStrokeSeconds = 0.51f;
 constexpr float kChoreDoneAt = 0.8f;
 constexpr int kPushUps = 20;
@@ -130,7 +128,8 @@ void LevelManager::awake() {
 
 // The father's first exercise; a chore leaves "father_punish" at 0 as well.
 bool LevelManager::pushUpsDue() const {
-    return settings().getInt("punish") == 0 && settings().getInt("father_punish") == 0;
+    return settings().getInt(flowkeys::kPunish) == flowkeys::kExercise &&
+           settings().getInt(flowkeys::kFatherPunish) == 0;
 }
 
 void LevelManager::start() {
@@ -140,10 +139,10 @@ void LevelManager::start() {
 }
 
 void LevelManager::PunishmentMisssion() {
-    const int punish = settings().getInt("punish");
-    if (punish == 1) {
+    const int punish = settings().getInt(flowkeys::kPunish);
+    if (punish == flowkeys::kChore) {
         startSequence("Missions");
-    } else if (punish == 0) {
+    } else if (punish == flowkeys::kExercise) {
         startSequence("Father_Punish");
     } else {
         engine::Log::error("LevelManager: stored \"punish\" is {}, neither a chore (1) nor an "
@@ -162,8 +161,8 @@ engine::Sequence LevelManager::showWayOut() {
 
 engine::Sequence LevelManager::Missions() {
     time().setTimeScale(1.0f);
-    temp = settings().getInt("attempt");
-    settings().setInt("Cleaner", kCloth);
+    temp = settings().getInt(flowkeys::kAttempt);
+    settings().setInt(flowkeys::kCleaner, flowkeys::kCloth);
 
     const engine::SceneObject* marker = entryAt(PlayerPosition, temp);
     if (!player || !marker) {
@@ -192,7 +191,7 @@ engine::Sequence LevelManager::Missions() {
 
 engine::Sequence LevelManager::Father_Punish() {
     time().setTimeScale(1.0f);
-    const int index = settings().getInt("father_punish");
+    const int index = settings().getInt(flowkeys::kFatherPunish);
     setShown(cloth_btn, false);
     setShown(broom_btn, false);
     putSprite(broom_btn, broom_sprite);
@@ -260,15 +259,15 @@ engine::Sequence LevelManager::FinsishWork() {
 }
 
 void LevelManager::Skip() {
-    const int punish = settings().getInt("punish");
-    if (punish == 1) serve("attempt");
-    if (punish == 0) serve("father_punish");
+    const int punish = settings().getInt(flowkeys::kPunish);
+    if (punish == flowkeys::kChore) serve(flowkeys::kAttempt);
+    if (punish == flowkeys::kExercise) serve(flowkeys::kFatherPunish);
     requestInterstitial();
     returnToHouse();
 }
 
 engine::Sequence LevelManager::FatherM_Complete() {
-    serve("father_punish");
+    serve(flowkeys::kFatherPunish);
     if (f_mission) f_mission->play();
     co_await wait(1.0f);
 
@@ -292,13 +291,13 @@ engine::Sequence LevelManager::Washing() {
     if (!tool) co_return;
 
     // The broom counts while it sweeps, the cloth only once its stroke is over.
-    const int selected = settings().getInt("Cleaner");
+    const int selected = settings().getInt(flowkeys::kCleaner);
     const int contactsBefore = contacts_;
-    if (selected == kBroom) istrigger = true;
+    if (selected == flowkeys::kBroom) istrigger = true;
     tool->setBool("iswashing", true);
     co_await wait(kStrokeSeconds);
 
-    if (selected == kCloth) istrigger = true;
+    if (selected == flowkeys::kCloth) istrigger = true;
     if (tool) tool->setBool("iswashing", false);
     // A ray opened just now has looked once by the next frame.
     co_await nextFrame();
@@ -307,9 +306,10 @@ engine::Sequence LevelManager::Washing() {
 
 void LevelManager::missedStroke() {
     if (!aim_sign) return;
-    const int punish = settings().getInt("punish");
-    if (punish == 1) aim_sign->missedChore(temp);
-    if (punish == 0) aim_sign->missedExercise(settings().getInt("father_punish"));
+    const int punish = settings().getInt(flowkeys::kPunish);
+    if (punish == flowkeys::kChore) aim_sign->missedChore(temp);
+    if (punish == flowkeys::kExercise)
+        aim_sign->missedExercise(settings().getInt(flowkeys::kFatherPunish));
 }
 
 void LevelManager::contactCounted() {
@@ -318,28 +318,28 @@ void LevelManager::contactCounted() {
 }
 
 void LevelManager::chooseTool() {
-    const int punish = settings().getInt("punish");
-    if (punish == 1) {
-        const int selected = settings().getInt("Cleaner");
-        if (selected == kBroom) Cleaner = broom_Cleaner;
-        if (selected == kCloth) Cleaner = cloth_cleaner;
-    } else if (punish == 0) {
+    const int punish = settings().getInt(flowkeys::kPunish);
+    if (punish == flowkeys::kChore) {
+        const int selected = settings().getInt(flowkeys::kCleaner);
+        if (selected == flowkeys::kBroom) Cleaner = broom_Cleaner;
+        if (selected == flowkeys::kCloth) Cleaner = cloth_cleaner;
+    } else if (punish == flowkeys::kExercise) {
         Cleaner = car_Cleaner;
     }
 }
 
 void LevelManager::Broom_Cleaner() {
-    selectTool(kBroom, broom_Cleaner, cloth_cleaner, broom_sprite);
+    selectTool(flowkeys::kBroom, broom_Cleaner, cloth_cleaner, broom_sprite);
 }
 
 void LevelManager::Cloth_Cleaner() {
-    selectTool(kCloth, cloth_cleaner, broom_Cleaner, cloth_sprite);
+    selectTool(flowkeys::kCloth, cloth_cleaner, broom_Cleaner, cloth_sprite);
 }
 
 void LevelManager::selectTool(int stored, const engine::Ref<engine::SceneObject>& chosen,
                               const engine::Ref<engine::SceneObject>& other,
                               const std::string& sprite) {
-    settings().setInt("Cleaner", stored);
+    settings().setInt(flowkeys::kCleaner, stored);
     setShown(car_Cleaner, false);
     setShown(other, false);
     setShown(chosen, true);
@@ -384,7 +384,7 @@ void LevelManager::placePlayerAt(const engine::SceneObject& marker) {
     player->setRotation(marker.rotation());
 }
 
-void LevelManager::serve(const char* counter) {
+void LevelManager::serve(std::string_view counter) {
     if (served) return;
     served = true;
     settings().setInt(counter, settings().getInt(counter) + 1);
@@ -396,8 +396,8 @@ void LevelManager::requestInterstitial() {
 }
 
 void LevelManager::returnToHouse() {
-    settings().setInt("play", 1);
-    settings().setInt("try", 0);
+    settings().setInt(flowkeys::kPlay, 1);
+    settings().setInt(flowkeys::kTry, 0);
     engine().scenes().load("GamePlay");
 }
 

@@ -5,6 +5,7 @@
 #include "engine/sequence/Sequence.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -125,7 +126,7 @@ private:
     bool pushUpsDue() const;
     engine::Sequence showWayOut();
     // One visit serves one punishment: only the first way out taken raises `counter`.
-    void serve(const char* counter);
+    void serve(std::string_view counter);
     void requestInterstitial();
     // Back to play in the house, at its spawn point.
     void returnToHouse();

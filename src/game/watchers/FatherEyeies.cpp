@@ -9,6 +9,7 @@
 #include "engine/reflection/Describer.h"
 #include "engine/settings/Settings.h"
 #include "game/audio/SoundManager.h"
+#include "game/level/FlowKeys.h"
 #include "game/level/GameControll.h"
 
 namespace game {
@@ -57,7 +58,7 @@ void FatherEyeies::punishOrFail() {
                              object().path());
         return;
     }
-    const int punished = settings().getInt("father_punish", 0);
+    const int punished = settings().getInt(flowkeys::kFatherPunish, 0);
     if (punished == 0 || punished == 1)
         control->Father_Punishment();
     else

@@ -124,14 +124,19 @@ TEST_F(Raycast, passesBesideADoorSwungOpenThatItNeverCrosses) {
     EXPECT_EQ(hit->object->name(), "Ball");
 }
 
-TEST_F(Raycast, seesTriggersOnlyWhenTheWorldSaysSo) {
+TEST_F(Raycast, seesTriggersOnlyWhenTheQueryAsks) {
     world.start([](Scene& s) {
         addBox(s, "DoorZone", {0, 0, 2}).isTrigger = true;
         addBox(s, "Wall", {0, 0, 5});
     });
     EXPECT_EQ(physics().raycast({0, 0, 0}, {0, 0, 1})->object->name(), "Wall");
-    physics().queriesHitTriggers = true;
-    EXPECT_EQ(physics().raycast({0, 0, 0}, {0, 0, 1})->object->name(), "DoorZone");
+    EXPECT_EQ(physics()
+                  .raycast({0, 0, 0}, {0, 0, 1}, engine::PhysicsWorld::kMaxRayDistance,
+                           engine::kDefaultRaycastLayers, engine::PhysicsWorld::Triggers::Stop)
+                  ->object->name(),
+              "DoorZone");
+    EXPECT_EQ(physics().raycast({0, 0, 0}, {0, 0, 1})->object->name(), "Wall")
+        << "the next query passes them again";
 }
 
 TEST_F(Raycast, seesAnObjectWhereItWasShownAndMovesWithItAtTheNextStep) {

@@ -3,9 +3,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/audio/FatherAudioManageer.h"
-#include "game/audio/Mission_TextToSpeech.h"
-#include "game/doors/Door.h"
 #include "game/punishment/LevelManager.h"
+#include "game/punishment/Mission_TextToSpeech.h"
 #include "support/CaseName.h"
 #include "support/TestWorld.h"
 
@@ -19,7 +18,6 @@ using engine::AudioSource;
 using engine::Scene;
 using engine::SceneObject;
 using game::ClipSequencer;
-using game::Door;
 using game::FatherAudioManageer;
 using game::Mission_TextToSpeech;
 using Strings = std::vector<std::string>;
@@ -42,7 +40,7 @@ struct Start {
 class ClipSequencerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Door::islocked = false;
+        ClipSequencer::forgetLockedDoor();
         // Neither a chore nor an exercise: the level only holds the line.
         world.settings().setInt("punish", -1);
     }
@@ -162,17 +160,17 @@ TEST_F(ClipSequencerTest, aSingleClipRepeatsWithSilenceBetween) {
 TEST_F(ClipSequencerTest, aLockedDoorPutsTheReactionClipInTheTurnOfTheClipDue) {
     startFather(std::vector<float>(8, 1.0f));
     run(3.0); // c0 at 0, c1 at 2; c2 is due at 4
-    Door::islocked = true;
+    ClipSequencer::lockedDoorTried();
     run(18.0);
     EXPECT_EQ(clipOrder(),
               (Strings{"c0", "c1", "c7", "c3", "c4", "c5", "c6", "c7", "c0", "c1", "c2"}));
-    EXPECT_FALSE(Door::islocked) << "the reaction consumes the flag";
+    EXPECT_FALSE(ClipSequencer::reactionDue()) << "the reaction consumes the flag";
 }
 
 TEST_F(ClipSequencerTest, theMissionLineShowsTheClipDueEvenWhileTheReactionPlays) {
     startMission(std::vector<float>(8, 1.0f), 8);
     run(3.0);
-    Door::islocked = true;
+    ClipSequencer::lockedDoorTried();
     run(4.0);
     ASSERT_EQ(starts.size(), 4u);
     EXPECT_EQ(starts[0].line, "line0");
@@ -228,11 +226,11 @@ TEST_F(ClipSequencerTest, anEmptyListWarnsOnceAndStaysSilent) {
 TEST_F(ClipSequencerTest, withoutAReactionClipTheClipDuePlaysAndOneWarningSaysSo) {
     startFather({1.0f, 1.0f, 1.0f});
     for (int raise = 0; raise < 2; ++raise) {
-        Door::islocked = true;
+        ClipSequencer::lockedDoorTried();
         run(2.0);
     }
     EXPECT_EQ(clipOrder(), (Strings{"c0", "c1", "c2"}));
-    EXPECT_FALSE(Door::islocked);
+    EXPECT_FALSE(ClipSequencer::reactionDue());
     EXPECT_EQ(world.log.count("FatherAudioManageer on Voice: no reaction clip (entry 7) for a "
                               "locked door; the clip due plays instead"),
               1u);

@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
+#include "game/audio/ClipSequencer.h"
 #include "game/doors/DoorScene.h"
 #include "game/doors/DoorSiders.h"
 #include "support/CaseName.h"
@@ -22,7 +23,7 @@ namespace {
 class DoorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::Door::islocked = false;
+        game::ClipSequencer::forgetLockedDoor();
         world.start([this](engine::Scene& s) { scene.build(s); });
     }
     game::Door& door() { return *scene.door; }
@@ -114,7 +115,7 @@ TEST_P(DoorRefusal, staysShutAndShowsItsHintForTwoSeconds) {
     EXPECT_EQ(world.log.contains("Locked"), GetParam().logsLocked);
     EXPECT_EQ(scene.animation->isPlaying("Rattle"), GetParam().rattles);
     EXPECT_EQ(soundsPlaying(world.engine()), GetParam().rattles ? Strings{"try"} : Strings{});
-    EXPECT_EQ(game::Door::islocked, GetParam().setsIslocked);
+    EXPECT_EQ(game::ClipSequencer::reactionDue(), GetParam().setsIslocked);
     EXPECT_TRUE(hintShown());
     EXPECT_EQ(scene.hint->text, GetParam().hintText);
     world.advance(1.9);
@@ -163,7 +164,7 @@ TEST_F(DoorTest, anUnlockedDoorWithLocksLeftStillRefuses) {
     door().UnlockDoor();
     scene.sideA->InteractWithDoor();
     EXPECT_EQ(door().state, 0);
-    EXPECT_TRUE(game::Door::islocked);
+    EXPECT_TRUE(game::ClipSequencer::reactionDue());
 }
 
 TEST_F(DoorTest, theDoorWakesClosedWhateverTheSceneSays) {

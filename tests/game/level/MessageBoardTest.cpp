@@ -18,7 +18,7 @@ protected:
         startLevel({{"play", 1}}, false, {}, last);
         world.frames(1);
     }
-    void pick(game::Item& item) { story.board->ITemPickShow(item.object()); }
+    void pick(game::Item& item) { story.board->ITemPickShow(item.object(), item.itemID); }
     std::vector<int> locks() const {
         std::vector<int> counts;
         for (const game::Door* door : story.doors)

@@ -1,4 +1,4 @@
-#include "game/level/PlayerDetection.h"
+#include "game/hand/PlayerDetection.h"
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"

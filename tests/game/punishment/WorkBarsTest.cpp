@@ -6,7 +6,7 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/level/PlayerDetection.h"
+#include "game/hand/PlayerDetection.h"
 #include "game/punishment/LevelManager.h"
 #include "game/punishment/PunishmentRoom.h"
 #include "kit/PlayerController.h"

@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/audio/ClipSequencer.h"
 #include "game/audio/SoundManager.h"
 #include "game/doors/Door.h"
 #include "game/level/GamePlayManager.h"
@@ -212,9 +213,9 @@ TEST_F(ShippedPunishmentFinds,
     EXPECT_GT(glm::distance(find("Chores/Floor/Mother").position(), start), 0.1f) << "she wanders";
 
     warpPlayer({-7.5f, 0.0f, 2.0f});
-    game::Door::islocked = false;
+    game::ClipSequencer::forgetLockedDoor();
     interactWith("Chores/Floor/BackDoor");
-    EXPECT_TRUE(game::Door::islocked) << "the door holds, and Mom's voice answers it";
+    EXPECT_TRUE(game::ClipSequencer::reactionDue()) << "the door holds, and Mom's voice answers it";
     world.advance(3.0);
     ASSERT_TRUE(shown("Canvas/CaughtPanel"));
     EXPECT_LT(glm::distance(find("Chores/Floor/Mother").position(), find("Player").position()),

@@ -1,4 +1,4 @@
-#include "game/level/PlayerDetection.h"
+#include "game/hand/PlayerDetection.h"
 
 #include "engine/log/Log.h"
 #include "engine/object/SceneObject.h"

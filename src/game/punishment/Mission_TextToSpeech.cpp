@@ -1,4 +1,4 @@
-#include "game/audio/Mission_TextToSpeech.h"
+#include "game/punishment/Mission_TextToSpeech.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/reflection/Describer.h"

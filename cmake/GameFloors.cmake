@@ -13,7 +13,7 @@ set(floor_0 audio diagnostics ads)         # sounds, the frame overlay, ad break
 set(floor_1 level)                         # the run: its flow keys, the level's controller and board
 set(floor_2 doors frontend punishment tasks watchers)
 set(floor_3 mother)                        # she opens doors
-set(floor_4 interaction)                   # items, calls to the mother, the punishment's look-at
+set(floor_4 interaction difficulty)        # items, calls to the mother, the look-at; her senses scaled
 set(floor_5 hand)                          # the player's own: detection, pick-up, shooting, zones
 set(floors 0 1 2 3 4 5)
 

@@ -104,15 +104,18 @@ Refusal JsonFile::readKept(const std::filesystem::path& file,
     static std::vector<Kept> kept;
     std::string text;
     if (Refusal refusal = readText(file, text)) return refusal;
-    const auto found =
-        std::ranges::find_if(kept, [&](const Kept& k) { return k.file == file && k.text == text; });
-    if (found != kept.end()) {
+    const auto found = std::ranges::find(kept, file, &Kept::file);
+    if (found != kept.end() && found->text == text) {
         document = found->document;
         return Refusal::none();
     }
     auto parsed = std::make_shared<Json>();
     if (Refusal refusal = parse(file.filename().string(), text, *parsed)) return refusal;
-    if (kept.size() == kMostKept) kept.erase(kept.begin());
+    // An edited file's old document goes.
+    if (found != kept.end())
+        kept.erase(found);
+    else if (kept.size() == kMostKept)
+        kept.erase(kept.begin());
     kept.push_back({file, std::move(text), parsed});
     document = std::move(parsed);
     return Refusal::none();

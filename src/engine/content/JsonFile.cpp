@@ -101,7 +101,8 @@ Refusal JsonFile::readKept(const std::filesystem::path& file,
                            std::shared_ptr<const Json>& document) {
     // More than the build's scenes, fewer than a test run's files.
     constexpr std::size_t kMostKept = 16;
-    static std::vector<Kept> kept;
+    // Never taken apart: at the process's end that would cost a sixth of a parse.
+    static std::vector<Kept>& kept = *new std::vector<Kept>;
     std::string text;
     if (Refusal refusal = readText(file, text)) return refusal;
     const auto found = std::ranges::find(kept, file, &Kept::file);

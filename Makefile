@@ -30,7 +30,7 @@ build: deps
 # The game alone, without the tests and benchmarks.
 game: deps
 	cmake --preset $(PRESET) >/dev/null
-	cmake --build $(BUILD) -j $(JOBS) --target sneakout
+	cmake --build $(BUILD) -j $(JOBS) --target sneakout navmesh
 
 run: game
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then $(BUILD)/sneakout; else \
@@ -45,7 +45,7 @@ test: build
 # its dependencies found by dpkg-shlibdeps; `apt install ./build/release/sneakout_*.deb`.
 package: deps
 	cmake --preset release >/dev/null
-	cmake --build build/release -j $(JOBS) --target sneakout
+	cmake --build build/release -j $(JOBS) --target sneakout navmesh
 	cd build/release && cpack -G DEB
 
 # The suite again, built by clang under the address and undefined-behaviour

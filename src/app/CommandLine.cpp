@@ -8,6 +8,7 @@
 #include "app/StrictParse.h"
 #include "desktop/Bindings.h"
 #include "engine/content/SceneCatalog.h"
+#include "engine/navigation/NavMeshCache.h"
 #include "engine/settings/Settings.h"
 
 #include <CLI/CLI.hpp>
@@ -323,6 +324,7 @@ int CommandLine::run(int argc, char** argv) {
     }
 
     registerAllComponents();
+    engine::NavMeshCache::readFrom(engine::NavMeshCache::defaultFolder());
     if (scene->parsed()) return SceneLister::run(listed, run.assetsDir, stdout, stderr);
     if (scenes->parsed()) return SceneLister::listBuild(run.assetsDir, stdout, stderr);
     if (settings->parsed()) return runSettings(*settings, settingsArgs, run.dataDir);

@@ -36,6 +36,8 @@ for file in ./usr/bin/sneakout ./usr/share/sneakout/assets/scenes/build.json \
     ./usr/share/doc/sneakout/LICENSE.DejaVu; do
     grep -q " $file\$" "$scratch/contents" || fail "the package lacks $file"
 done
+grep -q ' ./usr/share/sneakout/navmesh/[0-9a-f]*\.bin$' "$scratch/contents" ||
+    fail "the package lacks the scenes' navigation meshes"
 ! grep -E '\.py$|__pycache__' "$scratch/contents" || fail "the package holds the asset scripts"
 ! grep -v ' root/root ' "$scratch/contents" || fail "files not owned by root"
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -51,15 +53,10 @@ std::size_t tooDeep(std::string_view text, int deepest) {
     return 0;
 }
 
-} // namespace
+// Four hundred times the house's scene file; beyond that it is no scene.
+constexpr std::size_t kMaxBytes = 16 * 1024 * 1024;
 
-Refusal JsonFile::read(const std::filesystem::path& file, Json& document) {
-    // Four hundred times the house's scene file; beyond that it is no scene.
-    constexpr std::size_t kMaxBytes = 16 * 1024 * 1024;
-    const std::string name = file.filename().string();
-    std::string text;
-    if (Refusal refusal = TextFile::read(file, kMaxBytes, text))
-        return Refusal(fmt::format("{}: {}", name, refusal.reason()));
+Refusal parse(const std::string& name, const std::string& text, JsonFile::Json& document) {
     // The parser and the values it builds go a call deeper a level: a file
     // nested deeper than any scene needs would run out of stack before it is
     // refused. The deepest shipped file is eight levels.
@@ -68,7 +65,7 @@ Refusal JsonFile::read(const std::filesystem::path& file, Json& document) {
         return Refusal(fmt::format("{}:{}: nested deeper than {} levels", name,
                                    position(text, byte), kMaxDepth));
     try {
-        document = Json::parse(text);
+        document = JsonFile::Json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         return Refusal(
             fmt::format("{}:{}: invalid JSON: {}", name, position(text, e.byte), reasonOf(e)));
@@ -77,6 +74,51 @@ Refusal JsonFile::read(const std::filesystem::path& file, Json& document) {
         const std::string what = e.what();
         return Refusal(fmt::format("{}: invalid JSON: {}", name, what.substr(what.find("] ") + 2)));
     }
+    return Refusal::none();
+}
+
+Refusal readText(const std::filesystem::path& file, std::string& text) {
+    if (Refusal refusal = TextFile::read(file, kMaxBytes, text))
+        return Refusal(fmt::format("{}: {}", file.filename().string(), refusal.reason()));
+    return Refusal::none();
+}
+
+struct Kept {
+    std::filesystem::path file;
+    std::string text;
+    std::shared_ptr<const JsonFile::Json> document;
+};
+
+} // namespace
+
+Refusal JsonFile::read(const std::filesystem::path& file, Json& document) {
+    std::string text;
+    if (Refusal refusal = readText(file, text)) return refusal;
+    return parse(file.filename().string(), text, document);
+}
+
+Refusal JsonFile::readKept(const std::filesystem::path& file,
+                           std::shared_ptr<const Json>& document) {
+    // More than the build's scenes, fewer than a test run's files.
+    constexpr std::size_t kMostKept = 16;
+    // Never taken apart: at the process's end that would cost a sixth of a parse.
+    static std::vector<Kept>& kept = *new std::vector<Kept>;
+    std::string text;
+    if (Refusal refusal = readText(file, text)) return refusal;
+    const auto found = std::ranges::find(kept, file, &Kept::file);
+    if (found != kept.end() && found->text == text) {
+        document = found->document;
+        return Refusal::none();
+    }
+    auto parsed = std::make_shared<Json>();
+    if (Refusal refusal = parse(file.filename().string(), text, *parsed)) return refusal;
+    // An edited file's old document goes.
+    if (found != kept.end())
+        kept.erase(found);
+    else if (kept.size() == kMostKept)
+        kept.erase(kept.begin());
+    kept.push_back({file, std::move(text), parsed});
+    document = std::move(parsed);
     return Refusal::none();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/object/SceneManager.h"
 #include "engine/object/Systems.h"
 #include "engine/platform/PathCheck.h"
+#include "engine/platform/ProgramFolder.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -102,15 +103,7 @@ std::filesystem::path SceneCatalog::sceneFile(const std::filesystem::path& asset
 std::filesystem::path SceneCatalog::defaultAssetsDir() {
     const char* overridden = std::getenv("SNEAKOUT_ASSETS");
     if (overridden && *overridden) return overridden;
-    std::error_code error;
-    const std::filesystem::path program =
-        std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    const std::filesystem::path beside = program / "assets";
-    const std::filesystem::path installed = program.parent_path() / "share" / "sneakout" / "assets";
-    if (!std::filesystem::is_directory(beside, error) &&
-        std::filesystem::is_directory(installed, error))
-        return installed;
-    return beside;
+    return programFolder("assets");
 }
 
 } // namespace engine

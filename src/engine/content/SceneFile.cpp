@@ -240,10 +240,10 @@ Refusal SceneBuilder::checkFields(const CreatedObject& created) const {
 } // namespace
 
 Refusal SceneFile::build(const std::filesystem::path& file, Scene& scene) {
-    JsonFile::Json document;
-    if (Refusal refusal = JsonFile::read(file, document)) return refusal;
+    std::shared_ptr<const JsonFile::Json> document;
+    if (Refusal refusal = JsonFile::readKept(file, document)) return refusal;
     const std::filesystem::path mapsDir = file.parent_path().parent_path() / "maps";
-    return SceneBuilder(file.filename().string(), mapsDir, scene).build(document);
+    return SceneBuilder(file.filename().string(), mapsDir, scene).build(*document);
 }
 
 } // namespace engine

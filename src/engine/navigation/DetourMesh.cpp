@@ -52,6 +52,12 @@ int DetourMesh::polygonCount() const {
     return tile && tile->header ? tile->header->polyCount : 0;
 }
 
+std::span<const unsigned char> DetourMesh::bytes() const {
+    const dtMeshTile* tile = std::as_const(*mesh_).getTile(0);
+    if (!tile || !tile->data) return {};
+    return {tile->data, static_cast<std::size_t>(tile->dataSize)};
+}
+
 std::optional<NavPoint> DetourMesh::nearest(const Vec3& point, const Vec3& halfExtents) const {
     NavPoint found;
     // Success with polygon 0 means nothing was in the box.

@@ -10,6 +10,7 @@
 #include <optional>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -24,6 +25,8 @@ public:
     DetourMesh& operator=(const DetourMesh&) = delete;
 
     int polygonCount() const;
+    // The mesh as Detour keeps it, to be written down and created again.
+    std::span<const unsigned char> bytes() const;
     // The nearest point within the box of `halfExtents` around `point`, any area.
     std::optional<NavPoint> nearest(const Vec3& point, const Vec3& halfExtents) const;
     // The polygons from `start` to `goal`'s, or to the one nearest it when

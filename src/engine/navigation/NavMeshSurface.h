@@ -12,7 +12,8 @@ class DetourMesh;
 
 // Builds the scene's navigation mesh when it wakes, from every solid box
 // collider that stays put (see NavMeshGeometry) on a layer of `layerMask`,
-// or takes the one built from the same boxes earlier in the process;
+// or takes the one built from the same boxes earlier in the process or by
+// the build (see NavMeshCache);
 // leave the doors' layer out so that closed doors do not wall off rooms.
 // A failed build is logged as an error naming the scene.
 class NavMeshSurface : public Component {

@@ -2,6 +2,7 @@
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/NavMeshGeometry.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "support/HouseFloor.h"
 #include "support/RatioReporter.h"
 #include "support/ShippedHouse.h"
 
@@ -10,6 +11,10 @@ namespace {
 constexpr float kFrame = ShippedHouse::kFrame;
 // The goal: a house frame in a thousandth of the time it stands for.
 constexpr double kSpeedGoal = 1000.0;
+// A house frame may cost this many frames of the libraries' work alone.
+constexpr double kFloorGoal = 1.5;
+// The frames of the house whose poses the floor walks through, over and over.
+constexpr int kFloorFrames = 600;
 
 void houseFrame(benchmark::State& state) {
     ShippedHouse house;
@@ -19,6 +24,14 @@ void houseFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["timesRealTime"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
+}
+
+// The same frames' library work: the Bullet step, the mother's rays, her walk.
+void houseFloorFrame(benchmark::State& state) {
+    ShippedHouse house;
+    HouseFloor floor(house, kFloorFrames);
+    for (auto _ : state)
+        floor.frame();
 }
 
 // A return to the house costs less than voxelising its navigation mesh: the
@@ -37,8 +50,8 @@ void houseNavMeshBuild(benchmark::State& state) {
     for (auto _ : state) {
         engine::Refusal refusal = engine::Refusal::none();
         const auto mesh = engine::NavMeshBuilder::build(
-            engine::NavMeshGeometry::collect(house.scene(), surface->layerMask),
-            surface->settings, refusal);
+            engine::NavMeshGeometry::collect(house.scene(), surface->layerMask), surface->settings,
+            refusal);
         if (!mesh) ShippedHouse::fail(refusal.reason());
         benchmark::DoNotOptimize(mesh->polygonCount());
     }
@@ -53,6 +66,7 @@ void realTimeBudget(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(houseFrame);
+BENCHMARK(houseFloorFrame);
 BENCHMARK(realTimeBudget)->UseManualTime();
 BENCHMARK(houseReload)->Unit(benchmark::kMillisecond);
 BENCHMARK(houseNavMeshBuild)->Unit(benchmark::kMillisecond);
@@ -60,5 +74,6 @@ BENCHMARK(houseNavMeshBuild)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     return runWithRatios(argc, argv,
                          {{"houseFrame", "realTimeBudget/manual_time", 1.0},
+                          {"houseFrame", "houseFloorFrame", kFloorGoal},
                           {"houseReload", "houseNavMeshBuild", 0.75}});
 }

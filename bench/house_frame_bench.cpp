@@ -1,3 +1,4 @@
+#include "app/autoplay/AutoPlayer.h"
 #include "engine/navigation/DetourMesh.h"
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/NavMeshGeometry.h"
@@ -6,6 +7,10 @@
 #include "support/RatioReporter.h"
 #include "support/ShippedHouse.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 namespace {
 
 constexpr float kFrame = ShippedHouse::kFrame;
@@ -13,6 +18,13 @@ constexpr float kFrame = ShippedHouse::kFrame;
 constexpr double kSpeedGoal = 1000.0;
 // A house frame may cost this many frames of the libraries' work alone.
 constexpr double kFloorGoal = 1.5;
+// An autoplayed house frame may cost this many plain ones.
+constexpr double kAutoplayGoal = 1.5;
+// Every run times the same frames of the same play: the autoplay's first
+// twenty seconds in the house, at its default skill.
+constexpr int kAutoplayFrames = 1200;
+constexpr std::uint32_t kAutoplaySeed = 1;
+constexpr float kAutoplaySkill = 0.8f;
 // The frames of the house whose poses the floor walks through, over and over.
 constexpr int kFloorFrames = 600;
 
@@ -24,6 +36,29 @@ void houseFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["timesRealTime"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
+}
+
+// The house played by the autoplay, walking, looking about, hiding and
+// picking things up; the mother cannot catch it.
+class AutoplayedHouse {
+public:
+    void frame() {
+        player_->beforeFrame(time_, kFrame);
+        house_.frame();
+        time_ += kFrame;
+    }
+
+private:
+    std::optional<app::AutoPlayer> player_;
+    ShippedHouse house_{
+        [this](engine::Engine& engine) { player_.emplace(engine, kAutoplaySeed, kAutoplaySkill); }};
+    double time_ = 0.0;
+};
+
+void autoplayedHouseFrame(benchmark::State& state) {
+    AutoplayedHouse house;
+    for (auto _ : state)
+        house.frame();
 }
 
 // The same frames' library work: the Bullet step, the mother's rays, her walk.
@@ -67,6 +102,7 @@ void realTimeBudget(benchmark::State& state) {
 
 BENCHMARK(houseFrame);
 BENCHMARK(houseFloorFrame);
+BENCHMARK(autoplayedHouseFrame)->Iterations(kAutoplayFrames);
 BENCHMARK(realTimeBudget)->UseManualTime();
 BENCHMARK(houseReload)->Unit(benchmark::kMillisecond);
 BENCHMARK(houseNavMeshBuild)->Unit(benchmark::kMillisecond);
@@ -75,5 +111,7 @@ int main(int argc, char** argv) {
     return runWithRatios(argc, argv,
                          {{"houseFrame", "realTimeBudget/manual_time", 1.0},
                           {"houseFrame", "houseFloorFrame", kFloorGoal},
+                          {"autoplayedHouseFrame/iterations:" + std::to_string(kAutoplayFrames),
+                           "houseFrame", kAutoplayGoal},
                           {"houseReload", "houseNavMeshBuild", 0.75}});
 }

@@ -286,14 +286,11 @@ PlayerController::nearestBlocker(const Vec3& position, const Vec3& direction, fl
 std::optional<engine::RaycastHit> PlayerController::castSolid(Vec3 origin, const Vec3& direction,
                                                               float reach) const {
     const engine::PhysicsWorld& physics = engine().physics();
-    // Own colliders and trigger zones are stepped through; a few are plenty.
+    // Own colliders are passed through, and trigger zones stepped through; a few are plenty.
     for (int pass = 0; pass < 4 && reach > 0.0f; ++pass) {
-        auto hit = physics.raycast(origin, direction, reach, collisionLayers);
+        auto hit = physics.raycast(origin, direction, reach, collisionLayers, &object());
         if (!hit) return std::nullopt;
-        bool own = false;
-        for (const engine::SceneObject* o = hit->object.get(); o && !own; o = o->parent())
-            own = o == &object();
-        if (!own && !hit->collider->isTrigger) return hit;
+        if (!hit->collider->isTrigger) return hit;
         const float past = hit->distance + kSkin;
         origin += direction * past;
         reach -= past;

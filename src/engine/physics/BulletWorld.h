@@ -13,6 +13,7 @@
 namespace engine {
 
 class ColliderBody;
+class SceneObject;
 
 class BulletWorld {
 public:
@@ -31,8 +32,9 @@ public:
     void add(ColliderBody& body);
     void remove(ColliderBody& body);
     void step(float seconds);
-    std::optional<RayHit> raycast(const Vec3& from, const Vec3& to, int layerMask,
-                                  bool hitTriggers);
+    // Passes through the colliders of `ignoring` and of every object under it.
+    std::optional<RayHit> raycast(const Vec3& from, const Vec3& to, int layerMask, bool hitTriggers,
+                                  const SceneObject* ignoring = nullptr);
     // Pairs whose real shapes overlap (triggers) or touch (solids); fills `touches` afresh.
     void findTouches(std::vector<Touch>& touches) const;
     // Static objects that moved push sleeping bodies: wake what they touch.

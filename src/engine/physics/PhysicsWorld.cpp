@@ -16,12 +16,13 @@ PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<BulletWorld>()) {
 PhysicsWorld::~PhysicsWorld() = default;
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction,
-                                                float maxDistance, int layerMask) const {
+                                                float maxDistance, int layerMask,
+                                                const SceneObject* ignoring) const {
     const float length = glm::length(direction);
     if (!(length > 0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
     const float reach = std::min(maxDistance, kMaxRayDistance);
     const auto hit = bullet_->raycast(origin, origin + direction * (reach / length), layerMask,
-                                      queriesHitTriggers);
+                                      queriesHitTriggers, ignoring);
     if (!hit) return std::nullopt;
     Collider& collider = hit->body->collider();
     return RaycastHit{&collider.object(), &collider, hit->point, hit->normal,

@@ -41,10 +41,11 @@ public:
     bool queriesHitTriggers = false;
 
     // The first collider on a layer of `layerMask` along the ray, skipping
-    // any the ray starts inside.
+    // any the ray starts inside and those of `ignoring` and the objects under it.
     std::optional<RaycastHit> raycast(const Vec3& origin, const Vec3& direction,
                                       float maxDistance = kMaxRayDistance,
-                                      int layerMask = kDefaultRaycastLayers) const;
+                                      int layerMask = kDefaultRaycastLayers,
+                                      const SceneObject* ignoring = nullptr) const;
 
     void step(float seconds);
 

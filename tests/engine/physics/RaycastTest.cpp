@@ -1,4 +1,5 @@
 #include "engine/math/Euler.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsTestScene.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -122,6 +123,25 @@ TEST_F(Raycast, passesBesideADoorSwungOpenThatItNeverCrosses) {
     const auto hit = physics().raycast(feet, far - feet);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->object->name(), "Ball");
+}
+
+// The boy's own rays pass through him and what he carries; the same ray
+// asked for anyone else still meets them.
+TEST_F(Raycast, passesThroughTheObjectItIgnoresAndWhatHangsUnderIt) {
+    SceneObject* boy = nullptr;
+    world.start([&](Scene& s) {
+        boy = &addSphere(s, "Boy", {0, 0, 0}, 0.3f).object();
+        SceneObject& held = s.createObject("Held", boy);
+        held.setPosition({0, 0, 2});
+        held.addComponent<engine::BoxCollider>();
+        addBox(s, "Wall", {0, 0, 5});
+    });
+    const Vec3 from{0, 0, -1};
+    EXPECT_EQ(physics().raycast(from, {0, 0, 1})->object->name(), "Boy");
+    EXPECT_EQ(
+        physics().raycast(from, {0, 0, 1}, 100, engine::kDefaultRaycastLayers, boy)->object->name(),
+        "Wall");
+    EXPECT_EQ(physics().raycast(from, {0, 0, 1})->object->name(), "Boy");
 }
 
 TEST_F(Raycast, seesTriggersOnlyWhenTheWorldSaysSo) {

@@ -194,6 +194,30 @@ std::optional<BulletWorld::RayHit> BulletWorld::raycast(const Vec3& from, const 
     return answer(hit);
 }
 
+bool BulletWorld::rayTargetsWithin(const Vec3& min, const Vec3& max, int layerMask,
+                                   bool hitTriggers, const SceneObject* ignoring) {
+    // A ray's candidates are those whose broadphase bounds it crosses, so
+    // they lie in any box that holds the ray.
+    class Targets : public btBroadphaseAabbCallback {
+    public:
+        explicit Targets(const LayerRayCallback& filter) : filter_(filter) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            found = found || filter_.needsCollision(const_cast<btBroadphaseProxy*>(proxy));
+            return !found;
+        }
+        bool found = false;
+
+    private:
+        const LayerRayCallback& filter_;
+    };
+    const btVector3 low = toBullet(min);
+    const btVector3 high = toBullet(max);
+    const LayerRayCallback filter(low, high, layerMask, hitTriggers, ignoring);
+    Targets targets(filter);
+    broadphase_.aabbTest(low, high, targets);
+    return targets.found;
+}
+
 std::optional<BulletWorld::RayHit> BulletWorld::answer(const std::optional<RayMemo::Hit>& hit) {
     if (!hit) return std::nullopt;
     return RayHit{hit->body, fromBullet(hit->point), fromBullet(hit->normal.normalized()),

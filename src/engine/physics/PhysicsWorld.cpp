@@ -29,6 +29,11 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& 
                       hit->fraction * reach};
 }
 
+bool PhysicsWorld::rayTargetsWithin(const Vec3& min, const Vec3& max, int layerMask,
+                                    const SceneObject* ignoring) const {
+    return bullet_->rayTargetsWithin(min, max, layerMask, queriesHitTriggers, ignoring);
+}
+
 void PhysicsWorld::step(float seconds) {
     prepare(seconds);
     bullet_->step(seconds);

@@ -47,6 +47,12 @@ public:
                                       int layerMask = kDefaultRaycastLayers,
                                       const SceneObject* ignoring = nullptr) const;
 
+    // False when no collider a ray of `layerMask` would stop at (passing
+    // through those of `ignoring` and the objects under it) lies near the
+    // box from `min` to `max`: every such ray within the box then meets nothing.
+    bool rayTargetsWithin(const Vec3& min, const Vec3& max, int layerMask = kDefaultRaycastLayers,
+                          const SceneObject* ignoring = nullptr) const;
+
     void step(float seconds);
 
 private:

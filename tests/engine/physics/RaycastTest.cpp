@@ -144,6 +144,28 @@ TEST_F(Raycast, passesThroughTheObjectItIgnoresAndWhatHangsUnderIt) {
     EXPECT_EQ(physics().raycast(from, {0, 0, 1})->object->name(), "Boy");
 }
 
+// Whether a box holds anything a ray would stop at: short of the wall, up to
+// it, past a trigger zone, and past the boy's own body.
+TEST_F(Raycast, findsTargetsInABoxOnlyWhereARayInItCouldStop) {
+    SceneObject* boy = nullptr;
+    world.start([&](Scene& s) {
+        boy = &addSphere(s, "Boy", {0, 0, 0}, 0.3f).object();
+        addBox(s, "DoorZone", {0, 0, 2}).isTrigger = true;
+        addBox(s, "Wall", {0, 0, 5});
+    });
+    const auto within = [&](float far, const SceneObject* ignoring) {
+        return physics().rayTargetsWithin({-0.1f, -0.1f, 1.0f}, {0.1f, 0.1f, far},
+                                          engine::kDefaultRaycastLayers, ignoring);
+    };
+    EXPECT_FALSE(within(4.0f, nullptr));
+    EXPECT_TRUE(within(4.6f, nullptr));
+    EXPECT_TRUE(physics().rayTargetsWithin({-0.1f, -0.1f, -0.1f}, {0.1f, 0.1f, 0.1f}));
+    EXPECT_FALSE(physics().rayTargetsWithin({-0.1f, -0.1f, -0.1f}, {0.1f, 0.1f, 0.1f},
+                                            engine::kDefaultRaycastLayers, boy));
+    physics().queriesHitTriggers = true;
+    EXPECT_TRUE(within(4.0f, nullptr));
+}
+
 TEST_F(Raycast, seesTriggersOnlyWhenTheWorldSaysSo) {
     world.start([](Scene& s) {
         addBox(s, "DoorZone", {0, 0, 2}).isTrigger = true;

@@ -25,7 +25,7 @@ class HouseFloor {
 public:
     static constexpr float kStep = 0.02f;
 
-    // Plays `frames` frames of `house` to learn where the two walk.
+    // Plays `frames` frames of `house` to learn where the two stand and look each frame.
     HouseFloor(ShippedHouse& house, int frames)
         : dispatcher_(&configuration_),
           world_(&dispatcher_, &broadphase_, &solver_, &configuration_),
@@ -173,8 +173,9 @@ private:
             walkFrom(target_, away_);
             return;
         }
-        const engine::Vec3 aim = at_ + glm::normalize(corners[1] - at_) *
-                                           std::min(distance, glm::distance(at_, corners[1]));
+        const float toCorner = glm::distance(at_, corners[1]);
+        const engine::Vec3 aim =
+            toCorner <= distance ? corners[1] : at_ + (corners[1] - at_) * (distance / toCorner);
         std::array<dtPolyRef, 16> visited;
         int crossed = 0;
         mesh_.query().moveAlongSurface(corridor_.front(), &at_.x, &aim.x, &mesh_.filter(), &at_.x,

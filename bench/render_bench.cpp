@@ -6,7 +6,6 @@
 #include "engine/settings/Settings.h"
 #include "support/RatioReporter.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -14,10 +13,9 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-// A frame at 60 frames a second.
-constexpr std::chrono::nanoseconds kBudget{16'666'667};
-// The goals: half the budget, and a bounded number of draw calls.
-constexpr double kShareGoal = 0.5;
+// The goals: a few bare clears of the same frame, which the machine's load
+// slows as much as it slows the frame, and a bounded number of draw calls.
+constexpr double kClearsGoal = 6.0;
 constexpr int kDrawCallGoal = 300;
 
 int drawCalls = 0;
@@ -45,6 +43,7 @@ public:
             engine_.frame(kFrame);
     }
     render::FrameStats draw() { return view_.render(engine_); }
+    void clear() { view_.clear(); }
 
 private:
     engine::Engine engine_;
@@ -62,21 +61,19 @@ void houseFrame(benchmark::State& state) {
 }
 BENCHMARK(houseFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The budget itself, spun out on the clock.
-void frameBudget(benchmark::State& state) {
-    for (auto _ : state) {
-        const auto end = std::chrono::steady_clock::now() + kBudget;
-        while (std::chrono::steady_clock::now() < end) {
-        }
-    }
+// The same framebuffer cleared, nothing drawn.
+void bareClear(benchmark::State& state) {
+    HouseView house;
+    for (auto _ : state)
+        house.clear();
 }
-BENCHMARK(frameBudget)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(bareClear)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv) {
     const int status =
-        runWithRatios(argc, argv, {{"houseFrame/real_time", "frameBudget/real_time", kShareGoal}});
+        runWithRatios(argc, argv, {{"houseFrame/real_time", "bareClear/real_time", kClearsGoal}});
     if (drawCalls > kDrawCallGoal) {
         std::printf("houseFrame: %d draw calls (goal <= %d) MISSED\n", drawCalls, kDrawCallGoal);
         return 1;

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 // The shipped house level with the mother, the player and everything in it,
@@ -21,8 +22,11 @@ class ShippedHouse {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    ShippedHouse() : engine_(engine::EngineConfig{{}, 3}) {
+    // `beforeStart` sees the engine before the first scene starts.
+    explicit ShippedHouse(const std::function<void(engine::Engine&)>& beforeStart = {})
+        : engine_(engine::EngineConfig{{}, 3}) {
         app::registerAllComponents();
+        if (beforeStart) beforeStart(engine_);
         engine::Refusal refusal =
             engine::SceneCatalog::install(engine_, engine::SceneCatalog::defaultAssetsDir());
         if (!refusal) refusal = engine_.scenes().startNow(engine_.scenes().names().front());

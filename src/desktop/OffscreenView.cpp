@@ -20,6 +20,13 @@ render::FrameStats OffscreenView::render(engine::Engine& engine) {
     return stats;
 }
 
+void OffscreenView::clear() {
+    glViewport(0, 0, width(), height());
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glFinish();
+}
+
 engine::Refusal OffscreenView::save(const std::filesystem::path& file) const {
     return writePng(file, width(), height(), pixels());
 }

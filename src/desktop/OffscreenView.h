@@ -19,6 +19,8 @@ public:
     engine::Refusal open(int width, int height, const std::filesystem::path& assetsDir);
 
     render::FrameStats render(engine::Engine& engine);
+    // The frame cleared and nothing drawn: the least any frame costs.
+    void clear();
     // The last frame drawn, RGBA, the top row first.
     std::vector<std::uint8_t> pixels() const { return context_.readPixels(); }
     // Writes the last frame drawn as a PNG, or refuses naming the file.

@@ -7,6 +7,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "kit/HideWitness.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -136,6 +137,8 @@ private:
     engine::Vec3 slide(engine::Vec3 position, engine::Vec3 motion) const;
     std::optional<Blocker> nearestBlocker(const engine::Vec3& position,
                                           const engine::Vec3& direction, float length) const;
+    bool anythingAlong(const engine::Vec3& position, const engine::Vec3& sweep,
+                       const std::array<float, 3>& heights, const engine::Vec3& side) const;
     // The first solid hit that is not the player himself.
     std::optional<engine::RaycastHit> castSolid(engine::Vec3 origin, const engine::Vec3& direction,
                                                 float reach) const;

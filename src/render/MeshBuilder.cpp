@@ -155,20 +155,8 @@ void MeshBuilder::addBillboard(float size, const Vec3& right, const Vec3& up,
 }
 
 std::size_t MeshBuilder::putTexturedLast() {
-    std::vector<SceneVertex> textured;
-    std::size_t plain = 0;
-    for (std::size_t i = 0; i < vertices_.size(); i += 3) {
-        if (vertices_[i].texture >= 0.0f) {
-            textured.insert(textured.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(i),
-                            vertices_.begin() + static_cast<std::ptrdiff_t>(i + 3));
-            continue;
-        }
-        for (std::size_t k = 0; k < 3; ++k)
-            vertices_[plain + k] = vertices_[i + k];
-        plain += 3;
-    }
-    std::ranges::copy(textured, vertices_.begin() + static_cast<std::ptrdiff_t>(plain));
-    return plain;
+    return putLast(0, vertices_.size(),
+                   [](const SceneVertex& corner) { return corner.texture >= 0.0f; });
 }
 
 void MeshBuilder::emit(const Vec3& local, const Vec3& normal, engine::Vec2 uv,

@@ -3,6 +3,7 @@
 #include "engine/math/Math.h"
 #include "engine/physics/ColliderShape.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -57,6 +58,9 @@ public:
     // Moves the textured triangles behind the others, keeping each side's
     // order; how many vertices come before them.
     std::size_t putTexturedLast();
+    // Moves the triangles from `first` up to `last` that `behind` picks
+    // behind the others there, keeping each side's order; where they begin.
+    template <class Picks> std::size_t putLast(std::size_t first, std::size_t last, Picks behind);
     void clear() { vertices_.clear(); }
 
 private:
@@ -69,6 +73,26 @@ private:
               const Placement& placement);
 
     std::vector<SceneVertex> vertices_;
+    std::vector<SceneVertex> behind_;
 };
+
+template <class Picks>
+std::size_t MeshBuilder::putLast(std::size_t first, std::size_t last, Picks behind) {
+    behind_.clear();
+    std::size_t kept = first;
+    for (std::size_t i = first; i < last; i += 3) {
+        if (behind(vertices_[i])) {
+            behind_.insert(behind_.end(), vertices_.begin() + static_cast<std::ptrdiff_t>(i),
+                           vertices_.begin() + static_cast<std::ptrdiff_t>(i + 3));
+            continue;
+        }
+        for (std::size_t k = 0; k < 3; ++k)
+            vertices_[kept + k] = vertices_[i + k];
+        kept += 3;
+    }
+    std::copy(behind_.begin(), behind_.end(),
+              vertices_.begin() + static_cast<std::ptrdiff_t>(kept));
+    return kept;
+}
 
 } // namespace render

@@ -67,7 +67,6 @@ engine::Quat shakeOf(const engine::SceneObject& eye) {
            glm::angleAxis(0.5f * swing, engine::Vec3(1, 0, 0));
 }
 
-
 // The scene's axes are left-handed (x right, y up, z ahead), as its rotations assume.
 glm::mat4 viewProjectionOf(const engine::SceneObject& eye, float fov, float aspect,
                            const engine::Camera& camera) {
@@ -75,8 +74,7 @@ glm::mat4 viewProjectionOf(const engine::SceneObject& eye, float fov, float aspe
     const engine::Quat rotation = eye.rotation() * shakeOf(eye);
     const glm::mat4 view = glm::lookAtLH(position, position + rotation * engine::Vec3(0, 0, 1),
                                          rotation * engine::Vec3(0, 1, 0));
-    return glm::perspectiveLH_NO(glm::radians(fov), aspect, camera.nearClip, camera.farClip) *
-           view;
+    return glm::perspectiveLH_NO(glm::radians(fov), aspect, camera.nearClip, camera.farClip) * view;
 }
 
 // Room for the font's sizes and, beside and below them, the sprites.
@@ -112,6 +110,8 @@ engine::Refusal SceneRenderer::init(const std::filesystem::path& assetsDir) {
     if (engine::Refusal refusal = debugLines_.init()) return refusal;
     meshes_ = std::make_unique<Meshes>();
     textures_ = std::make_unique<GpuTextures>(materials_.textures());
+    for (const TextureImage& image : materials_.textures())
+        opaqueLayers_.push_back(image.opaque());
     return loadHud(assetsDir);
 }
 
@@ -168,6 +168,13 @@ void SceneRenderer::rebuildStatics(const engine::Scene& scene, const engine::Sce
     builder_.clear();
     SceneGeometry(materials_, models_).collect(scene, true, eye, builder_);
     staticsPlain_ = builder_.putTexturedLast();
+    const auto seenThrough = [this](const SceneVertex& corner) {
+        return corner.color.w < 1.0f ||
+               (corner.texture >= 0.0f && !opaqueLayers_[static_cast<std::size_t>(corner.texture)]);
+    };
+    staticsOpaquePlain_ = builder_.putLast(0, staticsPlain_, seenThrough);
+    staticsOpaqueTextured_ =
+        builder_.putLast(staticsPlain_, builder_.vertices().size(), seenThrough);
     statics_ = builder_.vertices();
     // Lit and uploaded as the lamps are seen to differ.
     staticsLitBy_.assign(1, Lamp{});
@@ -198,26 +205,37 @@ FrameStats SceneRenderer::drawView(const engine::Scene& scene, const glm::mat4& 
     glEnable(GL_CULL_FACE);
     // Counter-clockwise seen from outside in the scene's axes is clockwise on screen.
     glFrontFace(GL_CW);
-    glEnable(GL_BLEND);
-    // The frame stays opaque where glass, dust and puffs lie, or a screenshot shows through them.
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     FrameStats stats;
     const auto draw = [&stats](const GpuMesh& mesh, std::size_t first, std::size_t count) {
         if (!mesh.draw(first, count)) return;
         ++stats.drawCalls;
         stats.triangles += count / 3;
     };
+    const std::size_t statics = meshes_->statics.vertexCount();
+    // Opaque walls need no blending, which a software rasteriser pays for every fragment.
+    glDisable(GL_BLEND);
     prepare(sceneProgram_, viewProjection, eye.position());
-    draw(meshes_->statics, 0, staticsPlain_);
+    draw(meshes_->statics, 0, staticsOpaquePlain_);
+    blendSeenThrough();
+    draw(meshes_->statics, staticsOpaquePlain_, staticsPlain_ - staticsOpaquePlain_);
     draw(meshes_->dynamics, 0, dynamicsPlain_);
+    glDisable(GL_BLEND);
     prepare(texturedProgram_, viewProjection, eye.position());
     texturedProgram_.set("textures", 0);
     textures_->bind();
-    draw(meshes_->statics, staticsPlain_, meshes_->statics.vertexCount() - staticsPlain_);
+    draw(meshes_->statics, staticsPlain_, staticsOpaqueTextured_ - staticsPlain_);
+    blendSeenThrough();
+    draw(meshes_->statics, staticsOpaqueTextured_, statics - staticsOpaqueTextured_);
     draw(meshes_->dynamics, dynamicsPlain_, meshes_->dynamics.vertexCount() - dynamicsPlain_);
     glCheck("SceneRenderer::drawView");
     if (debugView) stats.drawCalls += debugLines_.draw(scene, viewProjection).drawCalls;
     return stats;
+}
+
+void SceneRenderer::blendSeenThrough() {
+    glEnable(GL_BLEND);
+    // The frame stays opaque where glass, dust and puffs lie, or a screenshot shows through them.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
 }
 
 void SceneRenderer::prepare(const ShaderProgram& program, const glm::mat4& viewProjection,

@@ -67,6 +67,8 @@ private:
     // The lights, the fog and the eye's matrix into `program`.
     void prepare(const ShaderProgram& program, const glm::mat4& viewProjection,
                  const engine::Vec3& eye) const;
+    // Blending on, for what lets the frame behind it show through.
+    static void blendSeenThrough();
     void collectLamps(const engine::Scene& scene);
     void lightUp(std::vector<SceneVertex>& vertices) const;
     FrameStats drawHud(const engine::Scene& scene, const engine::Gui& gui,
@@ -75,11 +77,15 @@ private:
     MaterialTable materials_;
     ModelTable models_;
     std::unique_ptr<GpuTextures> textures_;
+    // Whether each of the textures' layers is opaque throughout.
+    std::vector<bool> opaqueLayers_;
     std::vector<Lamp> lamps_;
     // The static batch as built, its plain vertices before its textured
-    // ones, and the lamps it was last lit by.
+    // ones, each side's opaque ones first, and the lamps it was last lit by.
     std::vector<SceneVertex> statics_;
+    std::size_t staticsOpaquePlain_ = 0;
     std::size_t staticsPlain_ = 0;
+    std::size_t staticsOpaqueTextured_ = 0;
     std::size_t dynamicsPlain_ = 0;
     std::vector<Lamp> staticsLitBy_;
     ShaderProgram sceneProgram_;

@@ -39,4 +39,10 @@ engine::Refusal TextureImage::read(const std::filesystem::path& file) {
     return engine::Refusal::none();
 }
 
+bool TextureImage::opaque() const {
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return true;
+}
+
 } // namespace render

@@ -22,6 +22,8 @@ struct TextureImage {
     // kSide, or refuses naming the file; only a regular file of at most
     // kMaxFileBytes is opened.
     engine::Refusal read(const std::filesystem::path& file);
+    // Whether no pixel lets what lies behind show through.
+    bool opaque() const;
 };
 
 } // namespace render

@@ -3,6 +3,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/settings/Settings.h"
 #include "render/RenderedGame.h"
@@ -277,5 +278,46 @@ TEST(FieldOfViewSetting, aNarrowerViewShowsTheFarDoorWiderAndNoneStoredIsTheCame
     EXPECT_GT(standard, wide + 10);
     EXPECT_EQ(frontDoorWidth(0.0f), standard);
 }
+
+struct PaneCase {
+    const char* name;
+    const char* material;
+    bool seenThrough;
+};
+
+class StaticPaneView : public ::testing::TestWithParam<PaneCase> {};
+
+// A static pane across the whole view down the hall: the hall's edges show
+// through glass and not through a wall.
+TEST_P(StaticPaneView, showsTheHallBehindItOnlyWhenSeenThrough) {
+    RenderedGame game;
+    game.open();
+    game.play("GamePlay", kSkipIntro, 1.0);
+    hideHud(game);
+    engine::SceneObject& pane = game.world.scene().createObject("Pane");
+    pane.setPosition(kHallEye + engine::Vec3(-0.6f, 0.0f, 0.0f));
+    auto& renderer = pane.addComponent<engine::Renderer>();
+    renderer.material = GetParam().material;
+    renderer.size = {0.05f, 3.0f, 3.0f};
+    renderer.isStatic = true;
+    const Frame frame = game.drawFrom(kHallEye, kFrontDoor);
+    // Down the middle column, the sharpest step between two pixels: an edge
+    // of the door, the floor or the ceiling, or the pane's smooth shading alone.
+    float sharpest = 0.0f;
+    for (int y = 0; y + 1 < frame.height; ++y) {
+        const engine::Vec3 step =
+            glm::abs(frame.at(frame.width / 2, y + 1) - frame.at(frame.width / 2, y));
+        sharpest = std::max(sharpest, step.x + step.y + step.z);
+    }
+    if (GetParam().seenThrough)
+        EXPECT_GT(sharpest, 12.0f);
+    else
+        EXPECT_LT(sharpest, 4.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panes, StaticPaneView,
+                         ::testing::Values(PaneCase{"glass", "Bottle", true},
+                                           PaneCase{"wall", "Wall", false}),
+                         CaseName());
 
 } // namespace

@@ -32,19 +32,25 @@ bool isTrigger(const btCollisionObject& object) {
 // ray starts inside, which keeps an object's own collider out of its sight.
 class LayerRayCallback : public btCollisionWorld::ClosestRayResultCallback {
 public:
-    LayerRayCallback(const btVector3& from, const btVector3& to, int layerMask, bool hitTriggers)
-        : ClosestRayResultCallback(from, to), layerMask_(layerMask), hitTriggers_(hitTriggers) {}
+    LayerRayCallback(const btVector3& from, const btVector3& to, int layerMask, bool hitTriggers,
+                     const SceneObject* ignoring)
+        : ClosestRayResultCallback(from, to), layerMask_(layerMask), hitTriggers_(hitTriggers),
+          ignoring_(ignoring) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const btCollisionObject& object = objectOf(proxy);
         if (isTrigger(object) && !hitTriggers_) return false;
-        const int layer = ColliderBody::of(object).collider().object().layer();
-        return (layerMask_ & (1 << layer)) != 0;
+        const SceneObject& owner = ColliderBody::of(object).collider().object();
+        if ((layerMask_ & (1 << owner.layer())) == 0) return false;
+        for (const SceneObject* o = &owner; o && ignoring_; o = o->parent())
+            if (o == ignoring_) return false;
+        return true;
     }
 
 private:
     int layerMask_;
     bool hitTriggers_;
+    const SceneObject* ignoring_;
 };
 
 // What a ray crosses the bounds of, nearest entry first, in the order found
@@ -161,15 +167,16 @@ void BulletWorld::movedThrough(const btCollisionObject& object, const btTransfor
 // the search ends at bounds that begin beyond the closest hit so far, as no
 // shape inside them can be nearer.
 std::optional<BulletWorld::RayHit> BulletWorld::raycast(const Vec3& from, const Vec3& to,
-                                                        int layerMask, bool hitTriggers) {
+                                                        int layerMask, bool hitTriggers,
+                                                        const SceneObject* ignoring) {
     const btVector3 start = toBullet(from);
     const btVector3 end = toBullet(to);
-    const RayMemo::Ray ray{start, end, layerMask, hitTriggers};
+    const RayMemo::Ray ray{start, end, layerMask, hitTriggers, ignoring};
     if (const std::optional<RayMemo::Hit>* kept = rays_.find(ray)) return answer(*kept);
     rayCandidates_.clear();
     BoundsOnRay bounds(start, end, rayCandidates_);
     broadphase_.rayTest(start, end, bounds);
-    LayerRayCallback callback(start, end, layerMask, hitTriggers);
+    LayerRayCallback callback(start, end, layerMask, hitTriggers, ignoring);
     const btTransform startPose(btQuaternion::getIdentity(), start);
     const btTransform endPose(btQuaternion::getIdentity(), end);
     for (const RayCandidate& candidate : rayCandidates_) {
@@ -185,6 +192,30 @@ std::optional<BulletWorld::RayHit> BulletWorld::raycast(const Vec3& from, const 
                            callback.m_hitNormalWorld, callback.m_closestHitFraction};
     rays_.keep(ray, hit);
     return answer(hit);
+}
+
+bool BulletWorld::rayTargetsWithin(const Vec3& min, const Vec3& max, int layerMask,
+                                   bool hitTriggers, const SceneObject* ignoring) {
+    // A ray's candidates are those whose broadphase bounds it crosses, so
+    // they lie in any box that holds the ray.
+    class Targets : public btBroadphaseAabbCallback {
+    public:
+        explicit Targets(const LayerRayCallback& filter) : filter_(filter) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            found = found || filter_.needsCollision(const_cast<btBroadphaseProxy*>(proxy));
+            return !found;
+        }
+        bool found = false;
+
+    private:
+        const LayerRayCallback& filter_;
+    };
+    const btVector3 low = toBullet(min);
+    const btVector3 high = toBullet(max);
+    const LayerRayCallback filter(low, high, layerMask, hitTriggers, ignoring);
+    Targets targets(filter);
+    broadphase_.aabbTest(low, high, targets);
+    return targets.found;
 }
 
 std::optional<BulletWorld::RayHit> BulletWorld::answer(const std::optional<RayMemo::Hit>& hit) {

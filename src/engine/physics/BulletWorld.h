@@ -13,6 +13,7 @@
 namespace engine {
 
 class ColliderBody;
+class SceneObject;
 
 class BulletWorld {
 public:
@@ -31,8 +32,13 @@ public:
     void add(ColliderBody& body);
     void remove(ColliderBody& body);
     void step(float seconds);
-    std::optional<RayHit> raycast(const Vec3& from, const Vec3& to, int layerMask,
-                                  bool hitTriggers);
+    // Passes through the colliders of `ignoring` and of every object under it.
+    std::optional<RayHit> raycast(const Vec3& from, const Vec3& to, int layerMask, bool hitTriggers,
+                                  const SceneObject* ignoring = nullptr);
+    // Whether the broadphase bounds of anything such a ray would try lie
+    // within the box from `min` to `max`: without one, no ray inside the box meets anything.
+    bool rayTargetsWithin(const Vec3& min, const Vec3& max, int layerMask, bool hitTriggers,
+                          const SceneObject* ignoring);
     // Pairs whose real shapes overlap (triggers) or touch (solids); fills `touches` afresh.
     void findTouches(std::vector<Touch>& touches) const;
     // Static objects that moved push sleeping bodies: wake what they touch.

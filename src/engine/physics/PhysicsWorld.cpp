@@ -16,17 +16,22 @@ PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<BulletWorld>()) {
 PhysicsWorld::~PhysicsWorld() = default;
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction,
-                                                float maxDistance, int layerMask,
-                                                Triggers triggers) const {
+                                                float maxDistance, int layerMask, Triggers triggers,
+                                                const SceneObject* ignoring) const {
     const float length = glm::length(direction);
     if (!(length > 0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
     const float reach = std::min(maxDistance, kMaxRayDistance);
     const auto hit = bullet_->raycast(origin, origin + direction * (reach / length), layerMask,
-                                      triggers == Triggers::Stop);
+                                      triggers == Triggers::Stop, ignoring);
     if (!hit) return std::nullopt;
     Collider& collider = hit->body->collider();
     return RaycastHit{&collider.object(), &collider, hit->point, hit->normal,
                       hit->fraction * reach};
+}
+
+bool PhysicsWorld::rayTargetsWithin(const Vec3& min, const Vec3& max, int layerMask,
+                                    Triggers triggers, const SceneObject* ignoring) const {
+    return bullet_->rayTargetsWithin(min, max, layerMask, triggers == Triggers::Stop, ignoring);
 }
 
 void PhysicsWorld::step(float seconds) {

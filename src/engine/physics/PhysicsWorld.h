@@ -41,11 +41,19 @@ public:
     enum class Triggers { Pass, Stop };
 
     // The first collider on a layer of `layerMask` along the ray, skipping
-    // any the ray starts inside.
+    // any the ray starts inside and those of `ignoring` and the objects under it.
     std::optional<RaycastHit> raycast(const Vec3& origin, const Vec3& direction,
                                       float maxDistance = kMaxRayDistance,
                                       int layerMask = kDefaultRaycastLayers,
-                                      Triggers triggers = Triggers::Pass) const;
+                                      Triggers triggers = Triggers::Pass,
+                                      const SceneObject* ignoring = nullptr) const;
+
+    // False when no collider a ray of `layerMask` would stop at (passing
+    // through those of `ignoring` and the objects under it) lies near the
+    // box from `min` to `max`: every such ray within the box then meets nothing.
+    bool rayTargetsWithin(const Vec3& min, const Vec3& max, int layerMask = kDefaultRaycastLayers,
+                          Triggers triggers = Triggers::Pass,
+                          const SceneObject* ignoring = nullptr) const;
 
     void step(float seconds);
 

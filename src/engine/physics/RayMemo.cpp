@@ -15,8 +15,8 @@ namespace {
 constexpr btScalar kReach = 0.1f;
 
 bool same(const RayMemo::Ray& a, const RayMemo::Ray& b) {
-    return a.layerMask == b.layerMask && a.hitTriggers == b.hitTriggers && a.from == b.from &&
-           a.to == b.to;
+    return a.layerMask == b.layerMask && a.hitTriggers == b.hitTriggers &&
+           a.ignoring == b.ignoring && a.from == b.from && a.to == b.to;
 }
 
 bool crosses(const RayMemo::Ray& ray, const btVector3& min, const btVector3& max) {

@@ -9,6 +9,7 @@
 namespace engine {
 
 class ColliderBody;
+class SceneObject;
 
 // What the last few rays hit, by their exact ends, layers and trigger flag.
 // A ray cast again gets its answer back while nothing has moved across it,
@@ -21,6 +22,7 @@ public:
         btVector3 to;
         int layerMask;
         bool hitTriggers;
+        const SceneObject* ignoring;
     };
     struct Hit {
         ColliderBody* body;

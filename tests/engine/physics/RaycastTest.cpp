@@ -1,4 +1,5 @@
 #include "engine/math/Euler.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsTestScene.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -122,6 +123,52 @@ TEST_F(Raycast, passesBesideADoorSwungOpenThatItNeverCrosses) {
     const auto hit = physics().raycast(feet, far - feet);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->object->name(), "Ball");
+}
+
+// The boy's own rays pass through him and what he carries; the same ray
+// asked for anyone else still meets them.
+TEST_F(Raycast, passesThroughTheObjectItIgnoresAndWhatHangsUnderIt) {
+    SceneObject* boy = nullptr;
+    world.start([&](Scene& s) {
+        boy = &addSphere(s, "Boy", {0, 0, 0}, 0.3f).object();
+        SceneObject& held = s.createObject("Held", boy);
+        held.setPosition({0, 0, 2});
+        held.addComponent<engine::BoxCollider>();
+        addBox(s, "Wall", {0, 0, 5});
+    });
+    const Vec3 from{0, 0, -1};
+    EXPECT_EQ(physics().raycast(from, {0, 0, 1})->object->name(), "Boy");
+    EXPECT_EQ(physics()
+                  .raycast(from, {0, 0, 1}, 100, engine::kDefaultRaycastLayers,
+                           engine::PhysicsWorld::Triggers::Pass, boy)
+                  ->object->name(),
+              "Wall");
+    EXPECT_EQ(physics().raycast(from, {0, 0, 1})->object->name(), "Boy");
+}
+
+// Whether a box holds anything a ray would stop at: short of the wall, up to
+// it, past a trigger zone, and past the boy's own body.
+TEST_F(Raycast, findsTargetsInABoxOnlyWhereARayInItCouldStop) {
+    SceneObject* boy = nullptr;
+    world.start([&](Scene& s) {
+        boy = &addSphere(s, "Boy", {0, 0, 0}, 0.3f).object();
+        addBox(s, "DoorZone", {0, 0, 2}).isTrigger = true;
+        addBox(s, "Wall", {0, 0, 5});
+    });
+    const auto within = [&](float far, const SceneObject* ignoring) {
+        return physics().rayTargetsWithin({-0.1f, -0.1f, 1.0f}, {0.1f, 0.1f, far},
+                                          engine::kDefaultRaycastLayers,
+                                          engine::PhysicsWorld::Triggers::Pass, ignoring);
+    };
+    EXPECT_FALSE(within(4.0f, nullptr));
+    EXPECT_TRUE(within(4.6f, nullptr));
+    EXPECT_TRUE(physics().rayTargetsWithin({-0.1f, -0.1f, -0.1f}, {0.1f, 0.1f, 0.1f}));
+    EXPECT_FALSE(physics().rayTargetsWithin({-0.1f, -0.1f, -0.1f}, {0.1f, 0.1f, 0.1f},
+                                            engine::kDefaultRaycastLayers,
+                                            engine::PhysicsWorld::Triggers::Pass, boy));
+    EXPECT_TRUE(physics().rayTargetsWithin({-0.1f, -0.1f, 1.0f}, {0.1f, 0.1f, 4.0f},
+                                           engine::kDefaultRaycastLayers,
+                                           engine::PhysicsWorld::Triggers::Stop));
 }
 
 TEST_F(Raycast, seesTriggersOnlyWhenTheQueryAsks) {

@@ -60,7 +60,8 @@ engine::Refusal DifficultyTable::load(const std::filesystem::path& file) {
     const std::string name = file.filename().string();
     if (!document.is_object())
         return engine::Refusal(fmt::format("{}: expected a record of difficulties", name));
-    for (const auto& [key, level] : document.items()) {
+    for (const auto& entry : document.items()) {
+        const std::string& key = entry.key();
         if (std::ranges::none_of(kDifficulties,
                                  [&](Difficulty d) { return key == difficultyName(d); }))
             return engine::Refusal(fmt::format("{}: unknown difficulty {} (Easy, Normal or Hard)",

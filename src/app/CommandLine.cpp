@@ -180,6 +180,10 @@ void addRunOptions(CLI::App& app, RunOptions& run, double& seconds, CLI::Option*
     app.add_option("--data-dir", run.dataDir, "Folder of the settings store")
         ->check(kFolder)
         ->capture_default_str();
+    app.add_option("--config-dir", run.configDir,
+                   "Folder of the player's configuration: the options and rebound controls")
+        ->check(kFolder)
+        ->capture_default_str();
     app.add_option("--assets", run.assetsDir, "Assets folder (scenes/, audio/)")
         ->capture_default_str();
     auto* input =
@@ -243,7 +247,8 @@ CLI::App* addScenesCommand(CLI::App& app) {
 
 CLI::App* addSettingsCommand(CLI::App& app, SettingsArgs& args) {
     auto* settings =
-        app.add_subcommand("settings", "Read or edit the settings store of --data-dir");
+        app.add_subcommand("settings", "Read or edit the settings store of --data-dir, and the "
+                                       "options and controls of --config-dir");
     settings->fallthrough();
     settings->require_subcommand(1);
     settings->footer(kSettingsFooter);
@@ -256,13 +261,13 @@ CLI::App* addSettingsCommand(CLI::App& app, SettingsArgs& args) {
         ->required()
         ->check(CLI::IsMember({"int", "float", "string"}));
     set->add_option("VALUE", args.value)->required();
-    settings->add_subcommand("reset", "Delete every key and save");
+    settings->add_subcommand("reset",
+                             "Delete every key of the progress and save (the options stay)");
     return settings;
 }
 
-int runSettings(const CLI::App& settings, const SettingsArgs& args,
-                const std::filesystem::path& dataDir) {
-    SettingsTool tool(dataDir, stdout, stderr);
+int runSettings(const CLI::App& settings, const SettingsArgs& args, const RunOptions& run) {
+    SettingsTool tool(run.dataDir, run.configDir, stdout, stderr);
     if (settings.got_subcommand("list")) return tool.list();
     if (settings.got_subcommand("get")) return tool.get(args.key);
     if (settings.got_subcommand("set")) return tool.set(args.key, args.type, args.value);
@@ -301,6 +306,7 @@ int CommandLine::run(int argc, char** argv) {
                  "key while the game plays")
         ->excludes(headlessFlag);
     run.dataDir = engine::Settings::defaultFolder();
+    run.configDir = engine::Settings::defaultConfigFolder();
     run.assetsDir = engine::SceneCatalog::defaultAssetsDir();
     double seconds = 10.0;
     CLI::Option* frames = nullptr;
@@ -325,7 +331,7 @@ int CommandLine::run(int argc, char** argv) {
     registerAllComponents();
     if (scene->parsed()) return SceneLister::run(listed, run.assetsDir, stdout, stderr);
     if (scenes->parsed()) return SceneLister::listBuild(run.assetsDir, stdout, stderr);
-    if (settings->parsed()) return runSettings(*settings, settingsArgs, run.dataDir);
+    if (settings->parsed()) return runSettings(*settings, settingsArgs, run);
     // A screenshot alone is drawn with no display, as scripts that make them expect.
     run.window = run.window || (!headless && run.screenshot.empty());
     if (!run.record.empty() && !run.inputFile.empty())

@@ -80,7 +80,7 @@ const std::vector<Binding>& bindings() {
          {key(SDL_SCANCODE_H), pad(SDL_CONTROLLER_BUTTON_Y)},
          "Hint: mark where the next key is"},
         {click("SPackButton"), {key(SDL_SCANCODE_P)}, "pack the plants at the packing table"},
-        {click("Close Resume PauseButton No"),
+        {click("OptionsBack Close Resume PauseButton No"),
          {key(SDL_SCANCODE_ESCAPE), pad(SDL_CONTROLLER_BUTTON_START)},
          "Pause; again to close the panel or resume; in the menu, stay in the game"},
         {click("SettingsButton Close"), {key(SDL_SCANCODE_TAB)}, "open and close the settings"},

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Attenuation.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundFrame.h"
 #include "engine/object/Component.h"
 
@@ -26,8 +27,15 @@ public:
     float minDistance = 1.0f;
     float maxDistance = 30.0f;
     float rolloff = 1.0f;
-    // Music answers the music switch, every other source the sound switch.
+    // Music answers the music volume, a voice the voices', every other
+    // source the effects'.
     bool music = false;
+    bool voice = false;
+    AudioSystem::Category category() const {
+        return music   ? AudioSystem::Category::Music
+               : voice ? AudioSystem::Category::Voices
+                       : AudioSystem::Category::Effects;
+    }
 
     struct OneShot {
         const AudioClip* clip;

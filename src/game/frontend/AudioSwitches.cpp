@@ -1,8 +1,8 @@
 #include "game/frontend/AudioSwitches.h"
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/object/Systems.h"
 #include "engine/settings/Settings.h"
+#include "game/frontend/OptionsInForce.h"
 
 namespace game {
 
@@ -10,10 +10,6 @@ namespace {
 
 bool storedOn(engine::Systems& engine, const char* key) {
     return engine.settings().getInt(key, 1) != 0;
-}
-
-float gain(bool on) {
-    return on ? 1.0f : 0.0f;
 }
 
 } // namespace
@@ -27,20 +23,17 @@ bool AudioSwitches::soundOn(engine::Systems& engine) {
 }
 
 void AudioSwitches::setMusic(engine::Systems& engine, bool on) {
-    engine.audio().setMusicVolume(gain(on));
     engine.settings().setInt(kMusicKey, on ? 1 : 0);
+    OptionsInForce::apply(engine);
 }
 
 void AudioSwitches::setSound(engine::Systems& engine, bool on) {
-    engine.audio().setEffectsVolume(gain(on));
     engine.settings().setInt(kSoundKey, on ? 1 : 0);
+    OptionsInForce::apply(engine);
 }
 
 void AudioSwitches::awake() {
-    engine::AudioSystem& audio = engine().audio();
-    audio.setMusicVolume(gain(musicOn(engine())));
-    audio.setEffectsVolume(gain(soundOn(engine())));
-    audio.setListenerVolume(engine().settings().getFloat(kVolumeKey, 1.0f));
+    OptionsInForce::apply(engine());
 }
 
 } // namespace game

@@ -1,0 +1,187 @@
+#include "game/frontend/OptionsScreen.h"
+
+#include "engine/object/Scene.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/Systems.h"
+#include "engine/reflection/Describer.h"
+#include "engine/settings/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/frontend/OptionsInForce.h"
+#include "kit/PlayerController.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace game {
+
+namespace {
+
+using engine::Option;
+using engine::Vec2;
+
+constexpr Option::Section kSections[] = {Option::Section::Display, Option::Section::Sound,
+                                         Option::Section::Controls, Option::Section::Captions};
+const engine::Color kTabShown(0.3f, 0.72f, 0.4f, 1.0f);
+const engine::Color kTabHidden(1.0f, 1.0f, 1.0f, 1.0f);
+constexpr float kFirstRow = 130.0f;
+constexpr float kRowHeight = 54.0f;
+
+// A widget laid out from the middle of its parent's top (`edge` 0) or
+// bottom (1), in reference pixels.
+engine::SceneObject& widget(engine::SceneObject& parent, std::string name, Vec2 offset, Vec2 size,
+                            float edge = 0.0f) {
+    engine::SceneObject& object = parent.scene().createObject(std::move(name), &parent);
+    auto& rect = object.addComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = Vec2(0.5f, edge);
+    rect.offset = offset;
+    rect.size = size;
+    return object;
+}
+
+engine::Text& label(engine::SceneObject& object, std::string text, int size, Vec2 alignment) {
+    auto& label = object.addComponent<engine::Text>();
+    label.text = std::move(text);
+    label.fontSize = size;
+    label.alignment = alignment;
+    label.wrap = false;
+    return label;
+}
+
+// A button whose caption is a child, so that the HUD draws its key beside it.
+engine::SceneObject& button(engine::SceneObject& parent, std::string name, Vec2 offset, Vec2 size,
+                            std::string caption, engine::Button::Binding binding,
+                            float edge = 0.0f) {
+    engine::SceneObject& object = widget(parent, std::move(name), offset, size, edge);
+    object.addComponent<engine::Image>().sprite = "button";
+    object.addComponent<engine::Button>().onClick.push_back(std::move(binding));
+    engine::SceneObject& face = widget(object, "Label", Vec2(0.0f), size);
+    label(face, std::move(caption), 24, Vec2(0.5f));
+    return object;
+}
+
+std::string shownValue(const Option& option, float value) {
+    if (option.kind == Option::Kind::Toggle) return value != 0.0f ? "On" : "Off";
+    if (option.kind == Option::Kind::Whole)
+        return value == 0.0f && option.min == 0.0f ? "Off" : fmt::format("{}", std::lround(value));
+    if (option.max <= 2.0f) return fmt::format("{}%", std::lround(value * 100.0f));
+    return fmt::format("{}", std::lround(value));
+}
+
+} // namespace
+
+void OptionsScreen::describe(engine::Describer& d) {
+    d.field("player", player);
+    d.operation("Open", &OptionsScreen::Open);
+    d.operation("Close", &OptionsScreen::Close);
+    d.operation("ShowSection", &OptionsScreen::ShowSection);
+    d.operation("Toggle", &OptionsScreen::Toggle);
+}
+
+void OptionsScreen::awake() {
+    build();
+}
+
+void OptionsScreen::build() {
+    engine::SceneObject& panel = object();
+    label(widget(panel, "Title", Vec2(0.0f, 14.0f), Vec2(600.0f, 48.0f)), "Options", 36,
+          Vec2(0.5f));
+    for (int i = 0; i < 4; ++i) {
+        const std::string_view name = engine::OptionTable::sectionName(kSections[i]);
+        engine::SceneObject& tab =
+            button(panel, fmt::format("{}Tab", name), Vec2(-285.0f + 190.0f * i, 66.0f),
+                   Vec2(180.0f, 46.0f), std::string(name), {this, "ShowSection", std::to_string(i)});
+        tabs_.push_back({kSections[i], &tab});
+    }
+    int place[4] = {};
+    for (const Option& option : engine::OptionTable::all())
+        if (!option.label.empty())
+            addRow(option, place[static_cast<int>(option.section)]++);
+    button(panel, "OptionsBack", Vec2(0.0f, -18.0f), Vec2(220.0f, 52.0f), "Back", {this, "Close"},
+           1.0f);
+}
+
+void OptionsScreen::addRow(const Option& option, int place) {
+    engine::SceneObject& row =
+        widget(object(), std::string(option.key), Vec2(0.0f, kFirstRow + kRowHeight * place),
+               Vec2(700.0f, 44.0f));
+    engine::SceneObject& name = widget(row, "Name", Vec2(-190.0f, 0.0f), Vec2(300.0f, 44.0f));
+    label(name, std::string(option.label), 24, Vec2(1.0f, 0.5f));
+    Row made{&option, &row, nullptr, nullptr};
+    if (option.kind == Option::Kind::Toggle) {
+        engine::SceneObject& toggle =
+            button(row, "Switch", Vec2(110.0f, 0.0f), Vec2(160.0f, 44.0f), "",
+                   {this, "Toggle", std::string(option.key)});
+        made.value = toggle.children().front()->getComponent<engine::Text>();
+    } else {
+        engine::SceneObject& track =
+            widget(row, "Slider", Vec2(130.0f, 6.0f), Vec2(300.0f, 32.0f));
+        auto& slider = track.addComponent<engine::Slider>();
+        slider.minValue = option.min;
+        slider.maxValue = option.max;
+        slider.setValue(option.read(settings()));
+        made.slider = &slider;
+        engine::SceneObject& number =
+            widget(row, "Value", Vec2(320.0f, 0.0f), Vec2(80.0f, 44.0f));
+        made.value = &label(number, "", 24, Vec2(0.0f, 0.5f));
+    }
+    rows_.push_back(made);
+}
+
+void OptionsScreen::Open() {
+    object().setActive(true);
+    ShowSection(0);
+}
+
+void OptionsScreen::Close() {
+    object().setActive(false);
+    engine().configuration().save();
+}
+
+void OptionsScreen::ShowSection(int section) {
+    if (section < 0 || section >= 4) return;
+    shown_ = kSections[section];
+    for (const Tab& tab : tabs_)
+        if (tab.object)
+            tab.object->getComponent<engine::Image>()->color =
+                tab.section == shown_ ? kTabShown : kTabHidden;
+    for (const Row& row : rows_)
+        if (row.object) row.object->setActive(row.option->section == shown_);
+    showValues();
+}
+
+void OptionsScreen::Toggle(const std::string& key) {
+    const Option* option = engine::OptionTable::find(key);
+    if (!option || option->kind != Option::Kind::Toggle) return;
+    changed(*option, option->on(settings()) ? 0.0f : 1.0f);
+}
+
+void OptionsScreen::update() {
+    for (const Row& row : rows_) {
+        if (!row.slider || !row.object || !row.object->activeSelf()) continue;
+        float value = row.slider->value();
+        if (row.option->kind == Option::Kind::Whole) value = std::round(value);
+        if (value != row.option->read(settings())) changed(*row.option, value);
+    }
+}
+
+void OptionsScreen::changed(const Option& option, float value) {
+    option.write(settings(), value);
+    OptionsInForce::apply(engine());
+    if (player && option.key == engine::options::kSensitivity)
+        player->lookSensitivity = option.read(settings());
+    showValues();
+}
+
+void OptionsScreen::showValues() {
+    for (const Row& row : rows_) {
+        const float value = row.option->read(settings());
+        if (row.value) row.value->text = shownValue(*row.option, value);
+        if (row.slider && row.slider->value() != value) row.slider->setValue(value);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/memory/Ref.h"
+#include "engine/object/Component.h"
+#include "engine/settings/OptionTable.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Slider;
+class Text;
+} // namespace engine
+namespace kit {
+class PlayerController;
+}
+
+namespace game {
+
+// The options screen: a tab for each section of the option table (Display,
+// Sound, Controls, Captions), a row for each option, a slider with its
+// number or an on/off switch. Its object is the panel; it lays the rows out
+// itself the first time it shows. Every change is stored and put in force
+// at once; closing saves the configuration.
+class OptionsScreen : public engine::Component {
+public:
+    // Whose look the sensitivity turns at once; none in the menus.
+    engine::Ref<kit::PlayerController> player;
+
+    void describe(engine::Describer& d) override;
+
+    void Open();
+    void Close();
+    // 0 Display, 1 Sound, 2 Controls, 3 Captions.
+    void ShowSection(int section);
+    // Flips an on/off option.
+    void Toggle(const std::string& key);
+
+protected:
+    void awake() override;
+    void update() override;
+
+private:
+    struct Row {
+        const engine::Option* option;
+        engine::Ref<engine::SceneObject> object;
+        engine::Ref<engine::Slider> slider;
+        engine::Ref<engine::Text> value;
+    };
+    struct Tab {
+        engine::Option::Section section;
+        engine::Ref<engine::SceneObject> object;
+    };
+
+    void build();
+    void addRow(const engine::Option& option, int place);
+    void changed(const engine::Option& option, float value);
+    void showValues();
+
+    std::vector<Row> rows_;
+    std::vector<Tab> tabs_;
+    engine::Option::Section shown_ = engine::Option::Section::Display;
+};
+
+} // namespace game

@@ -91,15 +91,14 @@ void OptionsScreen::build() {
           Vec2(0.5f));
     for (int i = 0; i < 4; ++i) {
         const std::string_view name = engine::OptionTable::sectionName(kSections[i]);
-        engine::SceneObject& tab =
-            button(panel, fmt::format("{}Tab", name), Vec2(-285.0f + 190.0f * i, 66.0f),
-                   Vec2(180.0f, 46.0f), std::string(name), {this, "ShowSection", std::to_string(i)});
+        engine::SceneObject& tab = button(
+            panel, fmt::format("{}Tab", name), Vec2(-285.0f + 190.0f * i, 66.0f),
+            Vec2(180.0f, 46.0f), std::string(name), {this, "ShowSection", std::to_string(i)});
         tabs_.push_back({kSections[i], &tab});
     }
     int place[4] = {};
     for (const Option& option : engine::OptionTable::all())
-        if (!option.label.empty())
-            addRow(option, place[static_cast<int>(option.section)]++);
+        if (!option.label.empty()) addRow(option, place[static_cast<int>(option.section)]++);
     button(panel, "OptionsBack", Vec2(0.0f, -18.0f), Vec2(220.0f, 52.0f), "Back", {this, "Close"},
            1.0f);
 }
@@ -112,20 +111,17 @@ void OptionsScreen::addRow(const Option& option, int place) {
     label(name, std::string(option.label), 24, Vec2(1.0f, 0.5f));
     Row made{&option, &row, nullptr, nullptr};
     if (option.kind == Option::Kind::Toggle) {
-        engine::SceneObject& toggle =
-            button(row, "Switch", Vec2(110.0f, 0.0f), Vec2(160.0f, 44.0f), "",
-                   {this, "Toggle", std::string(option.key)});
+        engine::SceneObject& toggle = button(row, "Switch", Vec2(110.0f, 0.0f), Vec2(160.0f, 44.0f),
+                                             "", {this, "Toggle", std::string(option.key)});
         made.value = toggle.children().front()->getComponent<engine::Text>();
     } else {
-        engine::SceneObject& track =
-            widget(row, "Slider", Vec2(130.0f, 6.0f), Vec2(300.0f, 32.0f));
+        engine::SceneObject& track = widget(row, "Slider", Vec2(130.0f, 6.0f), Vec2(300.0f, 32.0f));
         auto& slider = track.addComponent<engine::Slider>();
         slider.minValue = option.min;
         slider.maxValue = option.max;
         slider.setValue(option.read(settings()));
         made.slider = &slider;
-        engine::SceneObject& number =
-            widget(row, "Value", Vec2(320.0f, 0.0f), Vec2(80.0f, 44.0f));
+        engine::SceneObject& number = widget(row, "Value", Vec2(320.0f, 0.0f), Vec2(80.0f, 44.0f));
         made.value = &label(number, "", 24, Vec2(0.0f, 0.5f));
     }
     rows_.push_back(made);

@@ -1,6 +1,5 @@
 #include "engine/settings/OptionTable.h"
 #include "engine/settings/Settings.h"
-
 #include "engine/settings/StoreFolder.h"
 #include "support/CaseName.h"
 

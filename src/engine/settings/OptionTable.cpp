@@ -14,7 +14,7 @@ using Section = Option::Section;
 const Option kOptions[] = {
     {options::kFullscreen, Kind::Toggle, 0, 0, 1, Section::Display, "Fullscreen"},
     // "WIDTHxHEIGHT" of one of the display's modes; empty is the desktop's own.
-    {options::kFullscreenMode, Kind::Text, 0, 0, 0, Section::Display},
+    {options::kFullscreenMode, Kind::Text, 0, 0, 0, Section::Display, "Resolution"},
     {options::kVSync, Kind::Toggle, 1, 0, 1, Section::Display, "Vsync"},
     // Frames a second at most; 0 is no cap.
     {options::kFrameCap, Kind::Whole, 0, 0, 240, Section::Display, "Frame-rate cap"},

@@ -3,6 +3,7 @@
 #include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Systems.h"
+#include "engine/platform/DisplayModes.h"
 #include "engine/reflection/Describer.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "game/frontend/OptionsInForce.h"
 #include "kit/PlayerController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -110,7 +112,7 @@ void OptionsScreen::addRow(const Option& option, int place) {
     engine::SceneObject& name = widget(row, "Name", Vec2(-190.0f, 0.0f), Vec2(300.0f, 44.0f));
     label(name, std::string(option.label), 24, Vec2(1.0f, 0.5f));
     Row made{&option, &row, nullptr, nullptr};
-    if (option.kind == Option::Kind::Toggle) {
+    if (option.kind == Option::Kind::Toggle || option.kind == Option::Kind::Text) {
         engine::SceneObject& toggle = button(row, "Switch", Vec2(110.0f, 0.0f), Vec2(160.0f, 44.0f),
                                              "", {this, "Toggle", std::string(option.key)});
         made.value = toggle.children().front()->getComponent<engine::Text>();
@@ -151,8 +153,14 @@ void OptionsScreen::ShowSection(int section) {
 
 void OptionsScreen::Toggle(const std::string& key) {
     const Option* option = engine::OptionTable::find(key);
-    if (!option || option->kind != Option::Kind::Toggle) return;
-    changed(*option, option->on(settings()) ? 0.0f : 1.0f);
+    if (!option) return;
+    if (option->kind == Option::Kind::Text) {
+        settings().setString(key, nextMode(settings().getString(key)));
+        showValues();
+        return;
+    }
+    if (option->kind == Option::Kind::Toggle)
+        changed(*option, option->on(settings()) ? 0.0f : 1.0f);
 }
 
 void OptionsScreen::update() {
@@ -172,9 +180,21 @@ void OptionsScreen::changed(const Option& option, float value) {
     showValues();
 }
 
+std::string OptionsScreen::nextMode(const std::string& mode) {
+    const std::vector<std::string>& modes = engine().services().get<engine::DisplayModes>().modes;
+    const auto at = std::ranges::find(modes, mode);
+    if (at == modes.end()) return modes.empty() ? std::string() : modes.front();
+    return at + 1 == modes.end() ? std::string() : *(at + 1);
+}
+
 void OptionsScreen::showValues() {
     for (const Row& row : rows_) {
         const float value = row.option->read(settings());
+        if (row.value && row.option->kind == Option::Kind::Text) {
+            const std::string mode = settings().getString(row.option->key);
+            row.value->text = mode.empty() ? "Desktop" : mode;
+            continue;
+        }
         if (row.value) row.value->text = shownValue(*row.option, value);
         if (row.slider && row.slider->value() != value) row.slider->setValue(value);
     }

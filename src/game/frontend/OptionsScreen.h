@@ -33,7 +33,8 @@ public:
     void Close();
     // 0 Display, 1 Sound, 2 Controls, 3 Captions.
     void ShowSection(int section);
-    // Flips an on/off option.
+    // Flips an on/off option; a text option (the fullscreen resolution)
+    // goes on to the display's next mode, after the last to the desktop's own.
     void Toggle(const std::string& key);
 
 protected:
@@ -56,6 +57,7 @@ private:
     void addRow(const engine::Option& option, int place);
     void changed(const engine::Option& option, float value);
     void showValues();
+    std::string nextMode(const std::string& mode);
 
     std::vector<Row> rows_;
     std::vector<Tab> tabs_;

@@ -8,6 +8,7 @@
 #include "app/StrictParse.h"
 #include "desktop/Bindings.h"
 #include "engine/content/SceneCatalog.h"
+#include "engine/platform/PathCheck.h"
 #include "engine/settings/Settings.h"
 
 #include <CLI/CLI.hpp>
@@ -277,6 +278,35 @@ int runSettings(const CLI::App& settings, const SettingsArgs& args, const RunOpt
 // Far longer than a whole game takes, however it is played.
 constexpr double kLongestAutoplay = 3600.0;
 
+// The configuration folder the arguments name, before they are parsed: the
+// help lists the keys in force there.
+std::filesystem::path configDirOf(int argc, char** argv) {
+    constexpr std::string_view kOption = "--config-dir";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == kOption && i + 1 < argc) return argv[i + 1];
+        if (argument.starts_with(kOption) && argument.size() > kOption.size() &&
+            argument[kOption.size()] == '=')
+            return std::filesystem::path(argument.substr(kOption.size() + 1));
+    }
+    return engine::Settings::defaultConfigFolder();
+}
+
+bool asksForHelp(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") return true;
+    return false;
+}
+
+// The player's rebindings over the table, read from a store that is there
+// already: asking for help makes no folder.
+void useStoredBindings(const std::filesystem::path& configDir) {
+    const std::filesystem::path file = configDir / engine::Settings::kFileName;
+    if (configDir.empty() || engine::PathCheck::missing(file)) return;
+    const engine::Settings configuration(file);
+    desktop::Bindings::useStored(configuration);
+}
+
 int refuse(std::string_view reason) {
     fmt::print(stderr, "sneakout: {}\n", reason);
     return kExitRefused;
@@ -319,6 +349,8 @@ int CommandLine::run(int argc, char** argv) {
     SettingsArgs settingsArgs;
     CLI::App* settings = addSettingsCommand(app, settingsArgs);
     app.require_subcommand(0, 1);
+    // Only the help: a run puts the stored bindings in force with its window.
+    if (asksForHelp(argc, argv)) useStoredBindings(configDirOf(argc, argv));
     app.footer(std::string(kRunFooter) + "\n\n" + desktop::Bindings::help());
 
     try {

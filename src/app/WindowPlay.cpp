@@ -2,11 +2,13 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/StopSignals.h"
+#include "desktop/Bindings.h"
 #include "desktop/DriverAllocations.h"
 #include "desktop/InputRouter.h"
 #include "desktop/PngFile.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/platform/ControlList.h"
 #include "engine/platform/DisplayModes.h"
 #include "engine/settings/OptionTable.h"
 #include "engine/settings/Settings.h"
@@ -83,6 +85,8 @@ engine::Refusal WindowPlay::play(engine::Engine& engine, const Step& step) {
     });
     router.setLog(recorder_.get());
     engine.services().get<engine::DisplayModes>().modes = window_.displayModes();
+    desktop::Bindings::useStored(engine.settings());
+    desktop::Bindings::publish(engine.services().get<engine::ControlList>());
     const auto& touch = engine.services().get<services::TouchInput>();
     std::optional<desktop::CursorState> cursor;
     bool focused = true;

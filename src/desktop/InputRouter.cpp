@@ -6,10 +6,12 @@
 #include "engine/object/SceneManager.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Systems.h"
+#include "engine/platform/ControlList.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace desktop {
 
@@ -231,7 +233,40 @@ void InputRouter::controllerDevice(const SDL_ControllerDeviceEvent& event) {
     leftStick_ = rightStick_ = Vec2(0.0f);
 }
 
+bool InputRouter::captured(Trigger trigger) {
+    auto& controls = engine_.services().get<engine::ControlList>();
+    if (controls.capturing.empty()) return false;
+    // Escape is the way out of the wait, never a key to bind.
+    if (trigger == Trigger{Trigger::Device::Key, SDL_SCANCODE_ESCAPE}) {
+        controls.message = fmt::format("{} keeps its keys", controls.capturing);
+        controls.capturing.clear();
+        return true;
+    }
+    if ((trigger.device == Trigger::Device::Pad) != controls.pad) return false;
+    const std::string left = Bindings::rebind(engine_.settings(), controls.capturing, trigger);
+    const std::string shown =
+        Bindings::keyLabel({{}, {trigger}, {}, {}},
+                           controls.pad ? InputDevice::Controller : InputDevice::KeyboardAndMouse);
+    controls.message = left.empty() ? fmt::format("{} is now {}", controls.capturing, shown)
+                                    : fmt::format("{} is now {}; {} leaves {}", controls.capturing,
+                                                  shown, shown, left);
+    controls.capturing.clear();
+    Bindings::publish(controls);
+    return true;
+}
+
+void InputRouter::resetControlsIfAsked() {
+    auto& controls = engine_.services().get<engine::ControlList>();
+    if (!controls.resetAsked) return;
+    controls.resetAsked = false;
+    controls.capturing.clear();
+    Bindings::reset(engine_.settings());
+    Bindings::publish(controls);
+    controls.message = "Every control is back to its default";
+}
+
 void InputRouter::triggerDown(Trigger trigger) {
+    if (captured(trigger)) return;
     const Binding* binding = Bindings::find(trigger);
     if (!binding || down_.contains(physical(trigger))) return;
     down_[physical(trigger)] = binding;
@@ -310,6 +345,7 @@ Vec2 InputRouter::walk() const {
 }
 
 void InputRouter::beforeFrame(float delta) {
+    resetControlsIfAsked();
     if (const engine::Scene* scene = engine_.scenes().active()) {
         pointers_.apply(*scene, frame_);
         KeyLabels::apply(*scene, device_);

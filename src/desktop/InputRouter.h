@@ -80,6 +80,11 @@ private:
     void controllerAxis(const SDL_ControllerAxisEvent& event);
     void controllerDevice(const SDL_ControllerDeviceEvent& event);
     void triggerDown(Trigger trigger);
+    // Binds `trigger` to the action the options screen waits on, if it
+    // waits on one for the trigger's device; true when the press was taken.
+    bool captured(Trigger trigger);
+    // A reset of the controls the options screen asked for.
+    void resetControlsIfAsked();
     void triggerUp(Trigger trigger);
     void holdButton(std::string_view button, bool down);
     void click(std::string_view names);

@@ -3,6 +3,7 @@
 #include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Systems.h"
+#include "engine/platform/ControlList.h"
 #include "engine/platform/DisplayModes.h"
 #include "engine/reflection/Describer.h"
 #include "engine/settings/Settings.h"
@@ -73,6 +74,21 @@ std::string shownValue(const Option& option, float value) {
     return fmt::format("{}", std::lround(value));
 }
 
+// "WalkAhead" as the screen shows it: "Walk ahead".
+std::string spaced(std::string_view name) {
+    std::string out;
+    for (const char c : name) {
+        const bool upper = c >= 'A' && c <= 'Z';
+        if (upper && !out.empty()) out += ' ';
+        out += upper && !out.empty() ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return out;
+}
+
+constexpr float kControlTop = 250.0f;
+constexpr float kControlHeight = 34.0f;
+constexpr int kControlsPerColumn = 10;
+
 } // namespace
 
 void OptionsScreen::describe(engine::Describer& d) {
@@ -81,6 +97,9 @@ void OptionsScreen::describe(engine::Describer& d) {
     d.operation("Close", &OptionsScreen::Close);
     d.operation("ShowSection", &OptionsScreen::ShowSection);
     d.operation("Toggle", &OptionsScreen::Toggle);
+    d.operation("Rebind", &OptionsScreen::Rebind);
+    d.operation("RebindPad", &OptionsScreen::RebindPad);
+    d.operation("ResetControls", &OptionsScreen::ResetControls);
 }
 
 void OptionsScreen::awake() {
@@ -101,8 +120,73 @@ void OptionsScreen::build() {
     int place[4] = {};
     for (const Option& option : engine::OptionTable::all())
         if (!option.label.empty()) addRow(option, place[static_cast<int>(option.section)]++);
+    buildControls();
     button(panel, "OptionsBack", Vec2(0.0f, -18.0f), Vec2(220.0f, 52.0f), "Back", {this, "Close"},
            1.0f);
+}
+
+// The controls the device layer binds, two columns of an action, its key
+// and its controller button, each pressed to rebind; none where nothing binds keys.
+void OptionsScreen::buildControls() {
+    const auto& list = engine().services().get<engine::ControlList>();
+    if (list.rows.empty()) return;
+    engine::SceneObject& grid =
+        widget(object(), "Controls", Vec2(0.0f, kControlTop), Vec2(1180.0f, 400.0f));
+    controlGrid_ = &grid;
+    for (std::size_t i = 0; i < list.rows.size(); ++i) {
+        const std::string& action = list.rows[i].action;
+        const float x = i < kControlsPerColumn ? -300.0f : 300.0f;
+        const float y = kControlHeight * static_cast<float>(i % kControlsPerColumn);
+        engine::SceneObject& row =
+            widget(grid, action, Vec2(x, y), Vec2(560.0f, kControlHeight - 4.0f));
+        label(widget(row, "Name", Vec2(-150.0f, 0.0f), Vec2(240.0f, 30.0f)), spaced(action), 18,
+              Vec2(1.0f, 0.5f));
+        engine::SceneObject& keys = button(row, "Keys", Vec2(60.0f, 0.0f), Vec2(150.0f, 30.0f), "",
+                                           {this, "Rebind", action});
+        engine::SceneObject& pad = button(row, "Pad", Vec2(215.0f, 0.0f), Vec2(150.0f, 30.0f), "",
+                                          {this, "RebindPad", action});
+        controls_.push_back({action, keys.children().front()->getComponent<engine::Text>(),
+                             pad.children().front()->getComponent<engine::Text>()});
+        controls_.back().keys->fontSize = controls_.back().pad->fontSize = 16;
+    }
+    button(grid, "ResetControls", Vec2(-300.0f, kControlHeight * kControlsPerColumn + 6.0f),
+           Vec2(260.0f, 36.0f), "Reset to defaults", {this, "ResetControls"});
+    controlMessage_ =
+        &label(widget(grid, "Message", Vec2(250.0f, kControlHeight * kControlsPerColumn + 6.0f),
+                      Vec2(640.0f, 36.0f)),
+               "", 18, Vec2(0.0f, 0.5f));
+}
+
+void OptionsScreen::Rebind(const std::string& action) {
+    auto& list = engine().services().get<engine::ControlList>();
+    list.capturing = action;
+    list.pad = false;
+    list.message = fmt::format("Press the new key for {} (Esc keeps it)", spaced(action));
+}
+
+void OptionsScreen::RebindPad(const std::string& action) {
+    Rebind(action);
+    auto& list = engine().services().get<engine::ControlList>();
+    list.pad = true;
+    list.message = fmt::format("Press the new controller button for {}", spaced(action));
+}
+
+void OptionsScreen::ResetControls() {
+    engine().services().get<engine::ControlList>().resetAsked = true;
+}
+
+void OptionsScreen::showControls() {
+    const auto& list = engine().services().get<engine::ControlList>();
+    if (!controlGrid_ || !controlGrid_->activeSelf()) return;
+    for (const Control& control : controls_) {
+        const auto row =
+            std::ranges::find(list.rows, control.action, &engine::ControlList::Row::action);
+        if (row == list.rows.end() || !control.keys || !control.pad) continue;
+        const bool waiting = list.capturing == control.action;
+        control.keys->text = waiting && !list.pad ? "..." : row->keys;
+        control.pad->text = waiting && list.pad ? "..." : row->pad;
+    }
+    if (controlMessage_) controlMessage_->text = list.message;
 }
 
 void OptionsScreen::addRow(const Option& option, int place) {
@@ -148,6 +232,7 @@ void OptionsScreen::ShowSection(int section) {
                 tab.section == shown_ ? kTabShown : kTabHidden;
     for (const Row& row : rows_)
         if (row.object) row.object->setActive(row.option->section == shown_);
+    if (controlGrid_) controlGrid_->setActive(shown_ == Option::Section::Controls);
     showValues();
 }
 
@@ -164,6 +249,7 @@ void OptionsScreen::Toggle(const std::string& key) {
 }
 
 void OptionsScreen::update() {
+    showControls();
     for (const Row& row : rows_) {
         if (!row.slider || !row.object || !row.object->activeSelf()) continue;
         float value = row.slider->value();

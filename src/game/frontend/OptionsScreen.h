@@ -33,6 +33,12 @@ public:
     void Close();
     // 0 Display, 1 Sound, 2 Controls, 3 Captions.
     void ShowSection(int section);
+    // Waits for the next key (or controller button) pressed, to bind it to
+    // the action of that name in place of its own.
+    void Rebind(const std::string& action);
+    void RebindPad(const std::string& action);
+    // Every control back to its default.
+    void ResetControls();
     // Flips an on/off option; a text option (the fullscreen resolution)
     // goes on to the display's next mode, after the last to the desktop's own.
     void Toggle(const std::string& key);
@@ -53,7 +59,15 @@ private:
         engine::Ref<engine::SceneObject> object;
     };
 
+    struct Control {
+        std::string action;
+        engine::Ref<engine::Text> keys;
+        engine::Ref<engine::Text> pad;
+    };
+
     void build();
+    void buildControls();
+    void showControls();
     void addRow(const engine::Option& option, int place);
     void changed(const engine::Option& option, float value);
     void showValues();
@@ -61,6 +75,9 @@ private:
 
     std::vector<Row> rows_;
     std::vector<Tab> tabs_;
+    std::vector<Control> controls_;
+    engine::Ref<engine::SceneObject> controlGrid_;
+    engine::Ref<engine::Text> controlMessage_;
     engine::Option::Section shown_ = engine::Option::Section::Display;
 };
 

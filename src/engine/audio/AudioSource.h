@@ -65,6 +65,10 @@ public:
     float effectiveVolume() const;
     Attenuation attenuation() const { return {minDistance, maxDistance, rolloff}; }
 
+    // The source's name to the mixer, and how many times play() began its clip.
+    std::uint64_t soundId() const { return id_; }
+    std::uint32_t plays() const { return plays_; }
+
     // Moves the clocks on.
     void advance(float unscaledDelta);
     // Whether there is anything of this source to hear.

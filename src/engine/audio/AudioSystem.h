@@ -88,6 +88,8 @@ public:
     void advance(float unscaledDelta);
     // A new name for a source or a one-shot to the mixer.
     std::uint64_t newSoundId() { return nextSoundId_++; }
+    // The sources that may sound, in the order they were attached.
+    const std::vector<AudioSource*>& sources() const { return sources_; }
     void attach(AudioSource& source);
     void detach(AudioSource& source);
     void attachListener(AudioListener& listener);

@@ -279,6 +279,7 @@ void InputRouter::triggerDown(Trigger trigger) {
         click(action.names);
         break;
     case Action::Kind::Move:
+        freshMoves_.insert(physical(trigger));
         break;
     case Action::Kind::Fullscreen:
     case Action::Kind::Screenshot:
@@ -293,6 +294,10 @@ void InputRouter::triggerUp(Trigger trigger) {
     const auto found = down_.find(physical(trigger));
     if (found == down_.end()) return;
     const Binding* binding = found->second;
+    if (binding->action.kind == Action::Kind::Move && freshMoves_.contains(found->first)) {
+        tappedMoves_.push_back(found->first);
+        return;
+    }
     down_.erase(found);
     if (binding->action.kind == Action::Kind::Hold) holdButton(binding->action.names, false);
 }
@@ -356,6 +361,10 @@ void InputRouter::beforeFrame(float delta) {
         if (log_) log_->moved(walked);
     }
     walked_ = walked;
+    for (const auto& tapped : tappedMoves_)
+        down_.erase(tapped);
+    tappedMoves_.clear();
+    freshMoves_.clear();
     if (rightStick_ != Vec2(0.0f)) look(rightStick_ * kLookPerStickSecond * delta);
 }
 

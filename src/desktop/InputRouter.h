@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -100,6 +101,10 @@ private:
     CursorState cursor_;
     // What each trigger down now pressed, so it lets go of the same.
     std::map<std::pair<int, int>, const Binding*> down_;
+    // Walking keys pressed since the last frame, and those of them already
+    // let go: a tap shorter than a frame still walks (or steps a menu) once.
+    std::set<std::pair<int, int>> freshMoves_;
+    std::vector<std::pair<int, int>> tappedMoves_;
     std::map<std::string_view, int> holds_;
     std::map<std::int64_t, Finger> fingers_;
     engine::Vec2 leftStick_{0.0f};

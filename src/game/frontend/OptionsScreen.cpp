@@ -5,6 +5,7 @@
 #include "engine/object/Systems.h"
 #include "engine/platform/ControlList.h"
 #include "engine/platform/DisplayModes.h"
+#include "engine/platform/Input.h"
 #include "engine/reflection/Describer.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/frontend/OptionsInForce.h"
 #include "kit/PlayerController.h"
+#include "services/TouchInput.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +32,8 @@ constexpr Option::Section kSections[] = {Option::Section::Display, Option::Secti
                                          Option::Section::Controls, Option::Section::Captions};
 const engine::Color kTabShown(0.3f, 0.72f, 0.4f, 1.0f);
 const engine::Color kTabHidden(1.0f, 1.0f, 1.0f, 1.0f);
+const engine::Color kFocused(1.0f, 0.85f, 0.3f, 1.0f);
+const engine::Color kUnfocused(1.0f, 1.0f, 1.0f, 1.0f);
 constexpr float kFirstRow = 130.0f;
 constexpr float kRowHeight = 54.0f;
 
@@ -139,13 +143,13 @@ void OptionsScreen::buildControls() {
         const float y = kControlHeight * static_cast<float>(i % kControlsPerColumn);
         engine::SceneObject& row =
             widget(grid, action, Vec2(x, y), Vec2(560.0f, kControlHeight - 4.0f));
-        label(widget(row, "Name", Vec2(-150.0f, 0.0f), Vec2(240.0f, 30.0f)), spaced(action), 18,
-              Vec2(1.0f, 0.5f));
+        engine::Text& name = label(widget(row, "Name", Vec2(-150.0f, 0.0f), Vec2(240.0f, 30.0f)),
+                                   spaced(action), 18, Vec2(1.0f, 0.5f));
         engine::SceneObject& keys = button(row, "Keys", Vec2(60.0f, 0.0f), Vec2(150.0f, 30.0f), "",
                                            {this, "Rebind", action});
         engine::SceneObject& pad = button(row, "Pad", Vec2(215.0f, 0.0f), Vec2(150.0f, 30.0f), "",
                                           {this, "RebindPad", action});
-        controls_.push_back({action, keys.children().front()->getComponent<engine::Text>(),
+        controls_.push_back({action, &name, keys.children().front()->getComponent<engine::Text>(),
                              pad.children().front()->getComponent<engine::Text>()});
         controls_.back().keys->fontSize = controls_.back().pad->fontSize = 16;
     }
@@ -194,8 +198,8 @@ void OptionsScreen::addRow(const Option& option, int place) {
         widget(object(), std::string(option.key), Vec2(0.0f, kFirstRow + kRowHeight * place),
                Vec2(700.0f, 44.0f));
     engine::SceneObject& name = widget(row, "Name", Vec2(-190.0f, 0.0f), Vec2(300.0f, 44.0f));
-    label(name, std::string(option.label), 24, Vec2(1.0f, 0.5f));
-    Row made{&option, &row, nullptr, nullptr};
+    Row made{&option, &row, &label(name, std::string(option.label), 24, Vec2(1.0f, 0.5f)), nullptr,
+             nullptr};
     if (option.kind == Option::Kind::Toggle || option.kind == Option::Kind::Text) {
         engine::SceneObject& toggle = button(row, "Switch", Vec2(110.0f, 0.0f), Vec2(160.0f, 44.0f),
                                              "", {this, "Toggle", std::string(option.key)});
@@ -215,6 +219,8 @@ void OptionsScreen::addRow(const Option& option, int place) {
 
 void OptionsScreen::Open() {
     object().setActive(true);
+    focus_ = -1;
+    lastMove_ = engine().input().move();
     ShowSection(0);
 }
 
@@ -233,7 +239,15 @@ void OptionsScreen::ShowSection(int section) {
     for (const Row& row : rows_)
         if (row.object) row.object->setActive(row.option->section == shown_);
     if (controlGrid_) controlGrid_->setActive(shown_ == Option::Section::Controls);
+    focusable_.clear();
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].option->section == shown_) focusable_.push_back(i);
+    if (controlGrid_ && shown_ == Option::Section::Controls)
+        for (std::size_t i = 0; i < controls_.size(); ++i)
+            focusable_.push_back(rows_.size() + i);
+    focus_ = std::min(focus_, static_cast<int>(focusable_.size()) - 1);
     showValues();
+    showFocus();
 }
 
 void OptionsScreen::Toggle(const std::string& key) {
@@ -249,6 +263,7 @@ void OptionsScreen::Toggle(const std::string& key) {
 }
 
 void OptionsScreen::update() {
+    steer();
     showControls();
     for (const Row& row : rows_) {
         if (!row.slider || !row.object || !row.object->activeSelf()) continue;
@@ -256,6 +271,66 @@ void OptionsScreen::update() {
         if (row.option->kind == Option::Kind::Whole) value = std::round(value);
         if (value != row.option->read(settings())) changed(*row.option, value);
     }
+}
+
+namespace {
+
+// -1 or 1 when `now` has just been pushed past half way, else 0.
+int pushed(float now, float before) {
+    const auto side = [](float axis) { return axis > 0.5f ? 1 : axis < -0.5f ? -1 : 0; };
+    return side(now) != side(before) ? side(now) : 0;
+}
+
+} // namespace
+
+void OptionsScreen::steer() {
+    const engine::Input& input = engine().input();
+    const Vec2 move = input.move();
+    // Ahead is up the screen.
+    if (const int step = pushed(move.y, lastMove_.y)) moveFocus(-step);
+    if (const int step = pushed(move.x, lastMove_.x)) adjust(step);
+    lastMove_ = move;
+    if (input.pressedThisFrame(services::TouchInput::kInteract)) adjust(0);
+}
+
+void OptionsScreen::moveFocus(int step) {
+    focus_ = std::clamp(focus_ + step, -1, static_cast<int>(focusable_.size()) - 1);
+    showFocus();
+}
+
+// A step left (-1) or right (1), or Interact (0), on the row in focus.
+void OptionsScreen::adjust(int step) {
+    if (focus_ < 0) {
+        if (step != 0) ShowSection((static_cast<int>(shown_) + step + 4) % 4);
+        return;
+    }
+    const std::size_t at = focusable_[static_cast<std::size_t>(focus_)];
+    if (at >= rows_.size()) {
+        const std::string& action = controls_[at - rows_.size()].action;
+        step > 0 ? RebindPad(action) : Rebind(action);
+        return;
+    }
+    const Option& option = *rows_[at].option;
+    if (option.kind == Option::Kind::Toggle || option.kind == Option::Kind::Text) {
+        Toggle(std::string(option.key));
+        return;
+    }
+    const float notch = (option.max - option.min) / 20.0f;
+    if (step != 0) changed(option, option.read(settings()) + static_cast<float>(step) * notch);
+}
+
+void OptionsScreen::showFocus() {
+    const std::size_t focused =
+        focus_ < 0 ? std::size_t(-1) : focusable_[static_cast<std::size_t>(focus_)];
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].name) rows_[i].name->color = i == focused ? kFocused : kUnfocused;
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        if (controls_[i].name)
+            controls_[i].name->color = rows_.size() + i == focused ? kFocused : kUnfocused;
+    for (const Tab& tab : tabs_)
+        if (tab.object)
+            tab.object->children().front()->getComponent<engine::Text>()->color =
+                focus_ < 0 && tab.section == shown_ ? kFocused : kUnfocused;
 }
 
 void OptionsScreen::changed(const Option& option, float value) {

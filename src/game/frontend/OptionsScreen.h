@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Math.h"
 #include "engine/memory/Ref.h"
 #include "engine/object/Component.h"
 #include "engine/settings/OptionTable.h"
@@ -20,8 +21,11 @@ namespace game {
 // The options screen: a tab for each section of the option table (Display,
 // Sound, Controls, Captions), a row for each option, a slider with its
 // number or an on/off switch. Its object is the panel; it lays the rows out
-// itself the first time it shows. Every change is stored and put in force
-// at once; closing saves the configuration.
+// itself the first time it shows. Keys and a controller go through it as the
+// mouse does: up and down pick a row (above the first, the tabs), left and
+// right move its slider, flip its switch or change the tab, Interact flips
+// or rebinds. Every change is stored and put in force at once; closing saves
+// the configuration.
 class OptionsScreen : public engine::Component {
 public:
     // Whose look the sensitivity turns at once; none in the menus.
@@ -51,6 +55,7 @@ private:
     struct Row {
         const engine::Option* option;
         engine::Ref<engine::SceneObject> object;
+        engine::Ref<engine::Text> name;
         engine::Ref<engine::Slider> slider;
         engine::Ref<engine::Text> value;
     };
@@ -61,6 +66,7 @@ private:
 
     struct Control {
         std::string action;
+        engine::Ref<engine::Text> name;
         engine::Ref<engine::Text> keys;
         engine::Ref<engine::Text> pad;
     };
@@ -71,6 +77,11 @@ private:
     void addRow(const engine::Option& option, int place);
     void changed(const engine::Option& option, float value);
     void showValues();
+    // What keys and a controller do to the row in focus.
+    void steer();
+    void moveFocus(int step);
+    void adjust(int step);
+    void showFocus();
     std::string nextMode(const std::string& mode);
 
     std::vector<Row> rows_;
@@ -78,6 +89,11 @@ private:
     std::vector<Control> controls_;
     engine::Ref<engine::SceneObject> controlGrid_;
     engine::Ref<engine::Text> controlMessage_;
+    // The rows up and down go through: option rows, then control rows,
+    // by index into rows_ and then controls_; -1 is the tabs.
+    std::vector<std::size_t> focusable_;
+    int focus_ = -1;
+    engine::Vec2 lastMove_{0.0f};
     engine::Option::Section shown_ = engine::Option::Section::Display;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/SceneObject.h"
+#include "engine/platform/Input.h"
 #include "engine/settings/OptionTable.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
@@ -137,6 +138,29 @@ TEST(OptionsScreen, showsOnlyTheRowsOfItsSection) {
     screen.screen->ShowSection(0);
     EXPECT_FALSE(screen.row(options::kVolume).activeSelf());
     EXPECT_TRUE(screen.row(options::kFieldOfView).activeSelf());
+}
+
+TEST(OptionsScreen, keysAndAControllerGoThroughItAsTheMouseDoes) {
+    Screen screen(1);
+    engine::Input& input = screen.world.engine().input();
+    const auto push = [&](engine::Vec2 axes) {
+        input.setMove(axes);
+        screen.world.frames(1);
+        input.setMove(engine::Vec2(0.0f));
+        screen.world.frames(1);
+    };
+    push({0.0f, -1.0f});
+    push({-1.0f, 0.0f});
+    EXPECT_FLOAT_EQ(screen.world.engine().audio().listenerVolume(), 0.95f)
+        << "master, a notch down";
+    push({0.0f, 1.0f});
+    push({1.0f, 0.0f});
+    EXPECT_TRUE(screen.row(options::kInvertY).activeSelf()) << "right on the tabs: Controls";
+    push({0.0f, -1.0f});
+    push({0.0f, -1.0f});
+    input.press("Interact");
+    screen.world.frames(1);
+    EXPECT_TRUE(OptionTable::get(options::kInvertY).on(screen.world.settings()));
 }
 
 TEST(OptionsScreen, theMenusMusicSwitchSilencesTheMusicVolumeWithoutLosingIt) {

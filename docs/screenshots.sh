@@ -9,7 +9,8 @@ trap 'rm -rf "$data"' EXIT
 
 # shot NAME SCENE SECONDS, the input script on standard input.
 shot() {
-    "$sneakout" --scene "$2" --seconds "$3" --seed 1 --data-dir "$data/$1" --input - \
+    "$sneakout" --scene "$2" --seconds "$3" --seed 1 --data-dir "$data/$1" \
+        --config-dir "$data/$1/config" --input - \
         --screenshot "$docs/$1.png" | grep '^I screenshot'
 }
 
@@ -18,6 +19,9 @@ shot title Title 1 </dev/null
 
 # The main menu with its switches, the boy beside it.
 shot menu MainMenuSelection 1 </dev/null
+
+# The Options screen from the menu, at its Display tab.
+echo 'at 0.5 call Canvas/Options#OptionsScreen.Open' | shot options MainMenuSelection 1
 
 # The skin screen leafed on to the second skin, locked, with its price.
 echo 'at 0.5 call Canvas/MainPannel/Next#Button.Click' | shot skins CharacterSelection 1
@@ -42,7 +46,8 @@ SCRIPT
 shot bedroom GamePlay 9 < "$docs/../tests/e2e/caught.txt"
 
 # Caught a second time, the broom in hand, sweeping the line of floor dust.
-"$sneakout" settings set attempt int 1 --data-dir "$data/punishment" >/dev/null
+"$sneakout" settings set attempt int 1 --data-dir "$data/punishment" \
+    --config-dir "$data/punishment/config" >/dev/null
 {
     cat "$docs/../tests/e2e/caught.txt"
     echo 'after PunishmentLevel'

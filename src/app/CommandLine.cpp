@@ -9,6 +9,7 @@
 #include "desktop/Bindings.h"
 #include "engine/content/SceneCatalog.h"
 #include "engine/navigation/NavMeshCache.h"
+#include "engine/platform/PathCheck.h"
 #include "engine/settings/Settings.h"
 
 #include <CLI/CLI.hpp>
@@ -181,6 +182,10 @@ void addRunOptions(CLI::App& app, RunOptions& run, double& seconds, CLI::Option*
     app.add_option("--data-dir", run.dataDir, "Folder of the settings store")
         ->check(kFolder)
         ->capture_default_str();
+    app.add_option("--config-dir", run.configDir,
+                   "Folder of the player's configuration: the options and rebound controls")
+        ->check(kFolder)
+        ->capture_default_str();
     app.add_option("--assets", run.assetsDir, "Assets folder (scenes/, audio/)")
         ->capture_default_str();
     auto* input =
@@ -244,7 +249,8 @@ CLI::App* addScenesCommand(CLI::App& app) {
 
 CLI::App* addSettingsCommand(CLI::App& app, SettingsArgs& args) {
     auto* settings =
-        app.add_subcommand("settings", "Read or edit the settings store of --data-dir");
+        app.add_subcommand("settings", "Read or edit the settings store of --data-dir, and the "
+                                       "options and controls of --config-dir");
     settings->fallthrough();
     settings->require_subcommand(1);
     settings->footer(kSettingsFooter);
@@ -257,13 +263,13 @@ CLI::App* addSettingsCommand(CLI::App& app, SettingsArgs& args) {
         ->required()
         ->check(CLI::IsMember({"int", "float", "string"}));
     set->add_option("VALUE", args.value)->required();
-    settings->add_subcommand("reset", "Delete every key and save");
+    settings->add_subcommand("reset",
+                             "Delete every key of the progress and save (the options stay)");
     return settings;
 }
 
-int runSettings(const CLI::App& settings, const SettingsArgs& args,
-                const std::filesystem::path& dataDir) {
-    SettingsTool tool(dataDir, stdout, stderr);
+int runSettings(const CLI::App& settings, const SettingsArgs& args, const RunOptions& run) {
+    SettingsTool tool(run.dataDir, run.configDir, stdout, stderr);
     if (settings.got_subcommand("list")) return tool.list();
     if (settings.got_subcommand("get")) return tool.get(args.key);
     if (settings.got_subcommand("set")) return tool.set(args.key, args.type, args.value);
@@ -272,6 +278,35 @@ int runSettings(const CLI::App& settings, const SettingsArgs& args,
 
 // Far longer than a whole game takes, however it is played.
 constexpr double kLongestAutoplay = 3600.0;
+
+// The configuration folder the arguments name, before they are parsed: the
+// help lists the keys in force there.
+std::filesystem::path configDirOf(int argc, char** argv) {
+    constexpr std::string_view kOption = "--config-dir";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == kOption && i + 1 < argc) return argv[i + 1];
+        if (argument.starts_with(kOption) && argument.size() > kOption.size() &&
+            argument[kOption.size()] == '=')
+            return std::filesystem::path(argument.substr(kOption.size() + 1));
+    }
+    return engine::Settings::defaultConfigFolder();
+}
+
+bool asksForHelp(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") return true;
+    return false;
+}
+
+// The player's rebindings over the table, read from a store that is there
+// already: asking for help makes no folder.
+void useStoredBindings(const std::filesystem::path& configDir) {
+    const std::filesystem::path file = configDir / engine::Settings::kFileName;
+    if (configDir.empty() || engine::PathCheck::missing(file)) return;
+    const engine::Settings configuration(file);
+    desktop::Bindings::useStored(configuration);
+}
 
 int refuse(std::string_view reason) {
     fmt::print(stderr, "sneakout: {}\n", reason);
@@ -302,6 +337,7 @@ int CommandLine::run(int argc, char** argv) {
                  "key while the game plays")
         ->excludes(headlessFlag);
     run.dataDir = engine::Settings::defaultFolder();
+    run.configDir = engine::Settings::defaultConfigFolder();
     run.assetsDir = engine::SceneCatalog::defaultAssetsDir();
     double seconds = 10.0;
     CLI::Option* frames = nullptr;
@@ -314,6 +350,8 @@ int CommandLine::run(int argc, char** argv) {
     SettingsArgs settingsArgs;
     CLI::App* settings = addSettingsCommand(app, settingsArgs);
     app.require_subcommand(0, 1);
+    // Only the help: a run puts the stored bindings in force with its window.
+    if (asksForHelp(argc, argv)) useStoredBindings(configDirOf(argc, argv));
     app.footer(std::string(kRunFooter) + "\n\n" + desktop::Bindings::help());
 
     try {
@@ -327,7 +365,7 @@ int CommandLine::run(int argc, char** argv) {
     engine::NavMeshCache::readFrom(engine::NavMeshCache::defaultFolder());
     if (scene->parsed()) return SceneLister::run(listed, run.assetsDir, stdout, stderr);
     if (scenes->parsed()) return SceneLister::listBuild(run.assetsDir, stdout, stderr);
-    if (settings->parsed()) return runSettings(*settings, settingsArgs, run.dataDir);
+    if (settings->parsed()) return runSettings(*settings, settingsArgs, run);
     // A screenshot alone is drawn with no display, as scripts that make them expect.
     run.window = run.window || (!headless && run.screenshot.empty());
     if (!run.record.empty() && !run.inputFile.empty())

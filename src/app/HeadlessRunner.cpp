@@ -177,7 +177,7 @@ int HeadlessRunner::play() {
             fmt::print(err_, "sneakout: {}\n", busy.reason());
             return kExitRefused;
         }
-    engine::Engine engine(engine::EngineConfig{options_.dataDir, options_.seed});
+    engine::Engine engine(engine::EngineConfig{options_.dataDir, options_.seed, options_.configDir});
     // The overlays lay themselves out for the frame to come from the first
     // frame on, not only after the first picture is drawn.
     engine.gui().setScreenSize(options_.width, options_.height);
@@ -249,10 +249,11 @@ int HeadlessRunner::finish(engine::Engine& engine, const RunSummary& summary, do
     engine.shutDown();
     fmt::print(out_, "I {}\n", summary.line(played));
     const Refusal notSaved = unsaved(engine.settings());
-    const Refusal* failures[] = {&notRecorded, &notShot, &notSaved};
+    const Refusal configurationNotSaved = unsaved(engine.configuration());
+    const Refusal* failures[] = {&notRecorded, &notShot, &notSaved, &configurationNotSaved};
     for (const Refusal* failure : failures)
         if (*failure) fmt::print(err_, "{}\n", failure->reason());
-    return notRecorded || notShot || notSaved ? kExitNotSaved : kExitOk;
+    return notRecorded || notShot || notSaved || configurationNotSaved ? kExitNotSaved : kExitOk;
 }
 
 template <class View> Refusal HeadlessRunner::screenshot(View& view, engine::Engine& engine) {

@@ -29,6 +29,8 @@ struct RunOptions {
     float fps = 60.0f;
     // The settings store's folder; empty keeps the settings in memory.
     std::filesystem::path dataDir;
+    // The player's configuration's folder; empty keeps it in memory.
+    std::filesystem::path configDir;
     std::filesystem::path assetsDir;
     std::filesystem::path inputFile;
     std::uint32_t seed = 0;

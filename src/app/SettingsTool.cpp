@@ -4,6 +4,7 @@
 #include "app/StreamLog.h"
 #include "app/StrictParse.h"
 #include "engine/platform/PathCheck.h"
+#include "engine/settings/OptionTable.h"
 #include "engine/settings/Settings.h"
 #include "engine/settings/StoreLock.h"
 
@@ -64,13 +65,20 @@ std::optional<engine::Settings::Value> readValue(std::string_view type, std::str
 
 } // namespace
 
-SettingsTool::SettingsTool(std::filesystem::path dataDir, std::FILE* out, std::FILE* err)
-    : file_(std::move(dataDir) / engine::Settings::kFileName), out_(out), err_(err) {
+SettingsTool::SettingsTool(std::filesystem::path dataDir, std::filesystem::path configDir,
+                           std::FILE* out, std::FILE* err)
+    : file_(std::move(dataDir) / engine::Settings::kFileName),
+      configFile_(std::move(configDir) / engine::Settings::kFileName), out_(out), err_(err) {
 }
 
-std::unique_ptr<engine::Settings> SettingsTool::open(bool create) {
+const std::filesystem::path& SettingsTool::fileOf(std::string_view key) const {
+    return engine::OptionTable::isConfiguration(key) ? configFile_ : file_;
+}
+
+std::unique_ptr<engine::Settings> SettingsTool::open(bool create,
+                                                     const std::filesystem::path& file) {
     // A store that cannot be resolved is opened, so that it says why.
-    if (!create && engine::PathCheck::missing(file_)) return std::make_unique<engine::Settings>();
+    if (!create && engine::PathCheck::missing(file)) return std::make_unique<engine::Settings>();
     // A game's saves write what it holds: a change made under it would be undone.
     if (create && engine::StoreLock::held(file_)) {
         fmt::print(err_,
@@ -80,7 +88,7 @@ std::unique_ptr<engine::Settings> SettingsTool::open(bool create) {
         return nullptr;
     }
     StreamLog log(err_);
-    auto settings = std::make_unique<engine::Settings>(file_);
+    auto settings = std::make_unique<engine::Settings>(file);
     return settings->persistent() ? std::move(settings) : nullptr;
 }
 
@@ -90,9 +98,15 @@ int SettingsTool::save(engine::Settings& settings) {
 }
 
 int SettingsTool::list() {
-    auto settings = open(false);
-    if (!settings) return kExitFailed;
-    for (const auto& [key, value] : settings->entries()) {
+    auto settings = open(false, file_);
+    auto configuration = open(false, configFile_);
+    if (!settings || !configuration) return kExitFailed;
+    engine::Settings::Values all;
+    for (const auto& [key, value] : settings->entries())
+        if (!engine::OptionTable::isConfiguration(key)) all.emplace(key, value);
+    for (const auto& [key, value] : configuration->entries())
+        if (engine::OptionTable::isConfiguration(key)) all.emplace(key, value);
+    for (const auto& [key, value] : all) {
         const TypedText shown = describe(value);
         fmt::print(out_, "{} {} {}\n", escaped(key), shown.type, escaped(shown.text));
     }
@@ -100,7 +114,7 @@ int SettingsTool::list() {
 }
 
 int SettingsTool::get(std::string_view key) {
-    auto settings = open(false);
+    auto settings = open(false, fileOf(key));
     if (!settings) return kExitFailed;
     auto it = settings->entries().find(key);
     if (it == settings->entries().end()) return kExitFailed;
@@ -122,7 +136,7 @@ int SettingsTool::set(std::string_view key, std::string_view type, std::string_v
                    type == "int" ? "an" : "a", type);
         return kExitRefused;
     }
-    auto settings = open(true);
+    auto settings = open(true, fileOf(key));
     if (!settings) return kExitFailed;
     if (const int* i = std::get_if<int>(&*parsed))
         settings->setInt(key, *i);
@@ -134,7 +148,7 @@ int SettingsTool::set(std::string_view key, std::string_view type, std::string_v
 }
 
 int SettingsTool::reset() {
-    auto settings = open(true);
+    auto settings = open(true, file_);
     if (!settings) return kExitFailed;
     settings->deleteAll();
     return save(*settings);

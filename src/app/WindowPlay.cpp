@@ -2,11 +2,16 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/StopSignals.h"
+#include "desktop/Bindings.h"
 #include "desktop/DriverAllocations.h"
 #include "desktop/InputRouter.h"
 #include "desktop/PngFile.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
+#include "engine/platform/ControlList.h"
+#include "engine/platform/DisplayModes.h"
+#include "engine/settings/OptionTable.h"
+#include "engine/settings/Settings.h"
 #include "services/TouchInput.h"
 
 #include <algorithm>
@@ -74,12 +79,17 @@ engine::Refusal WindowPlay::open(const RunOptions& options) {
 engine::Refusal WindowPlay::play(engine::Engine& engine, const Step& step) {
     bool screenshotAsked = false;
     desktop::InputRouter router(engine, [&](desktop::Action::Kind kind) {
-        if (kind == desktop::Action::Kind::Fullscreen) window_.toggleFullscreen();
+        // The key changes the stored option, so the window opens as it was left.
+        if (kind == desktop::Action::Kind::Fullscreen)
+            engine.settings().setInt(engine::options::kFullscreen, window_.fullscreen() ? 0 : 1);
         if (kind == desktop::Action::Kind::Screenshot) screenshotAsked = true;
         if (kind == desktop::Action::Kind::DebugView) renderer_.debugView = !renderer_.debugView;
         if (kind == desktop::Action::Kind::Inspector) toggleInspector();
     });
     router.setLog(recorder_.get());
+    engine.services().get<engine::DisplayModes>().modes = window_.displayModes();
+    desktop::Bindings::useStored(engine.settings());
+    desktop::Bindings::publish(engine.services().get<engine::ControlList>());
     const auto& touch = engine.services().get<services::TouchInput>();
     std::optional<desktop::CursorState> cursor;
     bool focused = true;
@@ -90,6 +100,7 @@ engine::Refusal WindowPlay::play(engine::Engine& engine, const Step& step) {
     // A stop signal ends the loop while the window has no focus too.
     while (open && !lengthPlayed(frame, played) && !StopSignals::received()) {
         if (recorder_) recorder_->beginFrame(frame + 1);
+        applyDisplay(engine);
         if (!focused) SDL_WaitEventTimeout(nullptr, kUnfocusedWait);
         open = handleEvents(router, focused);
         const auto now = desktop::CursorState::of(touch, engine.time().timeScale(), focused);
@@ -115,6 +126,22 @@ engine::Refusal WindowPlay::play(engine::Engine& engine, const Step& step) {
     }
     router.setLog(nullptr);
     return saveRecording();
+}
+
+void WindowPlay::applyDisplay(engine::Engine& engine) {
+    namespace options = engine::options;
+    const engine::Settings& settings = engine.settings();
+    const auto option = [&](const char* key) {
+        return engine::OptionTable::get(key).read(settings);
+    };
+    const Display wanted{
+        option(options::kFullscreen) != 0.0f, settings.getString(options::kFullscreenMode),
+        option(options::kVSync) != 0.0f, static_cast<int>(option(options::kFrameCap))};
+    if (display_ == wanted) return;
+    if (!display_ || display_->fullscreen != wanted.fullscreen || display_->mode != wanted.mode)
+        if (display_ || wanted.fullscreen) window_.setFullscreen(wanted.fullscreen, wanted.mode);
+    window_.setPacing(wanted.vsync, wanted.frameCap);
+    display_ = wanted;
 }
 
 void WindowPlay::onDisplayLost(std::function<void(const engine::Refusal&)> lost) {

@@ -60,6 +60,18 @@ private:
     void toggleInspector();
     // Writes the recording of the frames played, once; none when there is none to write.
     engine::Refusal saveRecording();
+    // Puts the stored display options in force on the window where they changed.
+    void applyDisplay(engine::Engine& engine);
+
+    // The display options as the window last took them.
+    struct Display {
+        bool fullscreen;
+        std::string mode;
+        bool vsync;
+        int frameCap;
+        friend bool operator==(const Display&, const Display&) = default;
+    };
+    std::optional<Display> display_;
 
     desktop::GameWindow window_;
     render::SceneRenderer renderer_;

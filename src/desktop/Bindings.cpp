@@ -1,9 +1,14 @@
 #include "desktop/Bindings.h"
 
+#include "engine/log/Log.h"
+#include "engine/platform/ControlList.h"
+#include "engine/settings/OptionTable.h"
+#include "engine/settings/Settings.h"
 #include "services/TouchInput.h"
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <optional>
 
 namespace desktop {
 
@@ -38,72 +43,97 @@ Action move(float x, float y) {
 // A row is an action, what presses it and what it does. Click rows name the
 // scenes' buttons by object name; the first one shown takes the press, so one
 // key serves whichever panel is up.
-const std::vector<Binding>& bindings() {
+const std::vector<Binding>& defaults() {
     static const std::vector<Binding> bindings{
         {move(0, 1),
          {key(SDL_SCANCODE_W), key(SDL_SCANCODE_UP), pad(SDL_CONTROLLER_BUTTON_DPAD_UP)},
-         "walk ahead"},
+         "walk ahead",
+         "WalkAhead"},
         {move(0, -1),
          {key(SDL_SCANCODE_S), key(SDL_SCANCODE_DOWN), pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN)},
-         "walk back"},
+         "walk back",
+         "WalkBack"},
         {move(-1, 0),
          {key(SDL_SCANCODE_A), key(SDL_SCANCODE_LEFT), pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT)},
-         "step left"},
+         "step left",
+         "StepLeft"},
         {move(1, 0),
          {key(SDL_SCANCODE_D), key(SDL_SCANCODE_RIGHT), pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)},
-         "step right"},
+         "step right",
+         "StepRight"},
         {hold(services::TouchInput::kInteract, "InteractButton"),
          {key(SDL_SCANCODE_E), pad(SDL_CONTROLLER_BUTTON_A)},
-         "Interact: open, pick up, hide or leave the hiding place"},
+         "Interact: open, pick up, hide or leave the hiding place",
+         "Interact"},
         {hold(services::TouchInput::kCrouch, "CrouchButton"),
          {key(SDL_SCANCODE_C), key(SDL_SCANCODE_LCTRL), key(SDL_SCANCODE_RCTRL),
           pad(SDL_CONTROLLER_BUTTON_B)},
-         "Crouch and stand up; a push-up in the father's exercise"},
+         "Crouch and stand up; a push-up in the father's exercise",
+         "Crouch"},
         {hold(services::TouchInput::kPick, "PickButton"),
          {key(SDL_SCANCODE_F), pad(SDL_CONTROLLER_BUTTON_LEFTSHOULDER)},
-         "pick up the throwable under the crosshair"},
+         "pick up the throwable under the crosshair",
+         "Pick"},
         {hold(services::TouchInput::kThrow, "ThrowButton"),
          {key(SDL_SCANCODE_G), mouse(SDL_BUTTON_RIGHT), pad(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER)},
-         "throw what is in hand"},
+         "throw what is in hand",
+         "Throw"},
         {hold(services::TouchInput::kGun, "GunButton"),
          {key(SDL_SCANCODE_Q), pad(SDL_CONTROLLER_BUTTON_LEFTSTICK)},
-         "take out the ball gun, or put it away"},
+         "take out the ball gun, or put it away",
+         "Gun"},
         {hold(services::TouchInput::kShoot, "ShootButton"),
          {mouse(SDL_BUTTON_LEFT), pad(SDL_CONTROLLER_BUTTON_RIGHTSTICK)},
-         "shoot a ball (cursor locked)"},
+         "shoot a ball (cursor locked)",
+         "Shoot"},
         {click("WashButton PushupButton TapToStart"),
          {key(SDL_SCANCODE_SPACE), pad(SDL_CONTROLLER_BUTTON_X)},
-         "Wash the chore's dirt; count a push-up; start from the title"},
-        {click("ClothButton"), {key(SDL_SCANCODE_1)}, "take the cloth for the chore"},
-        {click("BroomButton"), {key(SDL_SCANCODE_2)}, "take the broom for the chore"},
+         "Wash the chore's dirt; count a push-up; start from the title",
+         "Wash"},
+        {click("ClothButton"), {key(SDL_SCANCODE_1)}, "take the cloth for the chore", "Cloth"},
+        {click("BroomButton"), {key(SDL_SCANCODE_2)}, "take the broom for the chore", "Broom"},
         {click("HintButton"),
          {key(SDL_SCANCODE_H), pad(SDL_CONTROLLER_BUTTON_Y)},
-         "Hint: mark where the next key is"},
-        {click("SPackButton"), {key(SDL_SCANCODE_P)}, "pack the plants at the packing table"},
-        {click("Close Resume PauseButton No"),
+         "Hint: mark where the next key is",
+         "Hint"},
+        {click("SPackButton"),
+         {key(SDL_SCANCODE_P)},
+         "pack the plants at the packing table",
+         "Pack"},
+        {click("OptionsBack Close Resume PauseButton No"),
          {key(SDL_SCANCODE_ESCAPE), pad(SDL_CONTROLLER_BUTTON_START)},
-         "Pause; again to close the panel or resume; in the menu, stay in the game"},
-        {click("SettingsButton Close"), {key(SDL_SCANCODE_TAB)}, "open and close the settings"},
+         "Pause; again to close the panel or resume; in the menu, stay in the game",
+         "Pause"},
+        {click("SettingsButton Close"),
+         {key(SDL_SCANCODE_TAB)},
+         "open and close the settings",
+         "Settings"},
         {click("SkipButton Resume Restart Again MainMenu TapToStart"),
          {key(SDL_SCANCODE_RETURN), key(SDL_SCANCODE_KP_ENTER), pad(SDL_CONTROLLER_BUTTON_BACK)},
          "Skip the intro or the punishment; on a panel, resume, restart or go on; start from "
-         "the title"},
+         "the title",
+         "Skip"},
         {click("Home"),
          {key(SDL_SCANCODE_M)},
-         "to the main menu, from the pause or game-over panel"},
+         "to the main menu, from the pause or game-over panel",
+         "Home"},
         {windowAction(Action::Kind::Fullscreen),
          {key(SDL_SCANCODE_F11), altKey(SDL_SCANCODE_RETURN)},
-         "fullscreen or back to the window"},
+         "fullscreen or back to the window",
+         "Fullscreen"},
         {windowAction(Action::Kind::Screenshot),
          {key(SDL_SCANCODE_F12)},
-         "screenshot into the data folder (the log names it)"},
+         "screenshot into the data folder (the log names it)",
+         "Screenshot"},
         {windowAction(Action::Kind::DebugView),
          {key(SDL_SCANCODE_F3)},
-         "the AI debug view: the mother's senses and path, zones, the navigation mesh"},
+         "the AI debug view: the mother's senses and path, zones, the navigation mesh",
+         "DebugView"},
         {windowAction(Action::Kind::Inspector),
          {key(SDL_SCANCODE_F4)},
          "with --dev-tools, the live inspector: scenes, components and their fields, settings, "
-         "time scale"},
+         "time scale",
+         "Inspector"},
     };
     return bindings;
 }
@@ -203,10 +233,137 @@ const std::vector<ControlRow> kAnalogRows{
     {"touch: drag on the right half", "", "look"},
 };
 
+// The table in force: the defaults with the player's rebindings over them.
+std::vector<Binding>& bindings() {
+    static std::vector<Binding> inForce = defaults();
+    return inForce;
+}
+
+bool onPad(const Trigger& trigger) {
+    return trigger.device == Trigger::Device::Pad;
+}
+
+std::string storedKey(const Binding& binding, bool pad) {
+    return fmt::format("{}{}.{}", engine::OptionTable::kBindingPrefix, binding.name,
+                       pad ? "pad" : "keys");
+}
+
+// One trigger as stored: "key E", "alt Return", "mouse 3", "pad a".
+std::string storedText(Trigger trigger) {
+    switch (trigger.device) {
+    case Trigger::Device::Key:
+        return fmt::format("key {}", SDL_GetScancodeName(static_cast<SDL_Scancode>(trigger.code)));
+    case Trigger::Device::AltKey:
+        return fmt::format("alt {}", SDL_GetScancodeName(static_cast<SDL_Scancode>(trigger.code)));
+    case Trigger::Device::Mouse:
+        return fmt::format("mouse {}", trigger.code);
+    case Trigger::Device::Pad:
+        return fmt::format("pad {}", SDL_GameControllerGetStringForButton(
+                                         static_cast<SDL_GameControllerButton>(trigger.code)));
+    }
+    return {};
+}
+
+std::optional<Trigger> storedTrigger(std::string_view text) {
+    const auto space = text.find(' ');
+    if (space == std::string_view::npos) return std::nullopt;
+    const std::string kind(text.substr(0, space));
+    const std::string name(text.substr(space + 1));
+    if (kind == "key" || kind == "alt") {
+        const SDL_Scancode code = SDL_GetScancodeFromName(name.c_str());
+        if (code == SDL_SCANCODE_UNKNOWN) return std::nullopt;
+        return Trigger{kind == "key" ? Trigger::Device::Key : Trigger::Device::AltKey, code};
+    }
+    if (kind == "mouse" && name.size() == 1 && name[0] >= '1' && name[0] <= '9')
+        return Trigger{Trigger::Device::Mouse, name[0] - '0'};
+    if (kind == "pad") {
+        const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name.c_str());
+        if (button == SDL_CONTROLLER_BUTTON_INVALID) return std::nullopt;
+        return Trigger{Trigger::Device::Pad, button};
+    }
+    return std::nullopt;
+}
+
+// Triggers are stored apart by "; ", which no key's name holds before another.
+constexpr std::string_view kSeparator = "; ";
+
+void store(engine::Settings& settings, const Binding& binding, bool pad) {
+    std::vector<std::string> texts;
+    for (const Trigger& trigger : binding.triggers)
+        if (onPad(trigger) == pad) texts.push_back(storedText(trigger));
+    settings.setString(storedKey(binding, pad), fmt::format("{}", fmt::join(texts, kSeparator)));
+}
+
+// The device's triggers of `binding` replaced by those `text` lists.
+void overlay(Binding& binding, bool pad, std::string_view text) {
+    std::erase_if(binding.triggers, [pad](const Trigger& t) { return onPad(t) == pad; });
+    while (!text.empty()) {
+        const auto end = text.find(kSeparator);
+        const std::string_view one = text.substr(0, end);
+        if (const auto trigger = storedTrigger(one); trigger && onPad(*trigger) == pad)
+            binding.triggers.push_back(*trigger);
+        else
+            engine::Log::warning("controls: {} does not read as a {} for {}; left out", one,
+                                 pad ? "controller button" : "key", binding.name);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 2);
+    }
+}
+
+std::string joinedLabels(const Binding& binding, bool pad) {
+    std::vector<std::string> names;
+    for (const Trigger& trigger : binding.triggers)
+        if (onPad(trigger) == pad) names.push_back(shortName(trigger));
+    return names.empty() ? "-" : fmt::format("{}", fmt::join(names, ", "));
+}
+
 } // namespace
 
 std::span<const Binding> Bindings::all() {
     return bindings();
+}
+
+void Bindings::useStored(const engine::Settings& settings) {
+    bindings() = defaults();
+    for (Binding& binding : bindings())
+        for (const bool pad : {false, true})
+            if (settings.hasKey(storedKey(binding, pad)))
+                overlay(binding, pad, settings.getString(storedKey(binding, pad)));
+}
+
+std::string Bindings::rebind(engine::Settings& settings, std::string_view name, Trigger trigger) {
+    std::string left;
+    const bool pad = onPad(trigger);
+    for (Binding& binding : bindings()) {
+        if (binding.name == name ||
+            std::ranges::find(binding.triggers, trigger) == binding.triggers.end())
+            continue;
+        std::erase(binding.triggers, trigger);
+        store(settings, binding, pad);
+        left = std::string(binding.name);
+    }
+    for (Binding& binding : bindings()) {
+        if (binding.name != name) continue;
+        std::erase_if(binding.triggers, [pad](const Trigger& t) { return onPad(t) == pad; });
+        binding.triggers.push_back(trigger);
+        store(settings, binding, pad);
+    }
+    return left;
+}
+
+void Bindings::reset(engine::Settings& settings) {
+    for (const Binding& binding : defaults())
+        for (const bool pad : {false, true})
+            settings.deleteKey(storedKey(binding, pad));
+    bindings() = defaults();
+}
+
+void Bindings::publish(engine::ControlList& list) {
+    list.rows.clear();
+    for (const Binding& binding : bindings())
+        if (binding.action.kind == Action::Kind::Hold ||
+            binding.action.kind == Action::Kind::Click || binding.action.kind == Action::Kind::Move)
+            list.rows.push_back({std::string(binding.name), joinedLabels(binding, false),
+                                 joinedLabels(binding, true)});
 }
 
 const Binding* Bindings::find(Trigger trigger) {

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <SDL.h>
+
+namespace engine {
+class Settings;
+struct ControlList;
+} // namespace engine
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,6 +58,8 @@ struct Binding {
     std::vector<Trigger> triggers;
     // What it does, for --help and the README's controls table.
     std::string_view does;
+    // Its name in the player's configuration, where a rebinding is stored.
+    std::string_view name;
 };
 
 // A row of the controls table: the keyboard and mouse, the controller, what it does.
@@ -62,10 +69,23 @@ struct ControlRow {
     std::string does;
 };
 
-// The game's controls: every key, mouse and controller button, in one table.
+// The game's controls: every key, mouse and controller button, in one table,
+// with the player's rebindings over it.
 class Bindings {
 public:
+    // The bindings in force: the table's, with the player's over them.
     static std::span<const Binding> all();
+    // Puts the rebindings stored in `settings` over the table ("Bind.NAME.keys"
+    // for the keyboard and mouse, "Bind.NAME.pad" for the controller, each a
+    // list of triggers; a trigger that does not read is left out with a warning).
+    static void useStored(const engine::Settings& settings);
+    // Binds `trigger` alone, on its device, to the action named `name`, and
+    // stores it; an action that had it lets it go, and its name is returned.
+    static std::string rebind(engine::Settings& settings, std::string_view name, Trigger trigger);
+    // Forgets every rebinding.
+    static void reset(engine::Settings& settings);
+    // The actions a player may rebind, with their keys in force.
+    static void publish(engine::ControlList& list);
     // What `trigger` is bound to, or nothing. A key with Alt held reads its
     // Alt binding when it has one, else its plain one.
     static const Binding* find(Trigger trigger);

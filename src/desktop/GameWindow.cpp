@@ -2,8 +2,10 @@
 
 #include "desktop/DriverAllocations.h"
 #include "desktop/FramePixels.h"
+#include "engine/log/Log.h"
 
 #include <X11/Xlib.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <epoxy/gl.h>
@@ -113,12 +115,55 @@ engine::Refusal GameWindow::setIcon(const std::filesystem::path& picture) {
     return engine::Refusal::none();
 }
 
-void GameWindow::toggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (!full) SDL_GetWindowSize(window_, &windowed_.x, &windowed_.y);
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    // Without a window manager nobody gives the window its own size back.
-    if (full) SDL_SetWindowSize(window_, windowed_.x, windowed_.y);
+bool GameWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void GameWindow::setFullscreen(bool full, const std::string& mode) {
+    const bool wasFull = fullscreen();
+    if (!wasFull) SDL_GetWindowSize(window_, &windowed_.x, &windowed_.y);
+    if (wasFull) SDL_SetWindowFullscreen(window_, 0);
+    if (!full) {
+        // Without a window manager nobody gives the window its own size back.
+        if (wasFull && windowed_.x > 0) SDL_SetWindowSize(window_, windowed_.x, windowed_.y);
+        return;
+    }
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    for (int i = 0; i < SDL_GetNumDisplayModes(display); ++i) {
+        SDL_DisplayMode listed{};
+        if (SDL_GetDisplayMode(display, i, &listed) != 0) continue;
+        if (fmt::format("{}x{}", listed.w, listed.h) != mode) continue;
+        SDL_SetWindowDisplayMode(window_, &listed);
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN);
+        return;
+    }
+    if (!mode.empty())
+        engine::Log::warning("fullscreen: the display has no mode {}; the desktop's size instead",
+                             mode);
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+std::vector<std::string> GameWindow::displayModes() const {
+    std::vector<std::string> modes;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    for (int i = 0; i < SDL_GetNumDisplayModes(display); ++i) {
+        SDL_DisplayMode listed{};
+        if (SDL_GetDisplayMode(display, i, &listed) != 0) continue;
+        std::string name = fmt::format("{}x{}", listed.w, listed.h);
+        if (std::ranges::find(modes, name) == modes.end()) modes.push_back(std::move(name));
+    }
+    return modes;
+}
+
+void GameWindow::setPacing(bool vsync, int frameCap) {
+    if (vsync != vsync_) {
+        if (!vsync)
+            SDL_GL_SetSwapInterval(0);
+        else if (SDL_GL_SetSwapInterval(-1) != 0)
+            SDL_GL_SetSwapInterval(1);
+    }
+    vsync_ = vsync;
+    frameCap_ = frameCap;
 }
 
 void GameWindow::applyCursor(CursorState cursor) {
@@ -152,8 +197,15 @@ void GameWindow::present() {
     const int refresh = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0
                             ? mode.refresh_rate
                             : kFallbackRefresh;
-    const std::uint64_t period =
-        SDL_GetPerformanceFrequency() / static_cast<std::uint64_t>(refresh);
+    // The fewer frames of the refresh and the cap; without vsync the cap alone.
+    const int rate = vsync_ && frameCap_ > 0 ? std::min(refresh, frameCap_)
+                     : vsync_                ? refresh
+                                             : frameCap_;
+    if (rate <= 0) {
+        lastPresent_ = SDL_GetPerformanceCounter();
+        return;
+    }
+    const std::uint64_t period = SDL_GetPerformanceFrequency() / static_cast<std::uint64_t>(rate);
     const std::uint64_t now = SDL_GetPerformanceCounter();
     if (lastPresent_ && now - lastPresent_ < period) {
         const std::uint64_t rest =

@@ -29,8 +29,15 @@ public:
     // Shows the picture (a PNG) as the window's icon in the title bar and
     // task bar, or refuses naming the file.
     engine::Refusal setIcon(const std::filesystem::path& picture);
-    // Desktop-sized fullscreen and back to the window.
-    void toggleFullscreen();
+    bool fullscreen() const;
+    // Fullscreen in `mode` ("WIDTHxHEIGHT", one of displayModes()), the
+    // desktop's own size when empty or not among them; or the window.
+    void setFullscreen(bool full, const std::string& mode);
+    // The display's modes as "WIDTHxHEIGHT", largest first, each once.
+    std::vector<std::string> displayModes() const;
+    // Whether the swap waits for the screen's refresh, and the most frames a
+    // second it shows (0: no cap beyond the refresh, when it waits for it).
+    void setPacing(bool vsync, int frameCap);
     void applyCursor(CursorState cursor);
     // The frame's size in pixels, which a high-density screen makes larger
     // than the window's size in points.
@@ -57,6 +64,8 @@ private:
     // The window's size in points before it went fullscreen.
     SDL_Point windowed_{0, 0};
     std::uint64_t lastPresent_ = 0;
+    bool vsync_ = true;
+    int frameCap_ = 0;
 };
 
 } // namespace desktop

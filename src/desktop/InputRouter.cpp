@@ -6,10 +6,12 @@
 #include "engine/object/SceneManager.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Systems.h"
+#include "engine/platform/ControlList.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace desktop {
 
@@ -231,7 +233,40 @@ void InputRouter::controllerDevice(const SDL_ControllerDeviceEvent& event) {
     leftStick_ = rightStick_ = Vec2(0.0f);
 }
 
+bool InputRouter::captured(Trigger trigger) {
+    auto& controls = engine_.services().get<engine::ControlList>();
+    if (controls.capturing.empty()) return false;
+    // Escape is the way out of the wait, never a key to bind.
+    if (trigger == Trigger{Trigger::Device::Key, SDL_SCANCODE_ESCAPE}) {
+        controls.message = fmt::format("{} keeps its keys", controls.capturing);
+        controls.capturing.clear();
+        return true;
+    }
+    if ((trigger.device == Trigger::Device::Pad) != controls.pad) return false;
+    const std::string left = Bindings::rebind(engine_.settings(), controls.capturing, trigger);
+    const std::string shown =
+        Bindings::keyLabel({{}, {trigger}, {}, {}},
+                           controls.pad ? InputDevice::Controller : InputDevice::KeyboardAndMouse);
+    controls.message = left.empty() ? fmt::format("{} is now {}", controls.capturing, shown)
+                                    : fmt::format("{} is now {}; {} leaves {}", controls.capturing,
+                                                  shown, shown, left);
+    controls.capturing.clear();
+    Bindings::publish(controls);
+    return true;
+}
+
+void InputRouter::resetControlsIfAsked() {
+    auto& controls = engine_.services().get<engine::ControlList>();
+    if (!controls.resetAsked) return;
+    controls.resetAsked = false;
+    controls.capturing.clear();
+    Bindings::reset(engine_.settings());
+    Bindings::publish(controls);
+    controls.message = "Every control is back to its default";
+}
+
 void InputRouter::triggerDown(Trigger trigger) {
+    if (captured(trigger)) return;
     const Binding* binding = Bindings::find(trigger);
     if (!binding || down_.contains(physical(trigger))) return;
     down_[physical(trigger)] = binding;
@@ -244,6 +279,7 @@ void InputRouter::triggerDown(Trigger trigger) {
         click(action.names);
         break;
     case Action::Kind::Move:
+        freshMoves_.insert(physical(trigger));
         break;
     case Action::Kind::Fullscreen:
     case Action::Kind::Screenshot:
@@ -258,6 +294,10 @@ void InputRouter::triggerUp(Trigger trigger) {
     const auto found = down_.find(physical(trigger));
     if (found == down_.end()) return;
     const Binding* binding = found->second;
+    if (binding->action.kind == Action::Kind::Move && freshMoves_.contains(found->first)) {
+        tappedMoves_.push_back(found->first);
+        return;
+    }
     down_.erase(found);
     if (binding->action.kind == Action::Kind::Hold) holdButton(binding->action.names, false);
 }
@@ -310,6 +350,7 @@ Vec2 InputRouter::walk() const {
 }
 
 void InputRouter::beforeFrame(float delta) {
+    resetControlsIfAsked();
     if (const engine::Scene* scene = engine_.scenes().active()) {
         pointers_.apply(*scene, frame_);
         KeyLabels::apply(*scene, device_);
@@ -320,6 +361,10 @@ void InputRouter::beforeFrame(float delta) {
         if (log_) log_->moved(walked);
     }
     walked_ = walked;
+    for (const auto& tapped : tappedMoves_)
+        down_.erase(tapped);
+    tappedMoves_.clear();
+    freshMoves_.clear();
     if (rightStick_ != Vec2(0.0f)) look(rightStick_ * kLookPerStickSecond * delta);
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -80,6 +81,11 @@ private:
     void controllerAxis(const SDL_ControllerAxisEvent& event);
     void controllerDevice(const SDL_ControllerDeviceEvent& event);
     void triggerDown(Trigger trigger);
+    // Binds `trigger` to the action the options screen waits on, if it
+    // waits on one for the trigger's device; true when the press was taken.
+    bool captured(Trigger trigger);
+    // A reset of the controls the options screen asked for.
+    void resetControlsIfAsked();
     void triggerUp(Trigger trigger);
     void holdButton(std::string_view button, bool down);
     void click(std::string_view names);
@@ -95,6 +101,10 @@ private:
     CursorState cursor_;
     // What each trigger down now pressed, so it lets go of the same.
     std::map<std::pair<int, int>, const Binding*> down_;
+    // Walking keys pressed since the last frame, and those of them already
+    // let go: a tap shorter than a frame still walks (or steps a menu) once.
+    std::set<std::pair<int, int>> freshMoves_;
+    std::vector<std::pair<int, int>> tappedMoves_;
     std::map<std::string_view, int> holds_;
     std::map<std::int64_t, Finger> fingers_;
     engine::Vec2 leftStick_{0.0f};

@@ -17,6 +17,10 @@ Engine::Engine(EngineConfig config) {
     settings_ = config.dataDir.empty()
                     ? std::make_unique<Settings>()
                     : std::make_unique<Settings>(config.dataDir / Settings::kFileName);
+    configuration_ = config.configDir.empty()
+                         ? std::make_unique<Settings>()
+                         : std::make_unique<Settings>(config.configDir / Settings::kFileName);
+    settings_->keepConfigurationIn(*configuration_);
     input_ = std::make_unique<Input>();
     audio_ = std::make_unique<AudioSystem>();
     gui_ = std::make_unique<Gui>();
@@ -43,6 +47,7 @@ void Engine::shutDown() {
     scenes_.reset();
     sequences_->clear();
     settings_->save();
+    configuration_->save();
 }
 
 void Engine::addFixedStep(std::function<void(float)> step) {

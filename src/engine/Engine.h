@@ -13,6 +13,9 @@ struct EngineConfig {
     // The folder of the settings store; empty keeps the settings in memory.
     std::filesystem::path dataDir;
     std::uint32_t seed = 0;
+    // The folder of the player's configuration (the options, rebound
+    // controls); empty keeps it in memory.
+    std::filesystem::path configDir;
 };
 
 // One running game: builds the clock, scenes, sequences, settings and the

@@ -18,6 +18,8 @@
 #include "game/frontend/CoinReward.h"
 #include "game/frontend/GameDataManager.h"
 #include "game/frontend/MenuManager.h"
+#include "game/frontend/OptionsScreen.h"
+#include "game/frontend/SoundCaptions.h"
 #include "game/frontend/SliderScene.h"
 #include "game/frontend/SplashScreenLoader.h"
 #include "game/frontend/StartScene.h"
@@ -103,6 +105,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<CharacaterSelection>("CharacaterSelection");
     registry.add<MenuManager>("MenuManager");
     registry.add<AudioSwitches>("AudioSwitches");
+    registry.add<OptionsScreen>("OptionsScreen");
+    registry.add<SoundCaptions>("SoundCaptions");
     registry.add<StartScene>("StartScene");
     registry.add<SplashScreenLoader>("SplashScreenLoader");
     registry.add<SliderScene>("SliderScene");

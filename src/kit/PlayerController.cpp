@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/reflection/Describer.h"
+#include "engine/settings/OptionTable.h"
 #include "engine/ui/Image.h"
 #include "kit/HidingPlace.h"
 #include "kit/InteractionRay.h"
@@ -213,7 +214,8 @@ void PlayerController::trackYawClamp() {
 
 void PlayerController::turn(Vec2 look) {
     const float degrees = lookSensitivity * kDegreesPerLookUnit;
-    pitchCamera(look.y * degrees);
+    const bool inverted = engine::OptionTable::get(engine::options::kInvertY).on(settings());
+    pitchCamera((inverted ? -look.y : look.y) * degrees);
     if (look.x == 0.0f) return;
     float yaw = yawOf(object()) + look.x * degrees;
     if (yawOrigin_)

@@ -7,6 +7,7 @@
 #include "engine/object/SceneManager.h"
 #include "engine/object/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/settings/OptionTable.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Gui.h"
 #include "render/AtlasBitmap.h"
@@ -55,9 +56,10 @@ float fieldOfView(engine::Engine& engine, const engine::Camera& camera) {
 }
 
 // The jolt a camera clip with a shake gives the view: a roll and a nod that
-// swing to and fro and die away over the clip.
-engine::Quat shakeOf(const engine::SceneObject& eye) {
+// swing to and fro and die away over the clip; none with camera shake off.
+engine::Quat shakeOf(const engine::SceneObject& eye, bool shakes) {
     const auto* animation = eye.getComponent<engine::LegacyAnimation>();
+    if (!shakes) return engine::kIdentity;
     const auto* clip = animation ? animation->playing() : nullptr;
     if (!clip || clip->shake == 0.0f) return engine::kIdentity;
     const float t = animation->playedShare();
@@ -69,9 +71,9 @@ engine::Quat shakeOf(const engine::SceneObject& eye) {
 
 // The scene's axes are left-handed (x right, y up, z ahead), as its rotations assume.
 glm::mat4 viewProjectionOf(const engine::SceneObject& eye, float fov, float aspect,
-                           const engine::Camera& camera) {
+                           const engine::Camera& camera, bool shakes) {
     const engine::Vec3 position = eye.position();
-    const engine::Quat rotation = eye.rotation() * shakeOf(eye);
+    const engine::Quat rotation = eye.rotation() * shakeOf(eye, shakes);
     const glm::mat4 view = glm::lookAtLH(position, position + rotation * engine::Vec3(0, 0, 1),
                                          rotation * engine::Vec3(0, 1, 0));
     return glm::perspectiveLH_NO(glm::radians(fov), aspect, camera.nearClip, camera.farClip) * view;
@@ -152,7 +154,10 @@ FrameStats SceneRenderer::draw(engine::Engine& engine, int width, int height) {
     if (camera) {
         const float fov = fieldOfView(engine, *camera);
         const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
-        viewProjection = viewProjectionOf(camera->object(), fov, aspect, *camera);
+        const engine::Settings& settings = engine.settings();
+        const bool shakes = engine::OptionTable::get(engine::options::kCameraShake).on(settings);
+        brightness_ = engine::OptionTable::get(engine::options::kBrightness).read(settings);
+        viewProjection = viewProjectionOf(camera->object(), fov, aspect, *camera, shakes);
         // To the view's corners: half the vertical field of view, widened by the aspect.
         const float reach =
             std::atan(std::tan(glm::radians(fov) * 0.5f) * std::sqrt(1.0f + aspect * aspect));
@@ -248,6 +253,7 @@ void SceneRenderer::prepare(const ShaderProgram& program, const glm::mat4& viewP
     program.set("ambient", lighting.ambient);
     program.set("fogColor", lighting.fogColor);
     program.set("fogRange", engine::Vec2(lighting.fogStart, lighting.fogEnd));
+    program.set("brightness", brightness_);
 }
 
 FrameStats SceneRenderer::drawHud(const engine::Scene& scene, const engine::Gui& gui,

@@ -74,6 +74,8 @@ private:
     FrameStats drawHud(const engine::Scene& scene, const engine::Gui& gui,
                        const glm::mat4* viewProjection, engine::Vec2 frame);
 
+    // How bright the view is lit, from the player's options.
+    float brightness_ = 1.0f;
     MaterialTable materials_;
     ModelTable models_;
     std::unique_ptr<GpuTextures> textures_;

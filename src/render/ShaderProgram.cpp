@@ -77,4 +77,8 @@ void ShaderProgram::set(const char* uniform, int value) const {
     glUniform1i(glGetUniformLocation(program_, uniform), value);
 }
 
+void ShaderProgram::set(const char* uniform, float value) const {
+    glUniform1f(glGetUniformLocation(program_, uniform), value);
+}
+
 } // namespace render

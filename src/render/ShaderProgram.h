@@ -23,6 +23,7 @@ public:
     void set(const char* uniform, const engine::Vec3& value) const;
     void set(const char* uniform, const glm::mat4& value) const;
     void set(const char* uniform, int value) const;
+    void set(const char* uniform, float value) const;
 
 private:
     unsigned program_ = 0;

@@ -16,6 +16,7 @@ uniform vec3 lightDirection;
 uniform vec3 lightColor;
 uniform vec3 ambient;
 uniform vec2 fogRange;
+uniform float brightness;
 out vec4 vColor;
 out vec3 vLight;
 out float vEmissive;
@@ -27,7 +28,7 @@ void main() {
     gl_Position = viewProjection * vec4(position, 1.0);
     // Half-Lambert: faces turned from the light still tell apart from each other.
     float facing = dot(normal, -lightDirection) * 0.5 + 0.5;
-    vLight = ambient + lightColor * facing + lamps;
+    vLight = (ambient + lightColor * facing + lamps) * brightness;
     vColor = color;
     vEmissive = emissive;
     vFog = clamp((distance(position, eye) - fogRange.x) / (fogRange.y - fogRange.x), 0.0, 1.0);

@@ -94,11 +94,12 @@ std::string firstMissing(const Block& block, const std::string& out) {
 class Readme : public ::testing::Test {
 protected:
     Sneakout runBlock(const Block& block) const {
-        for (const char* folder : {"home", "data", "tmp"})
+        for (const char* folder : {"home", "data", "config", "tmp"})
             std::filesystem::create_directories(own.path() / folder);
         return Sneakout::shell(commandsOf(block), kClone,
                                {"HOME=" + (own.path() / "home").string(),
                                 "XDG_DATA_HOME=" + (own.path() / "data").string(),
+                                "XDG_CONFIG_HOME=" + (own.path() / "config").string(),
                                 "TMPDIR=" + (own.path() / "tmp").string()});
     }
 

@@ -3,6 +3,7 @@
 #include "desktop/CursorState.h"
 #include "engine/math/Euler.h"
 #include "engine/object/SceneObject.h"
+#include "engine/platform/Input.h"
 #include "kit/PlayerController.h"
 #include "services/TouchInput.h"
 #include "support/CaseName.h"
@@ -279,6 +280,16 @@ TEST(BindingsTable, theReadmesControlsTableIsTheOneTheGameHas) {
         const std::string line = "| " + row.keys + " | " + row.pad + " | " + row.does + " |";
         EXPECT_NE(readme.find(line), std::string::npos) << line;
     }
+}
+
+// A menu stepped with quick taps: each tap, however short, moves one frame.
+TEST(KeyTaps, aTapShorterThanAFrameWalksForThatFrameOnly) {
+    HudScene hud;
+    hud.tapKey(SDL_SCANCODE_S);
+    hud.frame();
+    EXPECT_EQ(hud.world.engine().input().move(), engine::Vec2(0.0f, -1.0f));
+    hud.frame();
+    EXPECT_EQ(hud.world.engine().input().move(), engine::Vec2(0.0f));
 }
 
 } // namespace

@@ -17,7 +17,7 @@ std::filesystem::path freshFolder() {
 
 TestWorld::TestWorld(std::uint32_t seed)
     : dataDir_(freshFolder()),
-      engine_(std::make_unique<engine::Engine>(engine::EngineConfig{dataDir_, seed})) {
+      engine_(std::make_unique<engine::Engine>(engine::EngineConfig{dataDir_, seed, dataDir_ / "config"})) {
     engine_->scenes().add("Test", [this](engine::Scene& scene) {
         if (testBuild_) testBuild_(scene);
         return engine::Refusal::none();

@@ -21,6 +21,7 @@ void AudioSource::describe(Describer& d) {
     d.field("maxDistance", maxDistance);
     d.field("rolloff", rolloff);
     d.field("music", music);
+    d.field("voice", voice);
     d.operation("Play", &AudioSource::play);
     d.operation("Stop", &AudioSource::stop);
 }
@@ -81,7 +82,7 @@ void AudioSource::tell(std::vector<SourceSound>& sounds, std::vector<ShotSound>&
 
 float AudioSource::effectiveVolume() const {
     const AudioSystem& audio = engine().audio();
-    return volume * audio.listenerVolume() * audio.switchGain(music);
+    return volume * audio.listenerVolume() * audio.switchGain(category());
 }
 
 void AudioSource::advance(float unscaledDelta) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Attenuation.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundFrame.h"
 #include "engine/object/Component.h"
 
@@ -26,8 +27,15 @@ public:
     float minDistance = 1.0f;
     float maxDistance = 30.0f;
     float rolloff = 1.0f;
-    // Music answers the music switch, every other source the sound switch.
+    // Music answers the music volume, a voice the voices', every other
+    // source the effects'.
     bool music = false;
+    bool voice = false;
+    AudioSystem::Category category() const {
+        return music   ? AudioSystem::Category::Music
+               : voice ? AudioSystem::Category::Voices
+                       : AudioSystem::Category::Effects;
+    }
 
     struct OneShot {
         const AudioClip* clip;
@@ -51,10 +59,16 @@ public:
     float playbackTime() const { return static_cast<float>(playbackTime_); }
     // The clips of one-shots still sounding, oldest first.
     std::vector<const AudioClip*> oneShotsPlaying() const;
+    // The one-shots still sounding with their ids, so a listener can tell a new one.
+    const std::vector<OneShot>& oneShots() const { return oneShots_; }
     // How loud the source sounds: its volume times the listener volume and
     // the switch it answers.
     float effectiveVolume() const;
     Attenuation attenuation() const { return {minDistance, maxDistance, rolloff}; }
+
+    // The source's name to the mixer, and how many times play() began its clip.
+    std::uint64_t soundId() const { return id_; }
+    std::uint32_t plays() const { return plays_; }
 
     // Moves the clocks on.
     void advance(float unscaledDelta);

@@ -79,7 +79,7 @@ void AudioSystem::advance(float unscaledDelta) {
     sounds_.clear();
     shots_.clear();
     for (const AudioSource* source : sources_)
-        if (source->sounding()) source->tell(sounds_, shots_, switchGain(source->music));
+        if (source->sounding()) source->tell(sounds_, shots_, switchGain(source->category()));
     tellPointSounds();
     output_->play(
         {listenerPosition_, listenerRotation_, listenerVolume_, unscaledDelta, sounds_, shots_});
@@ -94,7 +94,7 @@ void AudioSystem::placeListener() {
 
 // A sound at a point is a spatial source of one one-shot, and no music.
 void AudioSystem::tellPointSounds() {
-    const float gain = switchGain(false);
+    const float gain = switchGain(Category::Effects);
     for (const PointSound& sound : pointSounds_) {
         sounds_.push_back({sound.id, nullptr, 0, false, true, sound.position, sound.volume * gain,
                            sound.attenuation, 0.0, static_cast<std::uint32_t>(shots_.size()), 1});

@@ -29,15 +29,22 @@ public:
 
     float listenerVolume() const { return listenerVolume_; }
     void setListenerVolume(float volume) { listenerVolume_ = volume; }
-    // The menu's switches: how loud the music sources sound, and every other
-    // sound (the effects, voices and one-shots at a point), over the listener.
+    // How loud each kind of sound plays over the listener: the music, the
+    // voices, and every other sound (the effects and one-shots at a point).
+    // The menu's switches and the options' volumes meet here.
+    enum class Category { Music, Effects, Voices };
     float musicVolume() const { return musicVolume_; }
     void setMusicVolume(float volume) { musicVolume_ = volume; }
     float effectsVolume() const { return effectsVolume_; }
     void setEffectsVolume(float volume) { effectsVolume_ = volume; }
-    // The one rule of the switches: music answers the music switch, every
-    // other sound, however it is played, the sound switch.
-    float switchGain(bool music) const { return music ? musicVolume_ : effectsVolume_; }
+    float voicesVolume() const { return voicesVolume_; }
+    void setVoicesVolume(float volume) { voicesVolume_ = volume; }
+    // The one rule: a sound, however it is played, answers its category's volume.
+    float switchGain(Category category) const {
+        return category == Category::Music    ? musicVolume_
+               : category == Category::Voices ? voicesVolume_
+                                              : effectsVolume_;
+    }
 
     enum class Output { Silent, OpenAl };
     // Plays through `output` from the end of this frame on. OpenAL mixes on
@@ -81,6 +88,8 @@ public:
     void advance(float unscaledDelta);
     // A new name for a source or a one-shot to the mixer.
     std::uint64_t newSoundId() { return nextSoundId_++; }
+    // The sources that may sound, in the order they were attached.
+    const std::vector<AudioSource*>& sources() const { return sources_; }
     void attach(AudioSource& source);
     void detach(AudioSource& source);
     void attachListener(AudioListener& listener);
@@ -94,6 +103,7 @@ private:
     float listenerVolume_ = 1.0f;
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
+    float voicesVolume_ = 1.0f;
     std::map<std::string, AudioClip, std::less<>> clips_;
     std::filesystem::path missingClipList_;
     std::vector<AudioSource*> sources_;

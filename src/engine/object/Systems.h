@@ -31,7 +31,10 @@ public:
     Time& time() { return time_; }
     SequenceScheduler& sequences() { return *sequences_; }
     SceneManager& scenes() { return *scenes_; }
+    // The game's progress; the player's configuration is read and written
+    // through it too, and kept in `configuration`.
     Settings& settings() { return *settings_; }
+    Settings& configuration() { return *configuration_; }
     Input& input() { return *input_; }
     AudioSystem& audio() { return *audio_; }
     Gui& gui() { return *gui_; }
@@ -58,6 +61,7 @@ protected:
     Time time_;
     std::unique_ptr<SequenceScheduler> sequences_;
     std::unique_ptr<Settings> settings_;
+    std::unique_ptr<Settings> configuration_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<Gui> gui_;

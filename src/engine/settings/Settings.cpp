@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/settings/Database.h"
+#include "engine/settings/OptionTable.h"
 
 #include <cstdlib>
 #include <pwd.h>
@@ -49,29 +50,70 @@ std::filesystem::path Settings::defaultFolder() {
     return homeFolder() / ".local" / "share" / "sneakout";
 }
 
+std::filesystem::path Settings::defaultConfigFolder() {
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    if (configHome && std::filesystem::path(configHome).is_absolute())
+        return std::filesystem::path(configHome) / "sneakout";
+    return homeFolder() / ".config" / "sneakout";
+}
+
+void Settings::keepConfigurationIn(Settings& configuration) {
+    for (const Option& option : OptionTable::all()) {
+        const Value* kept = ownValue(option.key);
+        if (kept && option.accepts(*kept) && !configuration.ownValue(option.key))
+            configuration.set(option.key, *kept);
+    }
+    configuration.refuseUnreadableOptions();
+    configuration_ = &configuration;
+}
+
+const Settings::Value* Settings::ownValue(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+void Settings::refuseUnreadableOptions() {
+    for (const Option& option : OptionTable::all()) {
+        const Value* value = ownValue(option.key);
+        if (!value || option.accepts(*value) || unreadable_.contains(option.key)) continue;
+        unreadable_.insert(std::string(option.key));
+        Log::warning("{}: option \"{}\" holds a value out of its range or of another type; it "
+                     "reads as its default until it is set again",
+                     file_.empty() ? std::string("configuration") : file_.string(), option.key);
+    }
+}
+
+Settings& Settings::storeOf(std::string_view key) {
+    return configuration_ && OptionTable::isConfiguration(key) ? *configuration_ : *this;
+}
+
+const Settings& Settings::storeOf(std::string_view key) const {
+    return configuration_ && OptionTable::isConfiguration(key) ? *configuration_ : *this;
+}
+
+const Settings::Value* Settings::find(std::string_view key) const {
+    const Settings& store = storeOf(key);
+    return store.unreadable_.contains(key) ? nullptr : store.ownValue(key);
+}
+
 bool Settings::hasKey(std::string_view key) const {
-    return values_.find(key) != values_.end();
+    return find(key) != nullptr;
 }
 
 int Settings::getInt(std::string_view key, int fallback) const {
-    auto it = values_.find(key);
-    return it != values_.end() && std::holds_alternative<int>(it->second)
-               ? std::get<int>(it->second)
-               : fallback;
+    const Value* value = find(key);
+    return value && std::holds_alternative<int>(*value) ? std::get<int>(*value) : fallback;
 }
 
 float Settings::getFloat(std::string_view key, float fallback) const {
-    auto it = values_.find(key);
-    return it != values_.end() && std::holds_alternative<float>(it->second)
-               ? std::get<float>(it->second)
-               : fallback;
+    const Value* value = find(key);
+    return value && std::holds_alternative<float>(*value) ? std::get<float>(*value) : fallback;
 }
 
 std::string Settings::getString(std::string_view key, const std::string& fallback) const {
-    auto it = values_.find(key);
-    return it != values_.end() && std::holds_alternative<std::string>(it->second)
-               ? std::get<std::string>(it->second)
-               : fallback;
+    const Value* value = find(key);
+    return value && std::holds_alternative<std::string>(*value) ? std::get<std::string>(*value)
+                                                                : fallback;
 }
 
 void Settings::setInt(std::string_view key, int value) {
@@ -87,15 +129,20 @@ void Settings::setString(std::string_view key, std::string value) {
 }
 
 void Settings::set(std::string_view key, Value value) {
-    auto entry = values_.insert_or_assign(std::string(key), std::move(value)).first;
-    changed_.insert(entry->first);
+    Settings& store = storeOf(key);
+    if (auto bad = store.unreadable_.find(key); bad != store.unreadable_.end())
+        store.unreadable_.erase(bad);
+    auto entry = store.values_.insert_or_assign(std::string(key), std::move(value)).first;
+    store.changed_.insert(entry->first);
 }
 
 void Settings::deleteKey(std::string_view key) {
-    auto it = values_.find(key);
-    if (it == values_.end()) return;
-    changed_.insert(it->first);
-    values_.erase(it);
+    Settings& store = storeOf(key);
+    store.unreadable_.erase(std::string(key));
+    auto it = store.values_.find(key);
+    if (it == store.values_.end()) return;
+    store.changed_.insert(it->first);
+    store.values_.erase(it);
 }
 
 void Settings::deleteAll() {

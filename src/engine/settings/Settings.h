@@ -33,8 +33,10 @@ public:
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
 
-    // $XDG_DATA_HOME/sneakout, else ~/.local/share/sneakout.
+    // $XDG_DATA_HOME/sneakout, else ~/.local/share/sneakout: the game's progress.
     static std::filesystem::path defaultFolder();
+    // $XDG_CONFIG_HOME/sneakout, else ~/.config/sneakout: the player's configuration.
+    static std::filesystem::path defaultConfigFolder();
     static constexpr const char* kFileName = "settings.db";
 
     bool hasKey(std::string_view key) const;
@@ -60,10 +62,25 @@ public:
     const std::filesystem::path& file() const { return file_; }
     bool persistent() const { return database_ != nullptr; }
 
+    // From now on the keys of the player's configuration (OptionTable) are
+    // read and written in `configuration`, which must outlive this store. An
+    // option it holds out of range or of another type reads as absent, with
+    // one warning, and stays stored as it is until it is set again; one it
+    // lacks is taken over from this store, where earlier versions kept it.
+    void keepConfigurationIn(Settings& configuration);
+    Settings* configuration() const { return configuration_; }
+
 private:
     struct Database;
 
     void set(std::string_view key, Value value);
+    // The value as it reads, in whichever store keeps the key.
+    const Value* find(std::string_view key) const;
+    // This store's own, unchecked.
+    const Value* ownValue(std::string_view key) const;
+    Settings& storeOf(std::string_view key);
+    const Settings& storeOf(std::string_view key) const;
+    void refuseUnreadableOptions();
     void open(std::chrono::milliseconds busyTimeout);
 
     std::filesystem::path file_;
@@ -73,6 +90,9 @@ private:
     // deleted first.
     std::set<std::string, std::less<>> changed_;
     bool cleared_ = false;
+    Settings* configuration_ = nullptr;
+    // Options stored out of range or of another type: they read as absent.
+    std::set<std::string, std::less<>> unreadable_;
 };
 
 } // namespace engine

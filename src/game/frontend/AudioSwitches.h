@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Component.h"
+#include "engine/settings/OptionTable.h"
 
 namespace engine {
 class Systems;
@@ -11,10 +12,10 @@ namespace game {
 // The menu's music and sound switches as stored ("music", "sound": 1 on, 0
 // off; absent reads as on, as on a first run) and as the audio system hears
 // them: music off silences the background music, "BG", whatever volume a
-// level gives it later; sound off silences every other sound. Placed in the
-// first scene, it puts the stored switches and the stored "Volume" of the
-// settings in force before anything plays, so the title and the menus sound
-// as the levels do.
+// level gives it later; sound off silences every other sound. Each switch
+// silences its volumes of the options without losing them. Placed in the
+// first scene, it puts the stored options in force before anything plays,
+// so the title and the menus sound as the levels do.
 class AudioSwitches : public engine::Component {
 public:
     static bool musicOn(engine::Systems& engine);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/settings/OptionTable.h"
+
 #include <string_view>
 
 // Every key the game keeps in the settings store, named once: what carries a
@@ -84,13 +86,15 @@ inline constexpr int kBroom = 1;
 
 // --- The player's settings, purse and skins ---
 
+// The player's options among them, named with the others in the engine's
+// option table (their ranges and defaults there too).
 // Float: the listener's volume, 0 to 1; 1 when absent.
-inline constexpr std::string_view kVolume = "Volume";
+inline constexpr std::string_view kVolume = engine::options::kVolume;
 // Float: the look sensitivity; 50 when absent.
-inline constexpr std::string_view kSensitivity = "Sensitivity";
+inline constexpr std::string_view kSensitivity = engine::options::kSensitivity;
 // The menu's music and sound switches: 1 on, 0 off; on when absent.
-inline constexpr std::string_view kMusic = "music";
-inline constexpr std::string_view kSound = "sound";
+inline constexpr std::string_view kMusic = engine::options::kMusicSwitch;
+inline constexpr std::string_view kSound = engine::options::kSoundSwitch;
 
 // The purse: every coin play has earned, never spent.
 inline constexpr std::string_view kCoins = "Coins";

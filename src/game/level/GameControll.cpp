@@ -9,6 +9,7 @@
 #include "engine/object/SceneManager.h"
 #include "engine/object/SceneObject.h"
 #include "engine/reflection/Describer.h"
+#include "engine/settings/OptionTable.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -26,6 +27,7 @@
 #include "services/TargetMarker.h"
 #include "services/TouchInput.h"
 
+#include <cmath>
 #include <fmt/format.h>
 
 namespace game {
@@ -574,7 +576,13 @@ void GameControll::playClip(const engine::Ref<engine::AudioSource>& source,
 
 void GameControll::subtitle(std::size_t index) {
     if (!texttospeech) return;
-    texttospeech->text = index < textlist.size() ? textlist[index] : std::string();
+    namespace options = engine::options;
+    const bool shown = engine::OptionTable::get(options::kSubtitles).on(settings());
+    if (subtitleSize_ == 0) subtitleSize_ = texttospeech->fontSize;
+    const float scale = engine::OptionTable::get(options::kSubtitleSize).read(settings());
+    texttospeech->fontSize =
+        static_cast<int>(std::lround(static_cast<float>(subtitleSize_) * scale));
+    texttospeech->text = shown && index < textlist.size() ? textlist[index] : std::string();
 }
 
 void GameControll::Skip() {

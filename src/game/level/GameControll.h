@@ -177,10 +177,13 @@ private:
     // Cuts `source` off and plays `clips` entry `index`; nothing when either is missing.
     static void playClip(const engine::Ref<engine::AudioSource>& source,
                          const std::vector<const engine::AudioClip*>& clips, std::size_t index);
+    // Shows the intro's line `index` as the player's subtitle options say.
     void subtitle(std::size_t index);
     void enableMarker(const engine::SceneObject* target);
 
     bool pause = false;
+    // The subtitle's size as the scene sets it, which the player's size scales.
+    int subtitleSize_ = 0;
     bool gameOverStarted = false;
     bool caught = false;
     // What the last run owed when this level started.

@@ -129,6 +129,18 @@ TEST_F(AudioSourceTest, theMusicAnswersTheMusicGainAndEveryOtherSourceTheEffects
     EXPECT_EQ(source->effectiveVolume(), 0.0f);
 }
 
+TEST_F(AudioSourceTest, aVoiceAnswersTheVoicesGainAlone) {
+    world.start([&](Scene& s) { source = &s.createObject("Voice").addComponent<AudioSource>(); });
+    source->voice = true;
+    auto& audio = world.engine().audio();
+    audio.setEffectsVolume(0.0f);
+    audio.setVoicesVolume(0.5f);
+    EXPECT_FLOAT_EQ(source->effectiveVolume(), 0.5f);
+    audio.setVoicesVolume(0.0f);
+    audio.setEffectsVolume(1.0f);
+    EXPECT_EQ(source->effectiveVolume(), 0.0f);
+}
+
 TEST_F(AudioSourceTest, disablingTheSourceOrHidingItsObjectStopsAllPlayback) {
     const AudioClip& music = clip("BG", 10.0f);
     AudioSource* disabled = nullptr;

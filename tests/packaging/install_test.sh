@@ -9,6 +9,8 @@ build=$1
 version=$2
 id=io.github.sneakout.Sneakout
 scratch=$(mktemp -d)
+# The games played here keep their options in the scratch folder, never the real one.
+export XDG_CONFIG_HOME="$scratch/config"
 trap 'rm -rf "$scratch"' EXIT
 
 fail() {

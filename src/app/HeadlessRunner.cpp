@@ -8,6 +8,7 @@
 #include "app/StreamLog.h"
 #include "app/WindowPlay.h"
 #include "app/autoplay/AutoPlayer.h"
+#include "app/autoplay/CuesCheck.h"
 #include "desktop/OffscreenView.h"
 #include "engine/Engine.h"
 #include "engine/content/SceneCatalog.h"
@@ -170,6 +171,7 @@ int HeadlessRunner::play() {
     if (!options_.scene.empty() && options_.scene != first) engine.scenes().load(options_.scene);
 
     RunSummary summary;
+    CuesCheck cuesCheck;
     double played = 0.0;
     const auto step = [&](std::int64_t frame, double time, float delta) {
         if (!player.runDue(time)) return false;
@@ -177,6 +179,7 @@ int HeadlessRunner::play() {
         engine.frame(delta);
         played = time;
         summary.afterFrame(engine);
+        if (options_.checkCues) cuesCheck.afterFrame(engine);
         tracer_.afterFrame(frame, time, engine, out_);
         return !engine.quitRequested();
     };
@@ -190,6 +193,7 @@ int HeadlessRunner::play() {
     const Refusal notShot = options_.window ? screenshot(window, engine) : screenshot(view, engine);
     // The last save comes after the scenes are gone, so the closing lines follow it.
     engine.shutDown();
+    if (options_.checkCues) fmt::print(out_, "I {}\n", cuesCheck.line());
     fmt::print(out_, "I {}\n", summary.line(played));
     const Refusal notSaved = unsaved(engine.settings());
     for (const Refusal* failure : {&notShot, &notSaved})

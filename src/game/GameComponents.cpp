@@ -36,6 +36,7 @@
 #include "game/level/GamePlayManager.h"
 #include "game/level/PlayerDetection.h"
 #include "game/mother/Enemy.h"
+#include "game/mother/StealthCues.h"
 #include "game/mother/MotherAIPatroling.h"
 #include "game/punishment/AimSign.h"
 #include "game/punishment/Broom_Cleaner.h"
@@ -61,6 +62,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<SoundManager>("SoundManager");
     registry.add<fpsDisplay>("fpsDisplay");
     registry.add<Enemy>("Enemy");
+    registry.add<StealthCues>("StealthCues");
     registry.add<MotherAIPatroling>("MotherAIPatroling");
     registry.add<Door>("Door");
     registry.add<DoorSiders>("DoorSiders");

@@ -54,6 +54,7 @@ void CuesCheck::afterFrame(engine::Engine& engine) {
     const game::StealthCues* cues = cues_.get();
     if (!cues || !cues->object().activeInHierarchy() || !cues->enabled() || !cues->cuesOn()) return;
     const std::string wrong = mismatch(engine, *cues);
+    if (const game::Enemy* her = cues->enemy.get()) beliefBefore_ = her->believedPoint();
     if (wrong.empty()) return;
     if (disagreements_ == 0) first_ = fmt::format("frame {}: {}", frame_, wrong);
     ++disagreements_;
@@ -88,7 +89,9 @@ std::string CuesCheck::mismatch(engine::Engine& engine, const game::StealthCues&
                                hearingOf(*her, *him) >= glm::distance(her->object().position(),
                                                                       him->object().position());
         if (ring.reached && !believes && !overtaken) return "a ring she took and her search";
-        if (!ring.reached && believes) return "a ring she did not take and her search";
+        const bool believedBefore = glm::distance(beliefBefore_, point) <= kSame;
+        if (!ring.reached && believes && !believedBefore)
+            return "a ring she did not take and her search";
     }
     return "";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Math.h"
 #include "engine/memory/Ref.h"
 
 #include <cstdint>
@@ -37,6 +38,8 @@ private:
     void find(engine::Engine& engine);
 
     engine::Ref<game::StealthCues> cues_;
+    // Her belief after the frame before: a knock she did not take leaves it as it was.
+    engine::Vec3 beliefBefore_{0.0f};
     std::uint64_t sceneStart_ = 0;
     std::int64_t frame_ = 0;
     std::int64_t disagreements_ = 0;

@@ -7,19 +7,22 @@
 # the HUD's stealth cues disagreed with what the mother did, over all games.
 # Fails when a game crashed, logged an error or did not end, or a cue
 # disagreed.
-#   bench/soak.sh BINARY GAMES JOBS
+# FLAGS, when given, go to every game (--autoplay-reads-hud: the player
+# knows the mother only from the HUD's stealth cues).
+#   bench/soak.sh BINARY GAMES JOBS [FLAGS]
 set -eu
 
-# One game: "$0" --one BINARY WORK SEED prints its line of results.
+# One game: "$0" --one BINARY WORK FLAGS SEED prints its line of results.
 if [ "$1" = --one ]; then
     binary=$2
     work=$3
-    seed=$4
+    flags=$4
+    seed=$5
     skill=$(echo "$seed" | awk '{ printf "%.2f", ($1 % 5) * 0.25 }')
     data="$work/data$seed"
     start=$(date +%s%N)
     status=0
-    "$binary" --headless --scene GamePlay --autoplay --autoplay-skill "$skill" --check-cues --seed "$seed" \
+    "$binary" --headless --scene GamePlay --autoplay --autoplay-skill "$skill" --check-cues $flags --seed "$seed" \
         --data-dir "$data" > "$work/out$seed" 2>&1 || status=$?
     end=$(date +%s%N)
     rm -rf "$data"
@@ -41,9 +44,10 @@ fi
 binary=$1
 games=$2
 jobs=$3
+flags=${4:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-seq 1 "$games" | xargs -P "$jobs" -I{} sh "$0" --one "$binary" "$work" {} > "$work/results"
+seq 1 "$games" | xargs -P "$jobs" -I{} sh "$0" --one "$binary" "$work" "$flags" {} > "$work/results"
 
 sort -n "$work/results" | awk '
 {

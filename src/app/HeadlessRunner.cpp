@@ -159,7 +159,8 @@ int HeadlessRunner::play() {
     // Made before the first scene starts, so a script can count from its start too.
     ScriptPlayer player(script_, engine);
     std::optional<AutoPlayer> autoplayer;
-    if (options_.autoplay) autoplayer.emplace(engine, options_.seed, options_.skill);
+    if (options_.autoplay)
+        autoplayer.emplace(engine, options_.seed, options_.skill, options_.readsHud);
     Refusal refusal = engine::SceneCatalog::install(engine, options_.assetsDir);
     const std::string first = refusal ? std::string() : engine.scenes().names().front();
     if (!refusal) refusal = engine.scenes().startNow(first);

@@ -51,6 +51,8 @@ struct RunOptions {
     // Played by the built-in player instead of an input script, this careful (0..1).
     bool autoplay = false;
     float skill = 0.8f;
+    // It knows the mother only from the HUD's stealth cues.
+    bool readsHud = false;
     bool checkCues = false;
     // A last line with the hash of everything printed before it.
     bool traceHash = false;

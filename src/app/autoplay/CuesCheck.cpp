@@ -21,6 +21,7 @@ namespace {
 constexpr float kSame = 1e-3f;
 // Where she puts a noise on the floor.
 constexpr float kLearnReach = 1.0f;
+constexpr float kSearchReach = 1.5f;
 
 float flatDistance(engine::Vec3 a, engine::Vec3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -81,9 +82,12 @@ std::string CuesCheck::mismatch(engine::Engine& engine, const game::StealthCues&
         if (ring.age > 0.0f) continue;
         const float apart = flatDistance(ring.at, her->object().position());
         if (ring.reached != (ring.radius + kSame >= apart)) return "a ring's edge and her place";
-        const engine::Vec3 point =
-            engine.navMesh().nearestPoint(ring.at, kLearnReach).value_or(ring.at);
-        const bool believes = glm::distance(her->believedPoint(), point) <= kSame;
+        const engine::NavMesh& mesh = engine.navMesh();
+        const engine::Vec3 point = mesh.nearestPoint(ring.at, kLearnReach).value_or(ring.at);
+        // Her search may have put the point on her floor again, a little farther off.
+        const engine::Vec3 searched = mesh.nearestPoint(point, kSearchReach).value_or(point);
+        const bool believes = glm::distance(her->believedPoint(), point) <= kSame ||
+                              glm::distance(her->believedPoint(), searched) <= kSame;
         // Sight, his own steps or her arrival there may take over in the same frame.
         const bool overtaken = her->seePlayer || her->searchProgress() != 0 ||
                                hearingOf(*her, *him) >= glm::distance(her->object().position(),

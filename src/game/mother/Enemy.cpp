@@ -494,9 +494,10 @@ void Enemy::SendHidePlace() {
 
 void Enemy::CallEnemy(engine::Vec3 pos) {
     ++noisesTold_;
-    lastNoise_ = {pos, !seePlayer};
+    lastNoise_ = {pos, !seePlayer, kZeroPosition};
     if (seePlayer) return;
     lastSawPoint = snapped(pos, kLearnReach);
+    lastNoise_.learned = lastSawPoint;
     searchState = 0;
 }
 

@@ -86,6 +86,8 @@ public:
         engine::Vec3 at{0.0f};
         // She took it: she was not seeing him when it reached her.
         bool heard = false;
+        // The point she took from it, on her floor.
+        engine::Vec3 learned{0.0f};
     };
     bool chasing() const { return chasePlayer; }
     bool searching() const { return searchPlayer; }

@@ -27,6 +27,8 @@ constexpr float kRingLife = 2.0f;
 constexpr float kLandingRing = 0.3f;
 constexpr float kUnheardRing = 0.6f;
 constexpr float kBelievedMark = 0.35f;
+// How far her search may move a point she learned when it puts it on her floor.
+constexpr float kSearchReach = 1.5f;
 // The meter reaches this far beyond her hearing radius of a walking boy, so
 // that her tick shows before she can hear him.
 constexpr float kMeterSlack = 1.5f;
@@ -147,10 +149,16 @@ void StealthCues::readKnocks(const Enemy& mother) {
     if (mother.noisesTold() == noisesSeen_) return;
     noisesSeen_ = mother.noisesTold();
     const Enemy::Noise& noise = mother.lastNoise();
-    // She hears a knock anywhere in the house unless she is seeing him.
+    // She hears a knock anywhere in the house unless she is seeing him; what
+    // counts is whether the point still stands as hers once her frame is
+    // over (her search may have put it on the floor again), or she already
+    // stands searching it.
+    const bool kept = glm::distance(mother.believedPoint(), noise.learned) <= kSearchReach ||
+                      mother.searchProgress() == 1;
+    const bool reached = noise.heard && kept;
     const engine::Vec3 her = mother.object().position();
-    const float reach = noise.heard ? glm::length(flattened(noise.at - her)) : 0.0f;
-    rings.push_back({noise.at, reach, noise.heard, 0.0f});
+    const float reach = reached ? glm::length(flattened(noise.at - her)) : 0.0f;
+    rings.push_back({noise.at, reach, reached, 0.0f});
 }
 
 void StealthCues::readFatherGaze(const kit::PlayerController& boy) {

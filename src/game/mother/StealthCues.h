@@ -41,6 +41,8 @@ public:
         engine::Vec3 at{0.0f};
         // Out to where she stood when she took it; 0 when she did not.
         float radius = 0.0f;
+        // She took it and goes to look: neither sight nor a stop that ended
+        // in the same frame swept it away.
         bool reached = false;
         float age = 0.0f;
         void describe(engine::Describer& d);

@@ -59,8 +59,10 @@ sort -n "$work/results" | awk '
     frames = $8 * 60
     if (frames > 0) { cost[skill] += $9 / frames; costs[skill]++ }
     if ($6 == 1) { won[skill, ++w[skill]] = $8 }
-    if ($10 < 0) { unchecked++; faulty = faulty " " $1 } else disagreed += $10
-    if ($10 > 0) faulty = faulty " " $1
+    # A game that did not say is as suspect as one that disagreed.
+    if ($10 < 0) unchecked++
+    else disagreed += $10
+    if ($10 != 0 && $3 == 0 && $4 == 0 && $5 != 0) faulty = faulty " " $1
 }
 END {
     printf "%-6s %7s %7s %9s %14s %12s\n", "skill", "games", "won", "catches", "escape (s)", "frame (us)"

@@ -86,9 +86,11 @@ bench: build
 
 # Autoplayed games headless, each to its end, and the table of how they went:
 # wins, catches, time to escape and frame cost per skill (see bench/soak.sh).
+# SOAK_FLAGS go to every game: --autoplay-reads-hud plays them from the HUD alone.
 SOAK_GAMES ?= 10000
+SOAK_FLAGS ?=
 soak: build
-	sh bench/soak.sh $(BUILD)/sneakout $(SOAK_GAMES) $(JOBS)
+	sh bench/soak.sh $(BUILD)/sneakout $(SOAK_GAMES) $(JOBS) "$(SOAK_FLAGS)"
 
 # The same seeds autoplayed at Easy, Normal and Hard, and how each went (see
 # bench/difficulty.sh).

@@ -64,3 +64,24 @@ shot pause GamePlay 1.5 <<'SCRIPT'
 at 0.1 call Canvas/SkipPannel/SkipButton#Button.Click
 at 1.0 call GameController#GameControll.Pause
 SCRIPT
+
+# The stealth cues: the cup from the shelf thrown down the hall, its knock's
+# ring round where it landed and out to the mother, her arc behind him to
+# the left in her patrol colour, his noise meter under the crosshair as he walks.
+shot cues GamePlay 4.3 <<'SCRIPT'
+at 0.1 call Canvas/SkipPannel/SkipButton#Button.Click
+at 0.5 look 90 0
+at 0.6 move 0 1
+at 1.1 move 0 0
+at 1.2 look 90 0
+at 1.3 move 0 1
+at 1.7 move 0 0
+at 1.8 look 0 -30
+at 2.2 press Pick
+at 2.25 release Pick
+at 3 look 180 30
+at 3.2 press Throw
+at 3.25 release Throw
+at 3.6 look 0 -15
+at 3.8 move 0 0.4
+SCRIPT

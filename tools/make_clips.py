@@ -247,6 +247,15 @@ def effects(tmp):
           "0.28", "reverb", "30", "50", "40", peak=-3)
     synth("BottlePop", 0.4, "sine", "2100", "sine", "3150", "tremolo", "18", "40", "fade", "q",
           "0.002", "0.4", "0.36", "remix", "-")
+    # The mother starts a chase: a rising stab; she gives up her search: a falling sigh.
+    mix("ChaseSting", [
+        ("synth", "0.7", "sawtooth", "220-440", "sawtooth", "277-554", "remix", "-",
+         "lowpass", "2200", "fade", "q", "0.005", "0.7", "0.4", "gain", "-4"),
+        ("synth", "0.12", "whitenoise", "highpass", "2500", "fade", "q", "0.002", "0.12", "0.1",
+         "pad", "0", "0.58"),
+    ], tmp, peak=-3)
+    synth("SearchOver", 0.9, "sine", "660-330", "sine", "495-248", "remix", "-",
+          "fade", "q", "0.02", "0.9", "0.6", peak=-6)
     television(tmp)
 
 
@@ -379,6 +388,17 @@ def music(tmp):
     punish = tmp / "punish.wav"
     render_loop(punish, 120, 8, [(ticks, tick, 0.5), (drums, drum, 1.0), (line, pluck, 0.7)])
     encode(punish, AUDIO / "PunishmentMusic.ogg", "music", ["norm", "-6"])
+    chase_music(tmp)
+
+
+def chase_music(tmp):
+    """Laid over the house's music while the mother chases: a quick heartbeat of drum and bass."""
+    beats = [(beat / 2, "tick", 0.7) for beat in range(0, 32, 2)]
+    thumps = [(beat / 2 + 0.25, "tick", 0.4) for beat in range(0, 32, 2)]
+    bass = [(i, ["A2", "A2", "Bb2", "A2"][i % 4], 0.5) for i in range(16)]
+    chase = tmp / "chase.wav"
+    render_loop(chase, 150, 4, [(beats, drum, 1.0), (thumps, drum, 0.6), (bass, pluck, 0.6)])
+    encode(chase, AUDIO / "ChaseMusic.ogg", "music", ["norm", "-8"])
 
 
 def main():

@@ -77,6 +77,10 @@ uses; its story prints as "I autoplay: ..." lines: found the store key,
 caught (attempt 1), chore 0 done, escaped after 1 catch, and so on. It
 keeps its distance from the mother, hides and waits her out as
 --autoplay-skill says (0 heeds her not at all, 1 as well as it can).
+With --autoplay-reads-hud it knows her only from what the HUD's stealth cues
+tell a player. With --check-cues the run also holds the HUD's stealth cues against what the
+mother does after every frame and says, before its last line:
+  I stealth cues: 0 frames disagreed with the mother
 
 Exit status: 0 for a run that ended, 2 for bad arguments, input scripts or
 scene files, a --record file that cannot be written, or a store another game
@@ -201,6 +205,13 @@ void addRunOptions(CLI::App& app, RunOptions& run, double& seconds, CLI::Option*
         ->check(CLI::Range(0.0f, 1.0f))
         ->needs(autoplay)
         ->capture_default_str();
+    app.add_flag("--autoplay-reads-hud", run.readsHud,
+                 "The built-in player knows the mother only from the HUD's stealth cues")
+        ->needs(autoplay);
+    app.add_flag("--check-cues", run.checkCues,
+                 "Hold the HUD's stealth cues against what the mother does, each frame, and "
+                 "end with the number of frames they disagreed")
+        ->needs(autoplay);
     app.add_option("--seed", run.seed, "Seed of the run's random numbers")
         ->check(kCount)
         ->capture_default_str();

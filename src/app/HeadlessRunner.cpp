@@ -11,6 +11,7 @@
 #include "app/StreamLog.h"
 #include "app/WindowPlay.h"
 #include "app/autoplay/AutoPlayer.h"
+#include "app/autoplay/CuesCheck.h"
 #include "desktop/OffscreenView.h"
 #include "engine/Engine.h"
 #include "engine/content/SceneCatalog.h"
@@ -187,7 +188,8 @@ int HeadlessRunner::play() {
     // Made before the first scene starts, so a script can count from its start too.
     ScriptPlayer player(script_, engine);
     std::optional<AutoPlayer> autoplayer;
-    if (options_.autoplay) autoplayer.emplace(engine, options_.seed, options_.skill);
+    if (options_.autoplay)
+        autoplayer.emplace(engine, options_.seed, options_.skill, options_.readsHud);
     Refusal refusal = engine.services().get<game::DifficultyTable>().loadFrom(options_.assetsDir);
     if (!refusal) refusal = engine::SceneCatalog::install(engine, options_.assetsDir);
     const std::string first = refusal ? std::string() : engine.scenes().names().front();
@@ -203,6 +205,7 @@ int HeadlessRunner::play() {
     if (!options_.scene.empty() && options_.scene != first) engine.scenes().load(options_.scene);
 
     RunSummary summary;
+    CuesCheck cuesCheck;
     double played = 0.0;
     const auto step = [&](std::int64_t frame, double time, float delta) {
         if (StopSignals::received()) return false;
@@ -211,6 +214,7 @@ int HeadlessRunner::play() {
         engine.frame(delta);
         played = time;
         summary.afterFrame(engine);
+        if (options_.checkCues) cuesCheck.afterFrame(engine);
         tracer_.afterFrame(frame, time, engine, out_);
         return !engine.quitRequested();
     };
@@ -222,7 +226,7 @@ int HeadlessRunner::play() {
                 options_.screenshot.empty()
                     ? Refusal::none()
                     : Refusal("sneakout: no screenshot: the display went away before it");
-            const int status = finish(engine, summary, played,
+            const int status = finish(engine, summary, cuesCheck, played,
                                       lateRecording ? lateRecording : notRecorded, notShot);
             std::fflush(nullptr);
             std::_Exit(status);
@@ -237,16 +241,18 @@ int HeadlessRunner::play() {
         engine::Log::info("{}: the run ends here, as closing its window does",
                           StopSignals::name(signal));
     const Refusal notShot = options_.window ? screenshot(window, engine) : screenshot(view, engine);
-    const int status = finish(engine, summary, played, notRecorded, notShot);
+    const int status = finish(engine, summary, cuesCheck, played, notRecorded, notShot);
     // The engine goes before the window does.
     window.onDisplayLost(nullptr);
     return status;
 }
 
-int HeadlessRunner::finish(engine::Engine& engine, const RunSummary& summary, double played,
-                           const Refusal& notRecorded, const Refusal& notShot) {
+int HeadlessRunner::finish(engine::Engine& engine, const RunSummary& summary,
+                           const CuesCheck& cuesCheck, double played, const Refusal& notRecorded,
+                           const Refusal& notShot) {
     // The last save comes after the scenes are gone, so the closing lines follow it.
     engine.shutDown();
+    if (options_.checkCues) fmt::print(out_, "I {}\n", cuesCheck.line());
     fmt::print(out_, "I {}\n", summary.line(played));
     const Refusal notSaved = unsaved(engine.settings());
     const Refusal configurationNotSaved = unsaved(engine.configuration());

@@ -20,6 +20,7 @@ class Engine;
 
 namespace app {
 
+class CuesCheck;
 class RunSummary;
 
 struct RunOptions {
@@ -55,6 +56,9 @@ struct RunOptions {
     // Played by the built-in player instead of an input script, this careful (0..1).
     bool autoplay = false;
     float skill = 0.8f;
+    // It knows the mother only from the HUD's stealth cues.
+    bool readsHud = false;
+    bool checkCues = false;
     // The window's tools that edit the game while it plays (the inspector).
     bool devTools = false;
     // A last line with the hash of everything printed before it.
@@ -85,8 +89,8 @@ private:
     engine::Refusal checkScenes() const;
     int play();
     // Saves what the run holds and prints its closing lines: the exit status.
-    int finish(engine::Engine& engine, const RunSummary& summary, double played,
-               const engine::Refusal& notRecorded, const engine::Refusal& notShot);
+    int finish(engine::Engine& engine, const RunSummary& summary, const CuesCheck& cuesCheck,
+               double played, const engine::Refusal& notRecorded, const engine::Refusal& notShot);
     // None once the last frame is in the screenshot asked for, or none was asked for.
     template <class View> engine::Refusal screenshot(View& view, engine::Engine& engine);
 

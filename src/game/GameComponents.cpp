@@ -39,6 +39,7 @@
 #include "game/level/GameControll.h"
 #include "game/level/GamePlayManager.h"
 #include "game/mother/Enemy.h"
+#include "game/mother/StealthCues.h"
 #include "game/mother/MotherAIPatroling.h"
 #include "game/punishment/AimSign.h"
 #include "game/punishment/Broom_Cleaner.h"
@@ -65,6 +66,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<SoundManager>("SoundManager");
     registry.add<fpsDisplay>("fpsDisplay");
     registry.add<Enemy>("Enemy");
+    registry.add<StealthCues>("StealthCues");
     registry.add<MotherAIPatroling>("MotherAIPatroling");
     registry.add<Door>("Door");
     registry.add<DoorSiders>("DoorSiders");

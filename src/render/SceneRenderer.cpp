@@ -13,6 +13,7 @@
 #include "render/AtlasBitmap.h"
 #include "render/GlCheck.h"
 #include "render/HudGeometry.h"
+#include "render/HudMarks.h"
 #include "render/SceneGeometry.h"
 #include "render/Shaders.h"
 
@@ -259,6 +260,8 @@ void SceneRenderer::prepare(const ShaderProgram& program, const glm::mat4& viewP
 FrameStats SceneRenderer::drawHud(const engine::Scene& scene, const engine::Gui& gui,
                                   const glm::mat4* viewProjection, engine::Vec2 frame) {
     hud_.clear();
+    // The marks on the view lie under the widgets, so that a panel covers them.
+    if (viewProjection) HudMarks(sprites_, font_, frame).draw(gui, *viewProjection, hud_);
     const HudGeometry geometry(sprites_, font_, frame);
     geometry.widgets(scene, hud_);
     geometry.labels(gui, hud_);

@@ -47,6 +47,22 @@ TEST(AutoplayRun, tellsItsStoryFromTheFirstKeyToTheEnd) {
     EXPECT_TRUE(ended) << run.out;
 }
 
+TEST(AutoplayRun, onlyReadingTheHudItPlaysToAnEndAndTheCuesHoldTrueAllTheWay) {
+    TempFolder data;
+    const Sneakout run =
+        Sneakout::run({"--headless", "--scene", "GamePlay", "--autoplay", "--autoplay-reads-hud",
+                       "--check-cues", "--seed", "4", "--data-dir", data.path().string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("I autoplay: plays seed 4 at skill 0.80, reading the HUD\n"),
+              std::string::npos);
+    EXPECT_NE(run.out.find("\nI stealth cues: 0 frames disagreed with the mother\n"),
+              std::string::npos)
+        << run.out;
+    const bool ended = run.out.find("\nI autoplay: escaped after") != std::string::npos ||
+                       run.out.find("\nI autoplay: game over after") != std::string::npos;
+    EXPECT_TRUE(ended) << run.out;
+}
+
 struct BadAutoplay {
     std::string name;
     std::vector<std::string> args;
@@ -79,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadAutoplay{"skill in hex", {"--autoplay", "--autoplay-skill", "0x1"}, "--autoplay-skill"},
         BadAutoplay{"skill empty", {"--autoplay", "--autoplay-skill", ""}, "--autoplay-skill"},
         BadAutoplay{"skill without autoplay", {"--autoplay-skill", "0.5"}, "--autoplay"},
+        BadAutoplay{"reading the HUD without autoplay", {"--autoplay-reads-hud"}, "--autoplay"},
+        BadAutoplay{"checking the cues without autoplay", {"--check-cues"}, "--autoplay"},
         BadAutoplay{"autoplay with a script", {"--autoplay", "--input", "-"}, "--input"}),
     CaseName());
 

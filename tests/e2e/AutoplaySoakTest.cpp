@@ -1,4 +1,5 @@
 #include "app/autoplay/AutoPlayer.h"
+#include "app/autoplay/CuesCheck.h"
 #include "support/CaseName.h"
 #include "support/ShippedGame.h"
 #include "support/TestWorld.h"
@@ -61,10 +62,11 @@ std::string whereTheyStand(TestWorld& world) {
 }
 
 // The shipped game played from the house by the autoplay, one game a
-// process as a player's run is, its store checked after every frame.
+// process as a player's run is, its store and its HUD's stealth cues
+// checked after every frame.
 class AutoplaySoak : public ::testing::TestWithParam<Game> {};
 
-TEST_P(AutoplaySoak, playsTheGameToAnEndWithNoErrorAndTheCountersAlwaysInTheirRanges) {
+TEST_P(AutoplaySoak, playsTheGameToAnEndWithNoErrorTheCountersInRangeAndTheCuesTrue) {
     const Game& game = GetParam();
     TestWorld world(game.seed);
     ShippedGame shipped(world);
@@ -72,10 +74,12 @@ TEST_P(AutoplaySoak, playsTheGameToAnEndWithNoErrorAndTheCountersAlwaysInTheirRa
     ASSERT_TRUE(world.engine().scenes().load("GamePlay"));
     bool ended = false;
     std::string outOfRange;
+    app::CuesCheck cues;
     const auto frames = static_cast<long>(kLongestGame * kFps);
     for (long frame = 1; frame <= frames && !ended; ++frame) {
         ended = !player.beforeFrame(static_cast<double>(frame) / kFps, 1.0f / kFps);
         world.frames(1, kFps);
+        cues.afterFrame(world.engine());
         for (const Counter& counter : kCounters) {
             const int value = world.settings().getInt(counter.key);
             if (outOfRange.empty() && (value < 0 || value > counter.most))
@@ -85,6 +89,7 @@ TEST_P(AutoplaySoak, playsTheGameToAnEndWithNoErrorAndTheCountersAlwaysInTheirRa
     const std::string told = story(world.log);
     EXPECT_TRUE(ended) << told << whereTheyStand(world);
     EXPECT_EQ(outOfRange, "") << told;
+    EXPECT_EQ(cues.disagreements(), 0) << cues.first();
     const std::size_t last = told.rfind("autoplay: ", told.size() - 2);
     const std::string end = last == std::string::npos ? "" : told.substr(last);
     EXPECT_TRUE(end.starts_with("autoplay: escaped after") ||

@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/Gui.h"
 #include "render/RenderedGame.h"
 #include "render/SceneRenderer.h"
 #include "support/CaseName.h"
@@ -25,8 +26,11 @@ const engine::Vec3 kHallEye{14.5f, 1.5f, 8.5f};
 const engine::Vec3 kFrontDoor{0.0f, 1.0f, 8.5f};
 
 // The world alone: the HUD's crosshair would cover the middle of the frame.
+// The HUD hidden before a frame is drawn, its immediate marks (the stealth
+// cues of the frame before) with it.
 void hideHud(RenderedGame& game) {
     game.game.find("Canvas").setActive(false);
+    game.world.engine().gui().beginPass();
 }
 
 float brightness(const engine::Vec3& color) {

@@ -51,10 +51,10 @@ bool inPlay(const engine::SceneObject& object) {
 
 } // namespace
 
-AutoPlayer::AutoPlayer(engine::Engine& engine, std::uint32_t seed, float skill)
-    : engine_(engine), controls_(engine.input()), random_(seed), skill_(skill),
+AutoPlayer::AutoPlayer(engine::Engine& engine, std::uint32_t seed, float skill, bool readsHud)
+    : engine_(engine), controls_(engine.input()), random_(seed), skill_(skill), readsHud_(readsHud),
       startsSeen_(engine.scenes().startCount()) {
-    tell("plays seed {} at skill {:.2f}", seed, skill);
+    tell("plays seed {} at skill {:.2f}{}", seed, skill, readsHud ? ", reading the HUD" : "");
 }
 
 bool AutoPlayer::beforeFrame(double time, float delta) {
@@ -94,7 +94,7 @@ void AutoPlayer::noteSceneStart(engine::Scene& scene) {
         if (object->tag() == "Player" && !player_)
             player_ = object->getComponent<kit::PlayerController>();
     }
-    if (scene_ == kHouse) house_.emplace(HouseMap::read(scene), skill_);
+    if (scene_ == kHouse) house_.emplace(HouseMap::read(scene), skill_, readsHud_);
     if (scene_ != kPunishment) return;
     punishment_.emplace(scene);
     ++catches_;

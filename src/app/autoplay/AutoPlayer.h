@@ -29,8 +29,9 @@ namespace app {
 class AutoPlayer {
 public:
     // `skill` (0..1) is how careful it is with the mother; `seed` drives
-    // its own few choices, apart from the game's random numbers.
-    AutoPlayer(engine::Engine& engine, std::uint32_t seed, float skill);
+    // its own few choices, apart from the game's random numbers. One that
+    // `readsHud` knows her only from the HUD's stealth cues.
+    AutoPlayer(engine::Engine& engine, std::uint32_t seed, float skill, bool readsHud = false);
 
     // Plays the frame about to run, at unscaled `time`; false once the game
     // has ended (escaped or over) and its last panel has been seen.
@@ -47,6 +48,7 @@ private:
     Controls controls_;
     std::mt19937 random_;
     float skill_;
+    bool readsHud_;
     std::uint64_t startsSeen_ = 0;
     std::string scene_;
     std::optional<HousePlay> house_;

@@ -8,6 +8,7 @@
 #include "game/doors/Door.h"
 #include "game/interaction/Item.h"
 #include "game/mother/Enemy.h"
+#include "game/mother/StealthCues.h"
 #include "game/watchers/FatherEyeies.h"
 #include "game/watchers/TV.h"
 #include "kit/HidingPlace.h"
@@ -51,6 +52,7 @@ HouseMap HouseMap::read(const engine::Scene& scene) {
         if (auto* place = object.getComponent<kit::HidingPlace>())
             map.hidingPlaces.emplace_back(place);
         if (object.getComponent<game::Enemy>()) map.mother = &object;
+        if (auto* cues = object.getComponent<game::StealthCues>()) map.cues = cues;
         if (object.tag() == "lvlComplete") map.exit = &object;
         const bool watcher =
             object.getComponent<game::FatherEyeies>() || object.getComponent<game::TV>();

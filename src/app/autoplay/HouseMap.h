@@ -12,6 +12,7 @@ class SceneObject;
 namespace game {
 class Door;
 class Item;
+class StealthCues;
 } // namespace game
 namespace kit {
 class HidingPlace;
@@ -46,6 +47,8 @@ struct HouseMap {
     std::vector<Area> fatherWatches;
     engine::Ref<engine::SceneObject> exit;
     engine::Ref<engine::SceneObject> mother;
+    // The HUD's stealth cues, for a player who knows her only from them.
+    engine::Ref<game::StealthCues> cues;
 
     static HouseMap read(const engine::Scene& scene);
     bool watchedByFather(const engine::Vec3& point) const;

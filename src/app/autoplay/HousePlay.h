@@ -19,9 +19,11 @@ struct PlayFrame;
 // it hides at all.
 class HousePlay {
 public:
-    HousePlay(HouseMap map, float skill)
+    // `readsHud`: it knows the mother only from the HUD's stealth cues.
+    HousePlay(HouseMap map, float skill, bool readsHud)
         : map_(std::move(map)), skill_(skill),
-          walker_(map_.doorways, map_.fatherWatches, map_.refuges), mother_(map_.mother, skill) {}
+          walker_(map_.doorways, map_.fatherWatches, map_.refuges),
+          mother_(map_.mother, skill, readsHud ? map_.cues : engine::Ref<game::StealthCues>{}) {}
 
     void step(PlayFrame& frame);
 

@@ -5,6 +5,7 @@
 #include "app/autoplay/Sight.h"
 #include "engine/Engine.h"
 #include "engine/object/SceneObject.h"
+#include "game/mother/StealthCues.h"
 #include "kit/PlayerController.h"
 
 #include <cmath>
@@ -37,8 +38,30 @@ constexpr double kFrozen = 60.0;
 } // namespace
 
 void MotherWatch::look(PlayFrame& frame) {
+    // Nothing to look at or read leaves what he knew as it was.
     const engine::SceneObject* her = mother_.get();
-    if (!her || !her->activeInHierarchy()) return;
+    const game::StealthCues* cues = cues_.get();
+    if (cues_ ? !cues || !cues->object().activeInHierarchy() : !her || !her->activeInHierarchy())
+        return;
+    const std::optional<Glimpse> glimpse = cues_ ? readHud(frame) : watch(frame);
+    if (!glimpse) {
+        noticedSince_ = -1.0;
+        return;
+    }
+    if (noticedSince_ < 0.0) noticedSince_ = frame.time;
+    at_ = glimpse->at;
+    when_ = frame.time;
+    inView_ = glimpse->seen;
+    facing_ = glimpse->facing;
+    if (facing_) facedAt_ = frame.time;
+    if (flatDistance(at_, stoodAt_) > kStillness) {
+        stoodAt_ = at_;
+        stoodSince_ = frame.time;
+    }
+}
+
+std::optional<MotherWatch::Glimpse> MotherWatch::watch(const PlayFrame& frame) const {
+    const engine::SceneObject* her = mother_.get();
     const engine::SceneObject* head = her->findChild("Head");
     const Vec3 headAt = head ? head->position() : her->position() + Vec3(0.0f, kHeadHeight, 0.0f);
     const Vec3 eye = eyeOf(frame.player).position();
@@ -46,22 +69,32 @@ void MotherWatch::look(PlayFrame& frame) {
     const bool seen = distance < kSightRange && clearView(frame.engine.physics(), eye, headAt);
     const bool heard = flatDistance(her->position(), frame.player.object().position()) <
                        kHeard + kHeardMore * skill_;
-    if (!seen && !heard) {
-        noticedSince_ = -1.0;
-        return;
-    }
-    if (noticedSince_ < 0.0) noticedSince_ = frame.time;
+    if (!seen && !heard) return std::nullopt;
     const Vec3 looks = head ? head->forward() : her->forward();
     const float cosine = glm::dot(glm::normalize(looks), glm::normalize(eye - headAt));
-    at_ = her->position();
-    when_ = frame.time;
-    inView_ = seen;
-    facing_ = seen && distance < kHerSightRange && cosine >= std::cos(glm::radians(kHerHalfCone));
-    if (facing_) facedAt_ = frame.time;
-    if (flatDistance(at_, stoodAt_) > kStillness) {
-        stoodAt_ = at_;
-        stoodSince_ = frame.time;
-    }
+    const bool facing =
+        seen && distance < kHerSightRange && cosine >= std::cos(glm::radians(kHerHalfCone));
+    return Glimpse{her->position(), seen, facing};
+}
+
+// Her arc's direction off his view, and her distance where the HUD shows it:
+// the meter's tick within its reach, or "!", when she stands in plain view.
+std::optional<MotherWatch::Glimpse> MotherWatch::readHud(const PlayFrame& frame) const {
+    const game::StealthCues* cues = cues_.get();
+    if (!cues->cuesOn() || !cues->arcShown()) return std::nullopt;
+    const bool seesHim = cues->sign() == "!";
+    const bool onTheMeter = cues->motherDistance() <= cues->meterReach();
+    if (!seesHim && !onTheMeter) return std::nullopt;
+    const engine::SceneObject& eye = eyeOf(frame.player);
+    Vec3 ahead = eye.forward();
+    Vec3 right = eye.rotation() * Vec3(1.0f, 0.0f, 0.0f);
+    ahead.y = right.y = 0.0f;
+    const float turn = glm::radians(cues->arcDirection());
+    const Vec3 toward = glm::normalize(glm::normalize(ahead) * std::cos(turn) +
+                                       glm::normalize(right) * std::sin(turn));
+    Vec3 at = frame.player.object().position() + toward * cues->motherDistance();
+    at.y = frame.player.object().position().y;
+    return Glimpse{at, seesHim, seesHim};
 }
 
 bool MotherWatch::inDanger(const PlayFrame& frame) const {

@@ -3,10 +3,14 @@
 #include "engine/math/Math.h"
 #include "engine/memory/Ref.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
 class SceneObject;
+}
+namespace game {
+class StealthCues;
 }
 
 namespace app {
@@ -17,11 +21,15 @@ struct PlayFrame;
 // she faced him then, how long she has kept to one spot. He sees her down
 // the halls when nothing stands between, and hears her steps close by,
 // through walls too; `skill` (0..1) is how near he hears, how quickly he
-// takes in what he sees, and how far off she is a danger to him.
+// takes in what he sees, and how far off she is a danger to him. Given the
+// HUD's `cues`, he knows her from them alone: her arc's direction, her
+// distance while its tick is on his noise meter (or while "!" says she has
+// him in view), "!" for her looking at him.
 class MotherWatch {
 public:
-    MotherWatch(engine::Ref<engine::SceneObject> mother, float skill)
-        : mother_(std::move(mother)), skill_(skill) {}
+    MotherWatch(engine::Ref<engine::SceneObject> mother, float skill,
+                engine::Ref<game::StealthCues> cues = {})
+        : mother_(std::move(mother)), skill_(skill), cues_(std::move(cues)) {}
 
     // Looks and listens for her, once a frame.
     void look(PlayFrame& frame);
@@ -46,8 +54,18 @@ public:
 private:
     static constexpr double kNever = -1.0e9;
 
+    // What one frame told him of her.
+    struct Glimpse {
+        engine::Vec3 at;
+        bool seen;
+        bool facing;
+    };
+    std::optional<Glimpse> watch(const PlayFrame& frame) const;
+    std::optional<Glimpse> readHud(const PlayFrame& frame) const;
+
     engine::Ref<engine::SceneObject> mother_;
     float skill_;
+    engine::Ref<game::StealthCues> cues_;
     engine::Vec3 at_{0.0f};
     double when_ = kNever;
     bool inView_ = false;

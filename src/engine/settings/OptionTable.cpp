@@ -34,6 +34,8 @@ const Option kOptions[] = {
     {options::kSubtitles, Kind::Toggle, 1, 0, 1, Section::Captions, "Subtitles"},
     {options::kSubtitleSize, Kind::Fraction, 1, 0.75f, 2, Section::Captions, "Subtitle size"},
     {options::kSoundCaptions, Kind::Toggle, 0, 0, 1, Section::Captions, "Sound captions"},
+    // Her arc, his noise meter, the knock rings and what she believes.
+    {options::kStealthCues, Kind::Toggle, 1, 0, 1, Section::Captions, "Stealth cues"},
 };
 
 bool within(const Option& option, float value) {

@@ -77,6 +77,7 @@ inline constexpr const char* kInvertY = "InvertY";
 inline constexpr const char* kSubtitles = "Subtitles";
 inline constexpr const char* kSubtitleSize = "SubtitleSize";
 inline constexpr const char* kSoundCaptions = "SoundCaptions";
+inline constexpr const char* kStealthCues = "StealthCues";
 } // namespace options
 
 } // namespace engine

@@ -42,6 +42,37 @@ public:
     void target(const Vec3& worldPosition);
     const std::vector<Vec3>& targets() const { return targets_; }
 
+    // An arc at the frame's edge pointing to something around the eye:
+    // `angle` degrees clockwise from straight ahead (90 to the right, 180
+    // behind), with a short `sign` ("?", "!") over it when not empty.
+    struct EdgeArc {
+        float angle = 0.0f;
+        Color color{1.0f};
+        std::string sign;
+    };
+    void edgeArc(const EdgeArc& arc);
+    const std::vector<EdgeArc>& edgeArcs() const { return edgeArcs_; }
+    // A line on the world's floor, drawn over the view.
+    struct FloorLine {
+        Vec3 from{0.0f};
+        Vec3 to{0.0f};
+        Color color{1.0f};
+    };
+    void floorLine(const FloorLine& line);
+    // A horizontal circle on the floor as `segments` lines.
+    void floorCircle(const Vec3& centre, float radius, const Color& color, int segments = 32);
+    const std::vector<FloorLine>& floorLines() const { return floorLines_; }
+    // A short bar under the crosshair filled to `level` of its length, with
+    // a tick at `mark` (both shares of its length; a tick beyond 1 is left out).
+    struct Meter {
+        float level = 0.0f;
+        float mark = 2.0f;
+        Color color{1.0f};
+        Color markColor{1.0f};
+    };
+    void meter(const Meter& meter);
+    const std::vector<Meter>& meters() const { return meters_; }
+
     void beginPass();
 
 private:
@@ -49,6 +80,9 @@ private:
     int screenHeight_ = 1080;
     std::vector<Label> labels_;
     std::vector<Vec3> targets_;
+    std::vector<EdgeArc> edgeArcs_;
+    std::vector<FloorLine> floorLines_;
+    std::vector<Meter> meters_;
 };
 
 } // namespace engine

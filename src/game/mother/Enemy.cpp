@@ -22,6 +22,7 @@
 #include "game/level/FlowKeys.h"
 #include "game/level/GameControll.h"
 #include "game/level/GamePlayManager.h"
+#include "game/mother/MotherState.h"
 #include "game/mother/ZeroPosition.h"
 #include "kit/HidingPlace.h"
 #include "kit/LookAtControl.h"
@@ -172,10 +173,19 @@ bool Enemy::PlayerFOV() const {
     return enemyFOV.x <= angle && angle <= enemyFOV.y;
 }
 
+float Enemy::hearingRadius() const {
+    if (!player || player->hidingPlace || !player->moving) return 0.0f;
+    return player->crouching ? closeDistance * 0.5f : closeDistance;
+}
+
 bool Enemy::hearsPlayer() const {
-    const float radius = player->crouching ? closeDistance * 0.5f : closeDistance;
-    return distanceTo(player->object().position()) <= radius && !player->hidingPlace &&
-           player->moving && PlayerRaycast();
+    return !player->hidingPlace && player->moving &&
+           distanceTo(player->object().position()) <= hearingRadius() && PlayerRaycast();
+}
+
+bool Enemy::walksToBelievedPoint() const {
+    return !seePlayer && searchState == 0 && !isZeroPosition(lastSawPoint) && agentEnabled() &&
+           glm::distance(agent->destination(), lastSawPoint) <= kSameDestination;
 }
 
 bool Enemy::seesPlayer() const {
@@ -489,20 +499,16 @@ void Enemy::SendHidePlace() {
 }
 
 void Enemy::CallEnemy(engine::Vec3 pos) {
+    ++noisesTold_;
+    lastNoise_ = {pos, !seePlayer, kZeroPosition};
     if (seePlayer) return;
     lastSawPoint = snapped(pos, kLearnReach);
+    lastNoise_.learned = lastSawPoint;
     searchState = kNotSearching;
 }
 
 void Enemy::drawDebug(engine::DebugShapes& shapes) const {
-    constexpr engine::Color kPatrol{0.2f, 0.9f, 0.3f, 1.0f};
-    constexpr engine::Color kChase{1.0f, 0.15f, 0.1f, 1.0f};
-    constexpr engine::Color kSearch{1.0f, 0.6f, 0.1f, 1.0f};
-    constexpr engine::Color kCatch{1.0f, 0.2f, 0.9f, 1.0f};
-    const engine::Color state = catchPlayerState != kNoCatch ? kCatch
-                                : chasePlayer                ? kChase
-                                : searchPlayer               ? kSearch
-                                                             : kPatrol;
+    const engine::Color state = colorOf(stateOf(*this));
     if (head) {
         shapes.fan(head->position(), head->forward(), enemyFOV.y, seeDistance, state);
         if (enemyFOV.x > 0.0f)
@@ -511,7 +517,8 @@ void Enemy::drawDebug(engine::DebugShapes& shapes) const {
     const engine::Vec3 feet = object().position();
     shapes.circle(feet, closeDistance, state);
     shapes.circle(feet, closeDistance * 0.5f, state);
-    if (lastSawPoint != engine::Vec3(0.0f)) shapes.cross(lastSawPoint, 0.8f, kSearch);
+    if (lastSawPoint != engine::Vec3(0.0f))
+        shapes.cross(lastSawPoint, 0.8f, colorOf(MotherState::Search));
 }
 
 void Enemy::RestartEnemyStats() {

@@ -80,6 +80,30 @@ public:
     // the point she last knew him at or heard a noise.
     void drawDebug(engine::DebugShapes& shapes) const override;
 
+    // What her senses and steps made of the frame, read by the HUD and never
+    // written from outside.
+    struct Noise {
+        engine::Vec3 at{0.0f};
+        // She took it: she was not seeing him when it reached her.
+        bool heard = false;
+        // The point she took from it, on her floor.
+        engine::Vec3 learned{0.0f};
+    };
+    bool chasing() const { return chasePlayer; }
+    bool searching() const { return searchPlayer; }
+    int searchProgress() const { return searchState; }
+    int catchProgress() const { return catchPlayerState; }
+    // Where she believes him or heard a noise; the zero position when nowhere.
+    engine::Vec3 believedPoint() const { return lastSawPoint; }
+    // How far off she hears him as he is now: 0 while he stands still or
+    // hides, half `closeDistance` while he crouches.
+    float hearingRadius() const;
+    // Her walk this frame goes to the point she believes in.
+    bool walksToBelievedPoint() const;
+    // The noises she has been told of since her scene started, the last one.
+    int noisesTold() const { return noisesTold_; }
+    const Noise& lastNoise() const { return lastNoise_; }
+
 protected:
     void awake() override;
     void start() override;
@@ -169,6 +193,8 @@ private:
     float stalledTime = 0.0f;
     engine::Vec3 lastSawPoint{0.0f};
     engine::Ref<engine::SceneObject> Currntdoor;
+    int noisesTold_ = 0;
+    Noise lastNoise_;
 };
 
 } // namespace game

@@ -61,8 +61,9 @@ engine::Refusal DifficultyTable::load(const std::filesystem::path& file) {
     if (!document.is_object())
         return engine::Refusal(fmt::format("{}: expected a record of difficulties", name));
     for (const auto& [key, level] : document.items()) {
+        // A named capture: not every compiler captures a structured binding yet.
         if (std::ranges::none_of(kDifficulties,
-                                 [&](Difficulty d) { return key == difficultyName(d); }))
+                                 [&key = key](Difficulty d) { return key == difficultyName(d); }))
             return engine::Refusal(fmt::format("{}: unknown difficulty {} (Easy, Normal or Hard)",
                                                name, engine::JsonFile::shownKey(key)));
     }

@@ -5,11 +5,12 @@
 
 #include <chrono>
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #include <filesystem>
 
 namespace {
 
-// The page's own size for the canvas until the page resizes it.
+// The canvas's size where the page gives it none.
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
@@ -36,7 +37,13 @@ int main() {
         static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     // It lives as long as the page: the browser calls its frames after main has returned.
     auto* game = new web::WebGame(dataDir, seed);
-    if (engine::Refusal refusal = game->open("/assets", kWidth, kHeight)) {
+    // The canvas fills the page; SDL follows the page's resizes after.
+    double width = 0.0;
+    double height = 0.0;
+    emscripten_get_element_css_size("#canvas", &width, &height);
+    const bool sized = width >= 1.0 && height >= 1.0;
+    if (engine::Refusal refusal = game->open("/assets", sized ? static_cast<int>(width) : kWidth,
+                                             sized ? static_cast<int>(height) : kHeight)) {
         engine::Log::error("{}", refusal.reason());
         return 1;
     }

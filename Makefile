@@ -120,7 +120,8 @@ web-serve: web
 	@echo "The game is on http://127.0.0.1:8000/ (Ctrl-C ends it)"
 	cd build/web && python3 -m http.server 8000 --bind 127.0.0.1
 
-# The page loaded in headless Chromium, its title looked for in a screenshot.
+# The page loaded in headless Chromium, its title looked for in a screenshot,
+# and loaded again to find the store it kept in IndexedDB.
 web-test: web
 	$(call install_missing,$(WEB_TEST_PACKAGES))
 	python3 web/page_test.py build/web

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Loads build/web/ in headless Chromium (software WebGL 2) and checks that
-the title is drawn: the red of its banner in the top quarter of the picture.
+the title is drawn (the red of its banner in the top quarter of the
+picture), then loads it again and checks that the browser kept the store.
 
     python3 web/page_test.py [BUILD_DIR]
 
@@ -84,6 +85,18 @@ def serve(folder):
     return server
 
 
+def load(address, scratch, shot):
+    """Chromium's run of the page for PLAY_MS, with the profile in `scratch`;
+    the run and the page's console lines."""
+    run = subprocess.run(
+        ["chromium", "--headless=new", "--no-sandbox", "--use-angle=swiftshader",
+         "--enable-unsafe-swiftshader", f"--user-data-dir={scratch}/profile",
+         f"--window-size={WIDTH},{HEIGHT}", "--enable-logging=stderr", "--v=0",
+         f"--timeout={PLAY_MS}", f"--screenshot={shot}", address],
+        capture_output=True, text=True, timeout=180)
+    return run, [line for line in run.stderr.splitlines() if ":CONSOLE" in line]
+
+
 def main():
     build = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "build/web")
     for name in ("index.html", "sneakout.js", "sneakout.wasm", "sneakout.data"):
@@ -91,17 +104,10 @@ def main():
             print(f"page_test: {build / name} is missing: run make web", file=sys.stderr)
             return 1
     server = serve(build)
+    address = f"http://127.0.0.1:{server.server_address[1]}/"
     with tempfile.TemporaryDirectory() as scratch:
         shot = pathlib.Path(scratch) / "page.png"
-        address = f"http://127.0.0.1:{server.server_address[1]}/"
-        run = subprocess.run(
-            ["chromium", "--headless=new", "--no-sandbox", "--use-angle=swiftshader",
-             "--enable-unsafe-swiftshader", f"--user-data-dir={scratch}/profile",
-             f"--window-size={WIDTH},{HEIGHT}", "--enable-logging=stderr", "--v=0",
-             f"--timeout={PLAY_MS}", f"--screenshot={shot}", address],
-            capture_output=True, text=True, timeout=180)
-        server.shutdown()
-        console = [line for line in run.stderr.splitlines() if ":CONSOLE(" in line or ":CONSOLE:" in line]
+        run, console = load(address, scratch, shot)
         if not shot.is_file():
             print("page_test: Chromium took no screenshot", file=sys.stderr)
             print(run.stderr[-2000:], file=sys.stderr)
@@ -113,6 +119,14 @@ def main():
             print("page_test: no title on the page; its console said:", file=sys.stderr)
             print("\n".join(console) or "(nothing)", file=sys.stderr)
             return 1
+        # The same browser profile again: the store the first page wrote is there.
+        run, console = load(address, scratch, shot)
+        server.shutdown()
+        if not any("the store the browser kept" in line for line in console):
+            print("page_test: the second load found no store; its console said:", file=sys.stderr)
+            print("\n".join(console) or "(nothing)", file=sys.stderr)
+            return 1
+        print("page_test: the second load found the store the first wrote")
     return 0
 
 

@@ -5,7 +5,7 @@ picture), then loads it again and checks that the browser kept the store.
 
     python3 web/page_test.py [BUILD_DIR]
 
-Exits 0 when the title is there, 1 with what was seen when not."""
+Exits 0 when both hold, 1 with what the page showed or said when not."""
 
 import functools
 import http.server

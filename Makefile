@@ -7,21 +7,30 @@ PACKAGES := build-essential cmake ninja-build pkg-config libglm-dev libbullet-de
             libsdl2-dev libx11-dev libimgui-dev xvfb xauth xdotool libopenal-dev libsndfile1-dev \
             libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev \
             dpkg-dev file desktop-file-utils appstream x11-utils
+# The browser build's tools, installed by `make web` alone; its page test's browser.
+WEB_PACKAGES := emscripten binaryen node-acorn
+WEB_TEST_PACKAGES := chromium
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 PRESET ?= release
 BUILD := build/$(PRESET)
 
-.PHONY: deps build game run test package sanitize fuzz bench soak difficulty clean
+.PHONY: deps build game run test package sanitize fuzz bench soak difficulty web web-serve \
+        web-test clean
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
+# install_missing PACKAGES: installs those of them not installed yet.
+define install_missing
+	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null \
 	    | grep -q 'install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	    echo "Installing:$$missing"; \
 	    $(SUDO) apt-get update -qq && \
 	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(PACKAGES))
 
 build: deps
 	cmake --preset $(PRESET) >/dev/null
@@ -97,6 +106,27 @@ soak: build
 DIFFICULTY_GAMES ?= 300
 difficulty: build
 	sh bench/difficulty.sh $(BUILD)/sneakout $(DIFFICULTY_GAMES) $(JOBS)
+
+# The game in the browser: build/web/ holds index.html, sneakout.js, .wasm and
+# .data (the assets packed), built by Emscripten; its libraries are built for
+# WebAssembly from Debian's sources once, into build/web-deps/ (see web/build_deps.sh).
+# Emscripten's JavaScript optimiser finds acorn in Debian's shared Node folder.
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+web: deps
+	$(call install_missing,$(WEB_PACKAGES))
+	$(WEB_ENV) JOBS=$(JOBS) sh web/build_deps.sh
+	$(WEB_ENV) cmake --preset web >/dev/null
+	$(WEB_ENV) cmake --build build/web -j $(JOBS) --target sneakout
+
+web-serve: web
+	@echo "The game is on http://127.0.0.1:8000/ (Ctrl-C ends it)"
+	cd build/web && python3 -m http.server 8000 --bind 127.0.0.1
+
+# The page loaded in headless Chromium, its title looked for in a screenshot,
+# and loaded again to find the store it kept in IndexedDB.
+web-test: web
+	$(call install_missing,$(WEB_TEST_PACKAGES))
+	python3 web/page_test.py build/web
 
 clean:
 	rm -rf build

@@ -1,6 +1,7 @@
 #include "app/StrictParse.h"
 
-#include <charconv>
+#include "engine/platform/NumberText.h"
+
 #include <cmath>
 
 namespace app {
@@ -8,12 +9,10 @@ namespace app {
 namespace {
 
 template <class T> std::optional<T> parseWhole(std::string_view word) {
-    T value{};
-    const char* end = word.data() + word.size();
-    auto [stop, error] = std::from_chars(word.data(), end, value);
-    if (word.empty() || error != std::errc() || stop != end) return std::nullopt;
+    const std::optional<T> value = engine::parseNumber<T>(word);
+    if (!value) return std::nullopt;
     if constexpr (std::is_floating_point_v<T>)
-        if (!std::isfinite(value)) return std::nullopt;
+        if (!std::isfinite(*value)) return std::nullopt;
     return value;
 }
 

@@ -1,6 +1,7 @@
 #include "render/ShaderProgram.h"
 
 #include "render/GlCheck.h"
+#include "render/ShaderFlavour.h"
 
 #include <algorithm>
 #include <epoxy/gl.h>
@@ -22,6 +23,10 @@ std::string firstLogLine(unsigned object, GetLength getLength, GetLog getLog) {
 }
 
 std::string compile(unsigned shader, const char* source) {
+#ifdef __EMSCRIPTEN__
+    const std::string es = esFlavour(source);
+    source = es.c_str();
+#endif
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;

@@ -93,7 +93,10 @@ struct OpenAlDevice::Output {
         ++made;
         // The distance is already in the gain: OpenAL only pans.
         alSourcef(source, AL_ROLLOFF_FACTOR, 0.0f);
+#ifndef __EMSCRIPTEN__
+        // The browser's OpenAL caps no gain, and refuses a cap above 1.
         alSourcef(source, AL_MAX_GAIN, 4.0f);
+#endif
         return source;
     }
 

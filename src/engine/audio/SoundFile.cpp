@@ -5,7 +5,9 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#if __has_include(<sndfile.h>)
 #include <sndfile.h>
+#endif
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
@@ -92,6 +94,7 @@ Refusal readVorbis(const std::filesystem::path& file, SoundFile& sound) {
     return Refusal::none();
 }
 
+#if __has_include(<sndfile.h>)
 Refusal readWithSndfile(const std::filesystem::path& file, SoundFile& sound) {
     SF_INFO info{};
     std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> handle(sf_open(file.c_str(), SFM_READ, &info),
@@ -108,6 +111,13 @@ Refusal readWithSndfile(const std::filesystem::path& file, SoundFile& sound) {
     mixDown(frames, info.channels, sound);
     return Refusal::none();
 }
+#else
+// A build without libsndfile (the browser's) reads Ogg Vorbis alone: the game's clips all are.
+Refusal readWithSndfile(const std::filesystem::path& file, SoundFile&) {
+    return Refusal(
+        fmt::format("{}: not an Ogg Vorbis clip, the one kind this build reads", file.string()));
+}
+#endif
 
 } // namespace
 

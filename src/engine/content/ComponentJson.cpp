@@ -8,9 +8,9 @@
 #include "engine/reflection/ComponentRegistry.h"
 #include "engine/reflection/Describer.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <fmt/format.h>
 
 namespace engine {
 
@@ -27,10 +27,7 @@ Json number(float value) {
     if (!std::isfinite(value)) return nullptr;
     if (value == std::trunc(value) && std::abs(value) < 1e15f)
         return static_cast<std::int64_t>(value);
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    *end = '\0';
-    return std::strtod(text, nullptr);
+    return std::strtod(fmt::format("{}", value).c_str(), nullptr);
 }
 
 // Euler angles come out of a float rotation with float noise in the last

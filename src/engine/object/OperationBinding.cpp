@@ -2,25 +2,17 @@
 
 #include "engine/log/Log.h"
 #include "engine/object/Component.h"
+#include "engine/platform/NumberText.h"
 #include "engine/reflection/ComponentRegistry.h"
 #include "engine/reflection/Describer.h"
 #include "engine/reflection/Operations.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
 namespace engine {
 
 namespace {
-
-template <class Number> std::optional<Number> parseNumber(std::string_view text) {
-    Number value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
-    return value;
-}
 
 // The argument as the kind its operation takes; none when it does not read
 // as that kind.

@@ -30,6 +30,12 @@ void DesktopWebOpener::reapEnded() {
     });
 }
 
+#ifdef __EMSCRIPTEN__
+// A page starts no programs; the browser build gives the game an opener of its own.
+Refusal DesktopWebOpener::open(const std::string&) {
+    return Refusal(fmt::format("no {} in the browser", kOpener));
+}
+#else
 Refusal DesktopWebOpener::open(const std::string& address) {
     reapEnded();
     std::string program = kOpener;
@@ -42,6 +48,7 @@ Refusal DesktopWebOpener::open(const std::string& address) {
     running_.push_back(child);
     return Refusal::none();
 }
+#endif
 
 void WebPages::open(const std::string& address) {
     if (Refusal refusal = opener_->open(address))

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/memory/BlockPool.h"
+#include "engine/platform/Coroutine.h"
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <utility>

@@ -83,4 +83,17 @@ TEST(SoundFile, readsAStereoWaveAsOneChannelAtItsRate) {
     EXPECT_NEAR(sound.samples[50], 8192, 1);
 }
 
+// The browser build reads Ogg Vorbis alone: a shipped clip of another kind would be silent there.
+TEST(SoundFile, everyShippedClipIsOggVorbis) {
+    const auto folder = engine::SceneCatalog::defaultAssetsDir() / "audio";
+    int clips = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        // Beside the clips, their catalog.
+        if (!entry.is_regular_file() || entry.path().extension() == ".json") continue;
+        ++clips;
+        EXPECT_EQ(bytesOf(entry.path()).substr(0, 4), "OggS") << entry.path();
+    }
+    EXPECT_GT(clips, 0);
+}
+
 } // namespace

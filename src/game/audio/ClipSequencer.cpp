@@ -15,7 +15,13 @@ void ClipSequencer::describeOperations(engine::Describer& d) {
 }
 
 void ClipSequencer::start() {
-    audioSource = voice ? voice : object().addComponent<engine::AudioSource>();
+    audioSource = voice;
+    if (!audioSource) {
+        // What it plays is spoken: it answers the voices' volume.
+        auto& own = object().addComponent<engine::AudioSource>();
+        own.voice = true;
+        audioSource = own;
+    }
     PlayNextClip();
 }
 

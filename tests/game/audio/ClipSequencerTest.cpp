@@ -194,6 +194,19 @@ TEST_F(ClipSequencerTest, aPausedGameHoldsTheNextClipBackWhileTheStartedOnePlays
     EXPECT_NEAR(starts[1].at, 9.0, 1e-4);
 }
 
+// A sequencer with no voice of its own speaks through a source it makes,
+// at the voices' volume and not the effects'.
+TEST_F(ClipSequencerTest, theSourceItMakesAnswersTheVoicesVolume) {
+    SceneObject* father = nullptr;
+    world.start([&](Scene& s) {
+        father = &s.createObject("Father");
+        father->addComponent<FatherAudioManageer>().audioClips = clips({2.0f});
+    });
+    const auto* own = father->getComponent<AudioSource>();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->category(), engine::AudioSystem::Category::Voices);
+}
+
 // The television plays on beside the father, who speaks from his chair.
 TEST_F(ClipSequencerTest, theClipsSoundThroughTheVoiceTheSceneGivesAndNoOtherSource) {
     AudioSource* television = nullptr;

@@ -72,6 +72,13 @@ constexpr void transform(Range&& range, Out out, Op op) {
     std::transform(std::begin(range), std::end(range), out, op);
 }
 
+// The smallest and the largest value, as a pair of copies.
+template <class Range> constexpr auto minmax(Range&& range) {
+    const auto [least, most] = std::minmax_element(std::begin(range), std::end(range));
+    using Value = std::remove_cvref_t<decltype(*least)>;
+    return std::pair<Value, Value>(*least, *most);
+}
+
 } // namespace std::ranges
 
 #endif

@@ -1,5 +1,6 @@
 #include "render/ShaderFlavour.h"
 
+#include "desktop/DriverAllocations.h"
 #include "desktop/OffscreenContext.h"
 #include "render/ShaderProgram.h"
 #include "render/Shaders.h"
@@ -30,6 +31,8 @@ class EsShaders : public ::testing::TestWithParam<Shaders> {};
 // The browser's WebGL 2 is not at hand; the desktop's driver reads OpenGL ES
 // 3.0's shading language too, and as strictly.
 TEST_P(EsShaders, compileAndLink) {
+    // Mesa keeps a little of what its ES compiler allocates to the process's end.
+    const desktop::DriverAllocations driver;
     desktop::OffscreenContext context;
     ASSERT_EQ(context.open(16, 16).reason(), "");
     render::ShaderProgram program;

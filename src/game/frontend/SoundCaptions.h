@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace engine {
-class AudioClip;
+struct AudioClip;
 class Text;
 } // namespace engine
 

@@ -352,6 +352,8 @@ engine::Sequence GameControll::Missions() {
 void GameControll::Father_Punishment() {
     if (gameOverStarted) return;
     caught = true;
+    // He stands where he was seen: his sight, moved with the father, is not met twice.
+    if (player) player->locked = true;
     startSequence("Father_PunishMent");
     owePunishment(flowkeys::kExerciseOwed);
     announceCatch("Dad saw you! Off to exercise.", true);

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameControll.h"
+#include "kit/PlayerController.h"
 #include "game/support/HouseLevel.h"
 #include "support/CaseName.h"
 
@@ -93,6 +94,15 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](GameControll& c) { c.startSequence(c.end(), "end"); },
                                 "Caught one time too many: game over.", false, 0}),
     CaseName());
+
+// Seen by the father, the boy stays where he was seen until the exercise
+// takes him: he cannot walk off, nor into his sight a second time.
+TEST_F(CatchFeedback, theFathersCatchHoldsTheBoyUntilTheExercise) {
+    startWith({{"play", 1}});
+    ASSERT_FALSE(house.player->locked);
+    house.control->Father_Punishment();
+    EXPECT_TRUE(house.player->locked);
+}
 
 struct CountersCase {
     const char* name;

@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameControll.h"
-#include "kit/PlayerController.h"
 #include "game/support/HouseLevel.h"
+#include "kit/PlayerController.h"
 #include "support/CaseName.h"
 
 #include <functional>

@@ -34,17 +34,6 @@ int pixelsNear(const Frame& frame, const engine::ScreenRect& region, const engin
     return count;
 }
 
-// The summed difference of two frames over a region, in channel steps.
-float differenceIn(const Frame& a, const Frame& b, const engine::ScreenRect& region) {
-    float sum = 0.0f;
-    for (int y = static_cast<int>(region.min.y); y < static_cast<int>(region.max().y); ++y)
-        for (int x = static_cast<int>(region.min.x); x < static_cast<int>(region.max().x); ++x) {
-            const engine::Vec3 d = glm::abs(a.at(x, y) - b.at(x, y));
-            sum += d.x + d.y + d.z;
-        }
-    return sum;
-}
-
 class HudWidgets : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -65,7 +54,7 @@ TEST_F(HudWidgets, ATextsRegionHoldsItsColourAndChangesWithItsString) {
     EXPECT_GT(pixelsNear(before, region, engine::Vec3(1.0f, 0.0f, 1.0f)), 200);
     text.text = "Quest: get out of the house";
     const Frame after = game.draw();
-    EXPECT_GT(differenceIn(before, after, region), 255.0f * 100.0f);
+    EXPECT_GT(before.differenceIn(after, region), 255.0f * 100.0f);
     // Nothing of it outside its line: the glyphs' pixels lie in the region.
     const engine::ScreenRect below{{region.min.x, region.max().y + 4.0f}, {region.size.x, 20.0f}};
     EXPECT_EQ(pixelsNear(after, below, engine::Vec3(1.0f, 0.0f, 1.0f)), 0);
@@ -96,10 +85,10 @@ TEST_F(HudWidgets, AButtonsKeyShowsOverTheTopLeftCornerOfItsFace) {
     const engine::Vec2 half = face.size * 0.5f;
     const engine::ScreenRect corner{face.min, half};
     const engine::ScreenRect farCorner{face.min + half, half};
-    EXPECT_GT(differenceIn(plain, keyed, corner) / (half.x * half.y), 10.0f);
+    EXPECT_GT(plain.differenceIn(keyed, corner) / (half.x * half.y), 10.0f);
     EXPECT_GT(pixelsNear(keyed, corner, engine::Vec3(1.0f), 60.0f), 10) << "the key's glyph";
     EXPECT_GT(pixelsNear(keyed, corner, engine::Vec3(0.05f), 40.0f), 50) << "its plate";
-    EXPECT_EQ(differenceIn(plain, keyed, farCorner), 0.0f);
+    EXPECT_EQ(plain.differenceIn(keyed, farCorner), 0.0f);
 }
 
 struct PointerCase {
@@ -123,7 +112,7 @@ TEST_P(ButtonStates, LookOtherThanTheButtonAtRest) {
     button.interactable = GetParam().interactable;
     const Frame changed = game.draw();
     const engine::ScreenRect region = regionOf(hint);
-    EXPECT_GT(differenceIn(normal, changed, region) / (region.size.x * region.size.y), 10.0f);
+    EXPECT_GT(normal.differenceIn(changed, region) / (region.size.x * region.size.y), 10.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pointer, ButtonStates,

@@ -11,17 +11,6 @@ namespace {
 constexpr const char* kSkipIntro = "at 0.05 call Canvas/SkipPannel/SkipButton#Button.Click\n";
 const engine::Vec2 kFrame(1280, 720);
 
-// The summed difference of two frames over a region, in channel steps.
-float differenceIn(const Frame& a, const Frame& b, const engine::ScreenRect& region) {
-    float sum = 0.0f;
-    for (int y = static_cast<int>(region.min.y); y < static_cast<int>(region.max().y); ++y)
-        for (int x = static_cast<int>(region.min.x); x < static_cast<int>(region.max().x); ++x) {
-            const engine::Vec3 d = glm::abs(a.at(x, y) - b.at(x, y));
-            sum += d.x + d.y + d.z;
-        }
-    return sum;
-}
-
 // The house after the skipped intro, the player standing still.
 class HouseMessages : public ::testing::Test {
 protected:
@@ -50,11 +39,11 @@ TEST_F(HouseMessages, AKeysMessageLeavesItsPlaceToTheViewAfterItsTime) {
     message.setActive(false);
     const Frame bare = game.draw();
     message.setActive(true);
-    EXPECT_GT(differenceIn(shown, bare, regionOf("Canvas/KeyPick")), 255.0f * 200.0f);
+    EXPECT_GT(shown.differenceIn(bare, regionOf("Canvas/KeyPick")), 255.0f * 200.0f);
     game.playOn(3.0);
     const Frame later = game.draw();
     message.setActive(false);
-    EXPECT_FLOAT_EQ(differenceIn(later, game.draw(), regionOf("Canvas/KeyPick")), 0.0f)
+    EXPECT_FLOAT_EQ(later.differenceIn(game.draw(), regionOf("Canvas/KeyPick")), 0.0f)
         << "the message is still on the screen";
 }
 
@@ -72,8 +61,8 @@ TEST_P(PanelOverMessages, ShowsNoneOfTheirText) {
     message.setActive(false);
     quest.setActive(false);
     const Frame without = game.draw();
-    EXPECT_FLOAT_EQ(differenceIn(withText, without, regionOf("Canvas/ScreenMessage")), 0.0f);
-    EXPECT_FLOAT_EQ(differenceIn(withText, without, regionOf("Canvas/PlayerCanvas/Quest")), 0.0f);
+    EXPECT_FLOAT_EQ(withText.differenceIn(without, regionOf("Canvas/ScreenMessage")), 0.0f);
+    EXPECT_FLOAT_EQ(withText.differenceIn(without, regionOf("Canvas/PlayerCanvas/Quest")), 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, PanelOverMessages,

@@ -27,6 +27,16 @@ engine::Vec3 Frame::mean(float left, float top, float right, float bottom) const
     return sum / static_cast<float>(std::max((x1 - x0) * (y1 - y0), 1));
 }
 
+float Frame::differenceIn(const Frame& other, const engine::ScreenRect& region) const {
+    float sum = 0.0f;
+    for (int y = static_cast<int>(region.min.y); y < static_cast<int>(region.max().y); ++y)
+        for (int x = static_cast<int>(region.min.x); x < static_cast<int>(region.max().x); ++x) {
+            const engine::Vec3 d = glm::abs(at(x, y) - other.at(x, y));
+            sum += d.x + d.y + d.z;
+        }
+    return sum;
+}
+
 RenderedGame::RenderedGame() {
     const engine::Refusal refusal =
         materials.load(engine::SceneCatalog::defaultAssetsDir() / "materials.json");

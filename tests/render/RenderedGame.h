@@ -3,6 +3,7 @@
 #include "app/InputScript.h"
 #include "app/ScriptPlayer.h"
 #include "desktop/OffscreenView.h"
+#include "engine/ui/UiLayout.h"
 #include "render/MaterialTable.h"
 #include "support/ShippedGame.h"
 #include "support/TestWorld.h"
@@ -20,6 +21,8 @@ struct Frame {
     engine::Vec3 at(int x, int y) const;
     // The mean colour of a rectangle given in fractions of the frame.
     engine::Vec3 mean(float left, float top, float right, float bottom) const;
+    // The summed difference from `other` over a region, in channel steps.
+    float differenceIn(const Frame& other, const engine::ScreenRect& region) const;
 };
 
 // The shipped game played in process from its first scene, drawn with no display.

@@ -31,6 +31,17 @@ protected:
         mother = shipped.find("Mother").getComponent<game::Enemy>();
     }
     int catchState() { return describedField<int>(*mother, "catchPlayerState"); }
+    // She is put a step from him, facing him, and plays on until she has him.
+    void caughtFromAStepAway() {
+        const Vec3 boy = shipped.find("Player").position();
+        ASSERT_TRUE(
+            mother->object().getComponent<engine::NavAgent>()->warp(boy + Vec3(1.1f, 0, 0)));
+        mother->object().setRotation(engine::fromEulerDegrees({0.0f, 270.0f, 0.0f}));
+        int frames = 0;
+        while (catchState() == 0 && frames++ < 120)
+            world.frames(1);
+        ASSERT_NE(catchState(), 0) << "she caught him";
+    }
     // The loudest of the boy's steps as he walks for a second, ahead or back.
     float loudestStepWalking(float ahead) {
         const std::size_t before = capture->events().size();
@@ -54,13 +65,7 @@ protected:
 };
 
 TEST_F(HouseSound, theCatchStingStartsOnTheFrameOfTheCatchWhereSheStands) {
-    const Vec3 boy = shipped.find("Player").position();
-    ASSERT_TRUE(mother->object().getComponent<engine::NavAgent>()->warp(boy + Vec3(1.1f, 0, 0)));
-    mother->object().setRotation(engine::fromEulerDegrees({0.0f, 270.0f, 0.0f}));
-    int frames = 0;
-    while (catchState() == 0 && frames++ < 120)
-        world.frames(1);
-    ASSERT_NE(catchState(), 0) << "she caught him";
+    ASSERT_NO_FATAL_FAILURE(caughtFromAStepAway());
     const auto stings = capture->starts("CatchSting");
     ASSERT_EQ(stings.size(), 1u);
     EXPECT_EQ(stings.front().frame, capture->frame() - 1) << "on the catch frame, not later";
@@ -70,13 +75,7 @@ TEST_F(HouseSound, theCatchStingStartsOnTheFrameOfTheCatchWhereSheStands) {
 }
 
 TEST_F(HouseSound, herFootstepsFallSilentWhileSheStandsAtTheCatch) {
-    const Vec3 boy = shipped.find("Player").position();
-    ASSERT_TRUE(mother->object().getComponent<engine::NavAgent>()->warp(boy + Vec3(1.1f, 0, 0)));
-    mother->object().setRotation(engine::fromEulerDegrees({0.0f, 270.0f, 0.0f}));
-    int frames = 0;
-    while (catchState() == 0 && frames++ < 120)
-        world.frames(1);
-    ASSERT_NE(catchState(), 0) << "she caught him";
+    ASSERT_NO_FATAL_FAILURE(caughtFromAStepAway());
     const int caught = capture->frame();
     world.advance(1.8); // the punishment level follows two seconds after the catch
     for (const CaptureDevice::Event& event : capture->events())

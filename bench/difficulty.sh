@@ -10,6 +10,7 @@
 # given, is the assets folder to play (a copy with other factors to try).
 #   bench/difficulty.sh BINARY GAMES JOBS [ASSETS] [DIFFICULTIES]
 set -eu
+. "$(dirname "$0")/game_result.sh"
 
 # One game: "$0" --one BINARY WORK ASSETS DIFFICULTY SEED prints its line of results.
 if [ "$1" = --one ]; then
@@ -24,20 +25,12 @@ if [ "$1" = --one ]; then
     status=0
     "$binary" settings set Difficulty int "$difficulty" --data-dir "$data" > /dev/null
     "$binary" --headless --scene GamePlay --autoplay --autoplay-skill "$skill" --seed "$seed" \
-        --data-dir "$data" ${assets:+--assets "$assets"} --trace Mother#Enemy --trace-every 2 > "$out" 2>&1 || status=$?
+        --data-dir "$data" --config-dir "$data/config" ${assets:+--assets "$assets"} --trace Mother#Enemy --trace-every 2 > "$out" 2>&1 || status=$?
     rm -rf "$data"
-    errors=$(grep -c '^E ' "$out" || true)
-    ending=$(grep -E '^I autoplay: (escaped|game over) after' "$out" | tail -1 || true)
-    summary=$(grep '^I run ended' "$out" | tail -1 || true)
-    seconds=$(echo "$summary" | sed -n 's/.* after \([0-9.]*\) s:.*/\1/p')
-    catches=$(echo "$summary" | sed -n 's/.*: \([0-9]*\) catch.*/\1/p')
+    game_result "$out"
     father=$(grep -c '^I autoplay: seen by the father' "$out" || true)
     sightings=$(awk '/^T / { seen = index($0, "\"seePlayer\":true") > 0; if (seen && !was) n++; was = seen }
         END { print n + 0 }' "$out")
-    won=0
-    case "$ending" in *escaped*) won=1 ;; esac
-    ended=0
-    [ -n "$ending" ] && ended=1
     echo "$difficulty $seed $status $errors $ended $won ${catches:-0} $father $sightings ${seconds:-0}"
     rm -f "$out"
     exit 0

@@ -11,6 +11,7 @@
 # knows the mother only from the HUD's stealth cues).
 #   bench/soak.sh BINARY GAMES JOBS [FLAGS]
 set -eu
+. "$(dirname "$0")/game_result.sh"
 
 # One game: "$0" --one BINARY WORK FLAGS SEED prints its line of results.
 if [ "$1" = --one ]; then
@@ -23,19 +24,11 @@ if [ "$1" = --one ]; then
     start=$(date +%s%N)
     status=0
     "$binary" --headless --scene GamePlay --autoplay --autoplay-skill "$skill" --check-cues $flags --seed "$seed" \
-        --data-dir "$data" > "$work/out$seed" 2>&1 || status=$?
+        --data-dir "$data" --config-dir "$data/config" > "$work/out$seed" 2>&1 || status=$?
     end=$(date +%s%N)
     rm -rf "$data"
-    errors=$(grep -c '^E ' "$work/out$seed" || true)
-    ending=$(grep -E '^I autoplay: (escaped|game over) after' "$work/out$seed" | tail -1 || true)
-    summary=$(grep '^I run ended' "$work/out$seed" | tail -1 || true)
-    seconds=$(echo "$summary" | sed -n 's/.* after \([0-9.]*\) s:.*/\1/p')
-    catches=$(echo "$summary" | sed -n 's/.*: \([0-9]*\) catch.*/\1/p')
+    game_result "$work/out$seed"
     disagreed=$(sed -n 's/^I stealth cues: \([0-9]*\) frames.*/\1/p' "$work/out$seed" | tail -1)
-    won=0
-    case "$ending" in *escaped*) won=1 ;; esac
-    ended=0
-    [ -n "$ending" ] && ended=1
     echo "$seed $skill $status $errors $ended $won ${catches:-0} ${seconds:-0} $(( (end - start) / 1000 )) ${disagreed:--1}"
     rm -f "$work/out$seed"
     exit 0

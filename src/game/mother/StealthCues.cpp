@@ -104,8 +104,10 @@ float StealthCues::meterReach() const {
 // what she does this frame.
 void StealthCues::lateUpdate() {
     // The Options screen may have switched them since the last frame.
-    on = settings().getInt(kSwitchKey, 1) != 0;
-    showSwitch();
+    if (const bool stored = settings().getInt(kSwitchKey, 1) != 0; stored != on) {
+        on = stored;
+        showSwitch();
+    }
     const Enemy* mother = enemy.get();
     const kit::PlayerController* boy = player.get();
     if (!on || !mother || !boy || !mother->object().activeInHierarchy()) {

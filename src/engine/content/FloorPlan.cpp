@@ -1,9 +1,11 @@
 #include "engine/content/FloorPlan.h"
 
 #include "engine/content/FieldReader.h"
+#include "engine/content/MapSource.h"
 #include "engine/math/Euler.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneObject.h"
+#include "engine/object/Systems.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/TextFile.h"
 #include "engine/render/Light.h"
@@ -228,7 +230,10 @@ Refusal FloorPlan::expand(const JsonFile::Json& entry, const std::filesystem::pa
     if (Refusal refusal = FieldReader(scene, entry, {}).fill(options)) return refusal;
     if (Refusal refusal = checkOptions(options)) return refusal;
     FloorPlan plan;
-    if (Refusal refusal = plan.load(mapsDir / options.map, options)) return refusal;
+    const auto given = scene.engine().services().get<MapSource>().drawingFor(options.map);
+    if (Refusal refusal = given ? plan.parse(given->text, given->name, options)
+                                : plan.load(mapsDir / options.map, options))
+        return refusal;
     if (Refusal refusal = plan.place(options, placements)) return refusal;
     plan.build(scene, options);
     return Refusal::none();

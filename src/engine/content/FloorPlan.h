@@ -108,7 +108,8 @@ public:
         void describe(Describer& d) override;
     };
 
-    // Reads `entry`, loads its map from `mapsDir` and builds it into `scene`:
+    // Reads `entry`, loads its map from `mapsDir` (or takes the drawing the
+    // engine's MapSource gives for it) and builds it into `scene`:
     // none or one line, "cellSize: expected a number, got \"big\"" or
     // "house.txt: row 4, column 12: unknown cell 'q'". What its marks place
     // is added to `placements`, for the scene file to place.

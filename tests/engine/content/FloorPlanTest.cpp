@@ -1,6 +1,7 @@
 #include "engine/content/FloorPlan.h"
 
 #include "SceneFileFixture.h"
+#include "engine/content/MapSource.h"
 #include "engine/math/Euler.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -121,6 +122,23 @@ TEST_F(FloorPlanTest, fileObjectsSitUnderAndReferToWhatTheMapDrew) {
     const SceneObject& lamp = find("House/Furniture/Table1/Lamp");
     EXPECT_TRUE(near(lamp.position(), Vec3(9, 0.8f, 5)));
     EXPECT_EQ(lamp.getComponent<Everything>()->target.get(), &find("House/WayPoints/WP1"));
+}
+
+TEST_F(FloorPlanTest, aDrawingTheMapSourceGivesStandsInForTheFileAndNamesItsRefusals) {
+    writeMap("######\n#S...#\n######\n");
+    auto& maps = world.engine().services().get<engine::MapSource>();
+    std::string drawing = kTinyMap;
+    maps.setProvider([&drawing](std::string_view map) -> std::optional<engine::MapSource::Drawing> {
+        if (map != "tiny.txt") return std::nullopt;
+        return engine::MapSource::Drawing{"tiny-seed-7.txt", drawing};
+    });
+    ASSERT_EQ(buildLevel(kTinyPlan), "");
+    EXPECT_NE(world.scene().find("House/Doors/Door1"), nullptr)
+        << "the given drawing, not the file";
+
+    drawing = "#q#\n";
+    EXPECT_EQ(buildLevel(kTinyPlan),
+              "Level.json: floorPlan: tiny-seed-7.txt: row 1, column 2: unknown cell 'q'");
 }
 
 TEST_F(FloorPlanTest, drawnWallsAndCeilingStopRaysOnceTheSceneRuns) {

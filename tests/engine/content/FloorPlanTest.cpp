@@ -361,6 +361,19 @@ TEST_F(FloorPlanTest, aMarkPlacesEachOfItsObjectsAtItsOffsetFromTheMiddleOfItsCe
     EXPECT_TRUE(near(find("Shelf").position(), Vec3(1, 0, 1))) << "its parent stays the file's";
 }
 
+// Whatever the legend's order, a parent is placed before what sits under it.
+TEST_F(FloorPlanTest, anObjectAndItsParentPlacedByTwoMarksEachStandOnTheirOwn) {
+    writeMap("#####\n#S.T#\n#####\n");
+    ASSERT_EQ(buildLevel(R"("floorPlan": {"map": "tiny.txt",
+                 "marks": [{"cell": "S", "name": "Spawn",
+                            "places": [{"object": "Chest/Lid", "offset": [0, 0.5, 0]}]},
+                           {"cell": "T", "name": "Corner", "places": "Chest"}]})",
+                         R"({"name": "Chest"}, {"name": "Lid", "parent": "Chest"})"),
+              "");
+    EXPECT_TRUE(near(find("Chest").position(), Vec3(3.5f, 0, 1.5f)));
+    EXPECT_TRUE(near(find("Chest/Lid").position(), Vec3(1.5f, 0.5f, 1.5f)));
+}
+
 } // namespace
 
 namespace {

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,30 +17,6 @@
 namespace {
 
 using game::HousePlan;
-
-// The marks a house draws once each, and the name the house scene gives each.
-const std::map<char, std::string> kMarks{{'S', "Spawn"},
-                                         {'M', "MotherStart"},
-                                         {'K', "StoreKey"},
-                                         {'k', "MainDoorKey"},
-                                         {'T', "Father"},
-                                         {'e', "ExerciseSpot0"},
-                                         {'E', "ExerciseSpot1"},
-                                         {'a', "ChoreSpot0"},
-                                         {'b', "ChoreSpot1"},
-                                         {'c', "ChoreSpot2"},
-                                         {'L', "LivingRoomDoorZone"},
-                                         {'R', "BedroomDoorZone"},
-                                         {'Z', "HallZone"},
-                                         {'P', "PlantTask"},
-                                         {'Q', "Cabinet"},
-                                         {'O', "Bottle"},
-                                         {'W', "HallShelf"},
-                                         {'w', "Slipper"},
-                                         {'U', "Bucket"},
-                                         {'G', "Targets"},
-                                         {'I', "Intro"},
-                                         {'N', "Ending"}};
 
 // Which room holds which: the cells of each group share a room, as in the
 // shipped house (the TV room, the key room, the store room, the hall, the
@@ -117,14 +92,8 @@ engine::FloorPlan::Options houseSceneOptions(TestWorld& world) {
     world.start([](engine::Scene&) {});
     engine::FloorPlan::Options options;
     if (engine::Refusal refusal =
-            engine::FieldReader(world.scene(), scene["floorPlan"], {}).fill(options))
+            engine::FloorPlan::readOptions(scene["floorPlan"], world.scene(), options))
         throw std::runtime_error(refusal.reason());
-    // The scene names the marks it places objects at; the rest are drawn
-    // for the objects it still sets by hand.
-    for (const auto& [cell, name] : kMarks)
-        if (std::ranges::none_of(options.marks,
-                                 [cell](const auto& mark) { return mark.cell[0] == cell; }))
-            options.marks.push_back({std::string(1, cell), name, {}});
     return options;
 }
 
@@ -133,12 +102,16 @@ std::vector<std::string> faultsOf(const std::string& text,
                                   const engine::FloorPlan::Options& options) {
     std::vector<std::string> faults;
     engine::FloorPlan plan;
+    std::vector<engine::FloorPlan::Placement> placements;
     if (engine::Refusal refusal = plan.parse(text, "house.txt", options))
         faults.push_back(refusal.reason());
+    else if (engine::Refusal unplaced = plan.place(options, placements))
+        faults.push_back(unplaced.reason());
     const Drawing drawing(text);
-    for (const auto& [cell, name] : kMarks)
-        if (drawing.cellsOf(cell).size() != 1)
-            faults.push_back(fmt::format("{} '{}' is not drawn once", name, cell));
+    // Every mark the house scene names, each object it places on its own cell.
+    for (const auto& mark : options.marks)
+        if (drawing.cellsOf(mark.cell[0]).size() != 1)
+            faults.push_back(fmt::format("{} '{}' is not drawn once", mark.name, mark.cell));
     for (char digit = '0'; digit <= '9'; ++digit)
         if (drawing.cellsOf(digit).size() != 1)
             faults.push_back(fmt::format("way point {} is not drawn once", digit));

@@ -8,6 +8,7 @@
 #include "support/TestWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <set>
@@ -175,6 +176,17 @@ std::vector<std::string> faultsOf(const std::string& text,
         if (isFurniture(drawing.at(one)) || isFurniture(drawing.at(other)))
             faults.push_back(fmt::format("furniture before the door at row {}, column {}",
                                          door.row + 1, door.column + 1));
+    }
+    // What the marks place stands in the house: on the floor, or up on furniture.
+    for (const auto& placed : placements) {
+        const Drawing::Cell at{
+            static_cast<int>(std::floor(static_cast<float>(drawing.height()) - placed.position.z)),
+            static_cast<int>(std::floor(placed.position.x))};
+        const char c = drawing.at(at);
+        const bool onTheFloor = placed.position.y < 0.5f;
+        if (c == '#' || c == ' ' || (onTheFloor && isFurniture(c)))
+            faults.push_back(fmt::format("{} stands in '{}' at row {}, column {}", placed.object, c,
+                                         at.row + 1, at.column + 1));
     }
     if (drawing.width() < 20 || drawing.width() > 30 || drawing.height() < 17 ||
         drawing.height() > 21)

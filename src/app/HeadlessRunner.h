@@ -6,9 +6,6 @@
 
 #include <cstdio>
 
-namespace desktop {
-class OffscreenView;
-}
 namespace engine {
 class Engine;
 }
@@ -16,6 +13,7 @@ class Engine;
 namespace app {
 
 class CuesCheck;
+class GameView;
 class RunSummary;
 
 // Plays a scene: the build's first scene, then the chosen scene (if any) from
@@ -43,7 +41,7 @@ private:
     int finish(engine::Engine& engine, const RunSummary& summary, const CuesCheck& cuesCheck,
                double played, const engine::Refusal& notRecorded, const engine::Refusal& notShot);
     // None once the last frame is in the screenshot asked for, or none was asked for.
-    template <class View> engine::Refusal screenshot(View& view, engine::Engine& engine);
+    engine::Refusal screenshot(GameView* view, engine::Engine& engine);
 
     RunOptions options_;
     std::FILE* out_;

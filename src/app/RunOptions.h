@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/audio/AudioSystem.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -33,7 +31,8 @@ struct RunOptions {
     // The AI debug view drawn over the frame.
     bool debugView = false;
     // Where the sound goes: silent keeps time only, as tests and scripted runs want.
-    engine::AudioSystem::Output audio = engine::AudioSystem::Output::Silent;
+    enum class Audio { Silent, OpenAl };
+    Audio audio = Audio::Silent;
     // Plays in the game's window, in real time: until it is closed, or for
     // `frames` frames when framesGiven, or for windowSeconds when given.
     bool window = false;

@@ -1,4 +1,4 @@
-#include "app/WindowPlay.h"
+#include "app/display/WindowPlay.h"
 
 #include "app/RunOptions.h"
 #include "app/StopSignals.h"

@@ -37,9 +37,10 @@ namespace render {
 // into one batch when a scene starts; everything else is drawn from one batch
 // made each frame. The opaque triangles are drawn without blending, those of
 // the static batch nearest first, and what lets the frame behind it show
-// through after them, in the order it was built. The view's vertical field of view is the stored
-// setting "FieldOfView" in degrees (clamped to 40..120), the camera's own without it. Needs a
-// current OpenGL 3.3 core context.
+// through after them, in the order it was built. The view's vertical field
+// of view is the stored setting "FieldOfView" in degrees (clamped to
+// 40..120), the camera's own without it. Needs a current OpenGL 3.3 core
+// context.
 class SceneRenderer {
 public:
     static constexpr const char* kFieldOfViewKey = "FieldOfView";

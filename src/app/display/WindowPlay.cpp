@@ -1,6 +1,6 @@
-#include "app/WindowPlay.h"
+#include "app/display/WindowPlay.h"
 
-#include "app/HeadlessRunner.h"
+#include "app/RunOptions.h"
 #include "app/StopSignals.h"
 #include "desktop/Bindings.h"
 #include "desktop/DriverAllocations.h"

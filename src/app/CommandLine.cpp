@@ -366,6 +366,12 @@ int CommandLine::run(int argc, char** argv) {
     CLI::Option* secondsOption = nullptr;
     addRunOptions(app, run, seconds, frames, secondsOption);
     addScreenshotOptions(app, run);
+    std::uint32_t houseSeed = 0;
+    app.add_option("--house-seed", houseSeed,
+                   "Play the house drawn from this seed, 1 to 2147483647, kept in the store for "
+                   "the runs after (the menu's Play and New house choose again)")
+        ->check(kCount)
+        ->check(CLI::Range(1u, 2147483647u));
     std::string listed;
     CLI::App* scene = addSceneCommand(app, listed);
     CLI::App* scenes = addScenesCommand(app);
@@ -402,6 +408,8 @@ int CommandLine::run(int argc, char** argv) {
     run.framesGiven = frames->count() > 0;
     if (secondsOption->count()) run.windowSeconds = seconds;
     if (!run.framesGiven) run.frames = std::llround(seconds * run.fps);
+    // The house the run plays, settled before anything runs (0: the one the store holds).
+    run.houseSeed = houseSeed;
     return HeadlessRunner(std::move(run), stdout, stderr).run();
 }
 

@@ -25,6 +25,8 @@
 #include "engine/settings/StoreLock.h"
 #include "engine/ui/Gui.h"
 #include "game/difficulty/DifficultyFactors.h"
+#include "game/level/FlowKeys.h"
+#include "game/level/HouseInForce.h"
 #include "services/TouchInput.h"
 
 #include <algorithm>
@@ -200,6 +202,12 @@ int HeadlessRunner::play() {
         autoplayer.emplace(engine, options_.seed, options_.skill, options_.readsHud);
     Refusal refusal = engine.services().get<game::DifficultyTable>().loadFrom(options_.assetsDir);
     if (!refusal) refusal = engine::SceneCatalog::install(engine, options_.assetsDir);
+    if (!refusal) {
+        game::installHouses(engine, options_.assetsDir);
+        if (options_.houseSeed != 0)
+            engine.settings().setInt(game::flowkeys::kHouseSeed,
+                                     static_cast<int>(options_.houseSeed));
+    }
     const std::string first = refusal ? std::string() : engine.scenes().names().front();
     if (!refusal) refusal = engine.scenes().startNow(first);
     if (refusal) {

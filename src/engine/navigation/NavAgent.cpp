@@ -95,12 +95,18 @@ bool NavAgent::place(const Vec3& position) {
 void NavAgent::plan() {
     pathPending_ = false;
     const DetourMesh& mesh = *surface_->mesh();
-    const auto goal = mesh.nearest(destination_, kDestinationReach);
+    const std::optional<NavPoint>& goal = goalOn(mesh);
     if (goal)
         corridor_.plan(mesh, point_, *goal);
     else
         corridor_.clear();
     remaining_ = corridor_.remaining(mesh, point_.position);
+}
+
+const std::optional<NavPoint>& NavAgent::goalOn(const DetourMesh& mesh) {
+    if (!goal_ || goal_->mesh != mesh.id() || goal_->destination != destination_)
+        goal_ = Goal{mesh.id(), destination_, mesh.nearest(destination_, kDestinationReach)};
+    return goal_->point;
 }
 
 void NavAgent::walk(float seconds) {

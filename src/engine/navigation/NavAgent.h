@@ -69,6 +69,14 @@ private:
         std::optional<NavPoint> point;
     };
     std::optional<Goal> goal_;
+    // The corridor as planned from where to where, until the agent walks it
+    // or leaves it: the same plan again would find the same corridor.
+    struct Plan {
+        std::uint64_t mesh;
+        NavPoint from;
+        NavPoint to;
+    };
+    std::optional<Plan> planned_;
     Vec3 placedAt_{0.0f};
     Vec3 velocity_{0.0f};
     float remaining_ = 0.0f;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/object/Component.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -7,8 +9,6 @@
 #include <vector>
 
 namespace engine {
-
-class Component;
 
 // The components one hook of the frame runs on, in the order it runs them.
 // Most components of a level sit switched off on hidden panels and pickups;
@@ -38,18 +38,29 @@ public:
     // Notes which components are switched off, unless nothing changed since
     // the last time; a pass begins with it.
     void lookOver();
-    // The first component a pass runs on, and the one after `i`.
-    std::size_t first() const { return after(npos); }
-    std::size_t next(std::size_t i) const { return after(i); }
+    // The first component a pass runs on, and the one after `i`, the last
+    // one these gave.
+    std::size_t first() {
+        cursor_ = 0;
+        if (!stillAsLookedOver()) return 0;
+        return awake_.empty() ? components_.size() : awake_.front();
+    }
+    std::size_t next(std::size_t i) {
+        // A component switched on since the look over may be any of them.
+        if (!stillAsLookedOver()) return i + 1;
+        return ++cursor_ < awake_.size() ? awake_[cursor_] : components_.size();
+    }
 
 private:
-    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
-    std::size_t after(std::size_t i) const;
+    // Whether no component has been switched on since the look over.
+    bool stillAsLookedOver() const { return lookedOver_ && wakings_ == Component::wakings(); }
 
     std::vector<Component*> components_;
     // The indices of the components that were not switched off, and the
     // count of switchings on when they were noted.
     std::vector<std::size_t> awake_;
+    // Where in `awake_` the pass has come to.
+    std::size_t cursor_ = 0;
     std::uint64_t wakings_ = 0;
     bool lookedOver_ = false;
 };

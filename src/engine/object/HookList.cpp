@@ -1,9 +1,5 @@
 #include "engine/object/HookList.h"
 
-#include "engine/object/Component.h"
-
-#include <algorithm>
-
 namespace engine {
 
 void HookList::add(Component& component) {

@@ -59,10 +59,10 @@ private:
     // The indices of the components that were not switched off, and the
     // count of switchings on when they were noted.
     std::vector<std::size_t> awake_;
-    // Where in `awake_` the pass has come to.
-    std::size_t cursor_ = 0;
     std::uint64_t wakings_ = 0;
     bool lookedOver_ = false;
+    // Where in `awake_` the pass has come to.
+    std::size_t cursor_ = 0;
 };
 
 } // namespace engine

@@ -37,8 +37,7 @@ WebGame::WebGame(const std::filesystem::path& dataDir, std::uint32_t seed,
                  const PageOptions& options)
     : options_(options),
       traced_(options.traced() ? std::optional<TracedRun>(options) : std::nullopt),
-      store_(dataDir / engine::Settings::kFileName),
-      engine_(engine::EngineConfig{options.traced() ? std::filesystem::path() : dataDir, seed}),
+      store_(dataDir / engine::Settings::kFileName), engine_(engine::EngineConfig{dataDir, seed}),
       router_(engine_, [](auto) {}) {
     // Made before the first scene starts, as on the command line.
     if (options_.autoplay) autoplayer_.emplace(engine_, seed, kAutoplaySkill);
@@ -88,9 +87,12 @@ bool WebGame::frame() {
         playFrame();
         return true;
     }
-    if (traced_->play(engine_, autoplayer_ ? &*autoplayer_ : nullptr, kTracedBudgetMs)) return true;
-    traced_->finish(engine_);
-    return false;
+    const bool going =
+        traced_->play(engine_, autoplayer_ ? &*autoplayer_ : nullptr, kTracedBudgetMs);
+    if (!going) traced_->finish(engine_);
+    // What the run earned is kept as a player's game is.
+    store_.afterFrame();
+    return going;
 }
 
 void WebGame::playFrame() {
@@ -101,6 +103,7 @@ void WebGame::playFrame() {
         }
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
             focused_ = true;
+        canvas_.noteEvent(event);
         if (focused_) router_.handle(event);
     }
     const auto& touch = engine_.services().get<services::TouchInput>();

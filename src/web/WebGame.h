@@ -20,7 +20,7 @@ namespace web {
 // The game on the page: the engine, its picture on the canvas and the page's
 // events into its input. The browser calls `frame` each time it draws, on
 // the one thread the page has; sound is mixed there too. A traced run plays
-// headless instead, with its store in memory, and draws nothing.
+// headless instead, silent, and draws nothing.
 class WebGame {
 public:
     WebGame(const std::filesystem::path& dataDir, std::uint32_t seed, const PageOptions& options);

@@ -45,6 +45,9 @@ EXACT_FLAGS = [("seed", "7"), ("scene", "GamePlay"), ("autoplay", "1"), ("second
 TRACED_FLAGS = [("seed", "7"), ("scene", "GamePlay"), ("autoplay", "1"), ("seconds", "60"),
                 ("trace", "Player#Transform"), ("trace", "Mother#Transform"),
                 ("trace-every", "10"), ("trace-hash", "1")]
+# The same minute untraced, for what its frames cost.
+FIGURE_FLAGS = [("seed", "7"), ("scene", "GamePlay"), ("autoplay", "1"), ("seconds", "60"),
+                ("trace-hash", "1")]
 # Seed 2 escapes the house, which pays the boy his coins.
 ESCAPE_FLAGS = [("seed", "2"), ("scene", "GamePlay"), ("autoplay", "1"), ("trace-hash", "1")]
 ESCAPE_COINS = 100
@@ -290,18 +293,17 @@ def parting(native, browser):
 
 def same_run(page, address, flags, binary, scratch, failures):
     """The page's traced run against the native one, held to the same hash."""
-    browser, logic = page_run(page, address, flags)
+    browser, _ = page_run(page, address, flags)
     native, _ = native_run(binary, flags, scratch)
     parted = parting(native, browser)
     failures.check(not parted, f"{query(flags)}: the page's trace hash is the native one, "
                    f"{native[-1]}" + (f" (native {parted[0]!r}, page {parted[1]!r})" if parted else ""))
-    return logic
 
 
 def parted_by_numbers(page, address, flags, binary, scratch, failures):
     """The long run: the same lines as native until the first frame in which the
     two builds' math libraries give other last digits (see bench/README.md)."""
-    browser, logic = page_run(page, address, flags)
+    browser, _ = page_run(page, address, flags)
     native, _ = native_run(binary, flags, scratch)
     parted = parting(native, browser)
     if not parted:
@@ -309,30 +311,34 @@ def parted_by_numbers(page, address, flags, binary, scratch, failures):
     else:
         failures.check(parted[2], f"{query(flags)}: the page plays the native run until frame "
                        f"{parted[0].split(' ')[1]} (native {parted[0]!r}, page {parted[1]!r})")
-    return logic
 
 
-def frame_figures(binary, logic_line, scratch):
-    """The page's frame logic against the native frame of the same run, timed here."""
-    flags = dict(TRACED_FLAGS)
-    whole = [("seed", flags["seed"]), ("scene", "GamePlay"), ("autoplay", "1"), ("frames", "3600")]
-    start = [("seed", flags["seed"]), ("scene", "GamePlay"), ("autoplay", "1"), ("frames", "1")]
-    walls = {name: [native_run(binary, run, scratch)[1] for _ in range(5)]
-             for name, run in (("whole", whole), ("start", start))}
-    native_us = 1e6 * (statistics.median(walls["whole"]) - statistics.median(walls["start"])) / 3600
-    if not logic_line:
+def frame_figures(page, address, binary, scratch):
+    """The page's frame logic against the native frame of the same run, timed here:
+    the autoplayed house untraced, so that the console's lines cost neither."""
+    _, logic = page_run(page, address, FIGURE_FLAGS)
+    if not logic:
+        print("page_test: the page's untraced run did not finish")
         return
-    page_us = float(re.search(r"([\d.]+) us", logic_line).group(1))
+    flags = [flag for flag in FIGURE_FLAGS if flag[0] not in ("seconds", "trace-hash")]
+    walls = {frames: [native_run(binary, flags + [("frames", frames)], scratch)[1]
+                      for _ in range(5)] for frames in ("3600", "1")}
+    native_us = 1e6 * (statistics.median(walls["3600"]) - statistics.median(walls["1"])) / 3599
+    page_us = float(re.search(r"([\d.]+) us", logic).group(1))
     print(f"page_test: the frame's game logic: {page_us:.1f} us on the page, {native_us:.1f} us "
-          f"native (the median of five runs), {page_us / native_us:.2f}x")
+          f"native (frames 2 to 3600, the median of five runs), {page_us / native_us:.2f}x")
 
 
 def play_as_a_player(page, address, failures):
     page.lines.clear()
+    start = time.monotonic()
     page.call("Page.navigate", url=address)
     failures.check(page.until(lambda: page.scene() == "Title", 120), "the title scene starts")
+    started = time.monotonic() - start
     drawn = page.until(lambda: banner_share(page.picture("title")) > 0.05, 30)
     failures.check(drawn, "the title's red banner fills the top of the picture")
+    print(f"page_test: the title's scene started {started:.2f} s after the page was asked "
+          f"for, its banner was seen {time.monotonic() - start:.2f} s after")
     failures.check(page.line("I the browser keeps no store yet") is not None,
                    "a new profile starts with a new store")
     seen = []
@@ -420,8 +426,9 @@ def main():
         for name, play in (
                 ("traced", lambda page: same_run(page, address, EXACT_FLAGS, binary, scratch,
                                                  failures)),
-                ("long", lambda page: frame_figures(binary, parted_by_numbers(
-                    page, address, TRACED_FLAGS, binary, scratch, failures), scratch)),
+                ("long", lambda page: parted_by_numbers(page, address, TRACED_FLAGS, binary,
+                                                        scratch, failures)),
+                ("figures", lambda page: frame_figures(page, address, binary, scratch)),
                 ("escape", lambda page: coins_after_reload(page, address, failures)),
                 ("player", lambda page: play_as_a_player(page, address, failures))):
             page = Page(pathlib.Path(scratch) / name)

@@ -35,8 +35,10 @@ TracedRun::TracedRun(const PageOptions& options) {
 }
 
 bool TracedRun::play(engine::Engine& engine, app::AutoPlayer* autoplayer, double budgetMs) {
-    const double start = emscripten_get_now();
     bool going = frame_ < frames_;
+    // The first frame starts the scene asked for: a start, not a frame's logic.
+    if (going && frame_ == 0) going = step(engine, autoplayer);
+    const double start = emscripten_get_now();
     while (going && emscripten_get_now() - start < budgetMs)
         going = step(engine, autoplayer);
     logicMs_ += emscripten_get_now() - start;
@@ -65,8 +67,9 @@ void TracedRun::finish(engine::Engine& engine) {
     log_.reset();
     if (hashed_) fmt::print(stdout, "I trace hash {:016x}\n", hashed_->hash());
     // Timed in whole runs of frames: the page's clock is too coarse for one.
-    const double perFrame = frame_ > 0 ? 1000.0 * logicMs_ / static_cast<double>(frame_) : 0.0;
-    fmt::print(stdout, "I frame logic: {:.1f} us a frame over {} frames\n", perFrame, frame_);
+    const std::int64_t timed = frame_ - 1;
+    const double perFrame = timed > 0 ? 1000.0 * logicMs_ / static_cast<double>(timed) : 0.0;
+    fmt::print(stdout, "I frame logic: {:.1f} us a frame over frames 2 to {}\n", perFrame, frame_);
     std::fflush(stdout);
     PageNotice::progress(summary_.line(played_), 1.0, 1.0);
 }

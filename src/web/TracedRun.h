@@ -23,7 +23,8 @@ namespace web {
 // browser's frames as fit, with the log and the traces on the console as
 // `sneakout --headless` prints them, and with `traceHash` the same last line,
 // so the page's run and the native one compare by one number. After that
-// line comes what the frames' game logic cost here, outside the hash.
+// line comes what the frames' game logic cost here (after the first, which
+// starts the scene asked for), outside the hash.
 class TracedRun {
 public:
     // Its log starts here, before the engine is made, as a headless run's does.

@@ -6,7 +6,8 @@ native game of the same build:
 - a traced, seeded house run prints the same trace hash as the native binary's
   for its first seconds, and the same lines over a minute until the first frame
   the two builds' math libraries part;
-- the page loads with no console error and draws the title;
+- the page loads with no console error and draws the title, saying which of
+  its address's options it cannot follow;
 - a click leads through loading to the menu; taps on Play and on a new game
   start the house, and the touch stick walks the boy (the view changes);
 - the coins an autoplayed escape earns on the page are in its store after a reload.
@@ -332,7 +333,8 @@ def frame_figures(page, address, binary, scratch):
 def play_as_a_player(page, address, failures):
     page.lines.clear()
     start = time.monotonic()
-    page.call("Page.navigate", url=address)
+    # An address the game cannot follow: a line each, and the game as it would be without it.
+    page.call("Page.navigate", url=address + "?seed=12abc&scene=Nowhere")
     failures.check(page.until(lambda: page.scene() == "Title", 120), "the title scene starts")
     started = time.monotonic() - start
     drawn = page.until(lambda: banner_share(page.picture("title")) > 0.05, 30)
@@ -341,6 +343,9 @@ def play_as_a_player(page, address, failures):
           f"for, its banner was seen {time.monotonic() - start:.2f} s after")
     failures.check(page.line("I the browser keeps no store yet") is not None,
                    "a new profile starts with a new store")
+    for wrong in ("seed=12abc", "scene=Nowhere"):
+        failures.check(page.line(f"sneakout: the address's {wrong}:") is not None,
+                       f"the page says it cannot follow {wrong}")
     seen = []
 
     def reached(scene):

@@ -33,8 +33,9 @@ std::optional<std::string> decoded(std::string_view text) {
     return out;
 }
 
+// A key alone is a flag given, as on the command line.
 std::optional<bool> truth(std::string_view word) {
-    if (word == "1") return true;
+    if (word.empty() || word == "1") return true;
     if (word == "0") return false;
     return app::StrictParse::toBool(word);
 }
@@ -111,9 +112,8 @@ PageOptions PageQuery::parse(std::string_view query, std::vector<std::string>& c
         if (pair.empty()) continue;
         const std::size_t equals = pair.find('=');
         const std::optional<std::string> key = decoded(pair.substr(0, equals));
-        // A key alone is a flag given, as on the command line.
         const std::optional<std::string> value = equals == std::string_view::npos
-                                                     ? std::optional<std::string>("1")
+                                                     ? std::optional<std::string>("")
                                                      : decoded(pair.substr(equals + 1));
         if (!key || !value) {
             complaints.push_back(fmt::format("the address's {}: a broken %-escape; ignored", pair));

@@ -83,6 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "the address's seconds=nan: expected seconds from 0 to 1000000; the default is "
                 "used"},
         BadCase{"unknown key", "?sed=7&scene=Menu", "the address's sed=7: no such option; ignored"},
+        BadCase{"seed without a value", "?seed&scene=Menu",
+                "the address's seed: expected a whole number from 0 to 4294967295; the default "
+                "is used"},
         BadCase{"broken escape", "?seed=%4&scene=Menu",
                 "the address's seed=%4: a broken %-escape; ignored"},
         BadCase{"seconds untraced", "?seconds=5&scene=Menu",

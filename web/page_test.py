@@ -46,8 +46,8 @@ EXACT_FLAGS = [("seed", "7"), ("scene", "GamePlay"), ("autoplay", "1"), ("second
 TRACED_FLAGS = [("seed", "7"), ("scene", "GamePlay"), ("autoplay", "1"), ("seconds", "60"),
                 ("trace", "Player#Transform"), ("trace", "Mother#Transform"),
                 ("trace-every", "10"), ("trace-hash", "1")]
-# The same minute untraced, for what its frames cost.
-FIGURE_FLAGS = [("seed", "7"), ("scene", "GamePlay"), ("autoplay", "1"), ("seconds", "60"),
+# The same game untraced for five minutes (or to its end), for what its frames cost.
+FIGURE_FLAGS = [("seed", "7"), ("scene", "GamePlay"), ("autoplay", "1"), ("seconds", "300"),
                 ("trace-hash", "1")]
 # Seed 2 escapes the house, which pays the boy his coins.
 ESCAPE_FLAGS = [("seed", "2"), ("scene", "GamePlay"), ("autoplay", "1"), ("trace-hash", "1")]
@@ -316,18 +316,21 @@ def parted_by_numbers(page, address, flags, binary, scratch, failures):
 
 def frame_figures(page, address, binary, scratch):
     """The page's frame logic against the native frame of the same run, timed here:
-    the autoplayed house untraced, so that the console's lines cost neither."""
+    the autoplayed house untraced, so that the console's lines cost neither, and
+    long enough that the browser's optimising compiler has taken over its code."""
     _, logic = page_run(page, address, FIGURE_FLAGS)
     if not logic:
         print("page_test: the page's untraced run did not finish")
         return
+    page_us, last = re.search(r"([\d.]+) us a frame over frames 2 to (\d+)", logic).groups()
     flags = [flag for flag in FIGURE_FLAGS if flag[0] not in ("seconds", "trace-hash")]
     walls = {frames: [native_run(binary, flags + [("frames", frames)], scratch)[1]
-                      for _ in range(5)] for frames in ("3600", "1")}
-    native_us = 1e6 * (statistics.median(walls["3600"]) - statistics.median(walls["1"])) / 3599
-    page_us = float(re.search(r"([\d.]+) us", logic).group(1))
-    print(f"page_test: the frame's game logic: {page_us:.1f} us on the page, {native_us:.1f} us "
-          f"native (frames 2 to 3600, the median of five runs), {page_us / native_us:.2f}x")
+                      for _ in range(5)] for frames in (last, "1")}
+    native_us = 1e6 * (statistics.median(walls[last]) - statistics.median(walls["1"])) / (
+        int(last) - 1)
+    print(f"page_test: the frame's game logic: {float(page_us):.1f} us on the page, "
+          f"{native_us:.1f} us native (frames 2 to {last}, the median of five runs), "
+          f"{float(page_us) / native_us:.2f}x")
 
 
 def play_as_a_player(page, address, failures):

@@ -7,9 +7,10 @@ PACKAGES := build-essential cmake ninja-build pkg-config libglm-dev libbullet-de
             libsdl2-dev libx11-dev libimgui-dev xvfb xauth xdotool libopenal-dev libsndfile1-dev \
             libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev \
             dpkg-dev file desktop-file-utils appstream x11-utils
-# The browser build's tools, installed by `make web` alone; its page test's browser.
-WEB_PACKAGES := emscripten binaryen node-acorn
-WEB_TEST_PACKAGES := chromium
+# The browser build's tools, installed by `make web` alone (Tcl makes SQLite's
+# one-file source); its page test's browser and the DevTools client that drives it.
+WEB_PACKAGES := emscripten binaryen node-acorn tcl
+WEB_TEST_PACKAGES := chromium python3-websocket
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 PRESET ?= release
@@ -48,6 +49,7 @@ run: game
 
 test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
+	$(MAKE) --no-print-directory web-test
 	$(MAKE) --no-print-directory sanitize
 
 # The Debian package of the release build, build/release/sneakout_VERSION_amd64.deb,
@@ -122,11 +124,12 @@ web-serve: web
 	@echo "The game is on http://127.0.0.1:8000/ (Ctrl-C ends it)"
 	cd build/web && python3 -m http.server 8000 --bind 127.0.0.1
 
-# The page loaded in headless Chromium, its title looked for in a screenshot,
-# and loaded again to find the store it kept in IndexedDB.
-web-test: web
+# The page played in headless Chromium as a player would, and its traced runs
+# held against the native build's (see web/page_test.py). Debian's Python, which
+# the DevTools client is installed for.
+web-test: web build
 	$(call install_missing,$(WEB_TEST_PACKAGES))
-	python3 web/page_test.py build/web
+	/usr/bin/python3 web/page_test.py build/web $(BUILD)/sneakout
 
 clean:
 	rm -rf build

@@ -38,7 +38,10 @@ sneakout_web_library(PkgConfig::SNDFILE)
 sneakout_web_library(Threads::Threads)
 
 # The code catches what it throws; Emscripten's default would abort instead.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# WebAssembly's own exceptions cost a frame nothing until one is thrown, where
+# the JavaScript ones wrap every call that may throw. Its 128-bit vectors
+# (every browser since 2021) carry the vector math.
+add_compile_options(-fwasm-exceptions -msimd128)
+add_link_options(-fwasm-exceptions)
 add_compile_options(-Wno-deprecated-experimental-coroutine
                     "SHELL:-include ${CMAKE_SOURCE_DIR}/src/engine/platform/LibraryGaps.h")

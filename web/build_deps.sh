@@ -11,6 +11,8 @@ src=$deps/src
 prefix=$deps/prefix
 apt=$deps/apt
 jobs=${JOBS:-6}
+# WebAssembly's 128-bit vectors, as the game is built with (web/Libraries.cmake).
+simd=-msimd128
 mkdir -p "$src" "$prefix" "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
 
 cat > "$apt/sources.list.d/debian-src.sources" <<SOURCES
@@ -46,6 +48,7 @@ cmake_build() {
     [ -e "$(done_mark "$name")" ] && { echo "$name: built"; return; }
     echo "$name: building from $folder"
     emcmake cmake -S "$folder" -B "$deps/build/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_C_FLAGS="$simd" -DCMAKE_CXX_FLAGS="$simd" \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" > "$deps/$name.log" 2>&1
     cmake --build "$deps/build/$name" -j "$jobs" >> "$deps/$name.log" 2>&1
     cmake --install "$deps/build/$name" >> "$deps/$name.log" 2>&1
@@ -73,7 +76,7 @@ if [ ! -e "$(done_mark sqlite3)" ]; then
         (cd "$folder" && ./configure --disable-tcl > "$deps/sqlite3.log" 2>&1 && make sqlite3.c >> "$deps/sqlite3.log" 2>&1)
     fi
     mkdir -p "$deps/build/sqlite3" "$prefix/include" "$prefix/lib"
-    emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c "$folder/sqlite3.c" \
+    emcc -O2 $simd -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c "$folder/sqlite3.c" \
         -o "$deps/build/sqlite3/sqlite3.o"
     emar rcs "$prefix/lib/libsqlite3.a" "$deps/build/sqlite3/sqlite3.o"
     cp "$folder/sqlite3.h" "$folder/sqlite3ext.h" "$prefix/include/"

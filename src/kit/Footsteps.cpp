@@ -2,12 +2,12 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/math/Random.h"
 #include "engine/object/SceneObject.h"
 #include "engine/reflection/Describer.h"
 #include "kit/PlayerController.h"
 
 #include <algorithm>
-#include <random>
 
 namespace kit {
 
@@ -42,8 +42,8 @@ void Footsteps::lateUpdate() {
 
 void Footsteps::step() {
     if (steps.empty()) return;
-    std::uniform_int_distribution<std::size_t> pick(0, steps.size() - 1);
-    const engine::AudioClip* clip = steps[pick(engine().soundRandom())];
+    const engine::AudioClip* clip =
+        steps[engine::randomBetween<std::size_t>(engine().soundRandom(), 0, steps.size() - 1)];
     if (!clip) return;
     engine().audio().playClipAtPoint(*clip, object().position(),
                                      player_->crouching ? crouchedVolume : volume);

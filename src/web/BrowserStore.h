@@ -18,6 +18,7 @@ private:
     struct Stamp {
         std::int64_t modified = -1;
         std::int64_t size = -1;
+        std::uint32_t commits = 0;
         friend bool operator==(const Stamp&, const Stamp&) = default;
     };
     Stamp stampNow() const;

@@ -31,9 +31,22 @@ engine::Refusal PageCanvas::open(int width, int height) {
 }
 
 // The browser takes the pointer only on a click; until then it stays free.
+// Fingers look by swiping and have no pointer to lock (the browser refuses a
+// lock asked for in a touch): it is locked while a mouse plays, not a finger.
 void PageCanvas::applyCursor(desktop::CursorState cursor) {
-    SDL_SetRelativeMouseMode(cursor.locked ? SDL_TRUE : SDL_FALSE);
+    cursor_ = cursor;
+    SDL_SetRelativeMouseMode(cursor.locked && mouse_ ? SDL_TRUE : SDL_FALSE);
     SDL_ShowCursor(cursor.visible && !cursor.locked ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void PageCanvas::noteEvent(const SDL_Event& event) {
+    const bool mouse =
+        (event.type == SDL_MOUSEBUTTONDOWN && event.button.which != SDL_TOUCH_MOUSEID) ||
+        (event.type == SDL_MOUSEMOTION && event.motion.which != SDL_TOUCH_MOUSEID);
+    if (!mouse && event.type != SDL_FINGERDOWN) return;
+    if (mouse == mouse_) return;
+    mouse_ = mouse;
+    applyCursor(cursor_);
 }
 
 engine::Vec2 PageCanvas::frame() const {

@@ -20,6 +20,8 @@ public:
     // Opens it with its context current, or refuses saying what the browser lacks.
     engine::Refusal open(int width, int height);
     void applyCursor(desktop::CursorState cursor);
+    // Notes whether a mouse or a finger plays: the pointer is locked for a mouse only.
+    void noteEvent(const SDL_Event& event);
     // The frame's size in pixels and how many a point of the page holds.
     engine::Vec2 frame() const;
     float pixelsPerPoint() const;
@@ -27,6 +29,8 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
+    desktop::CursorState cursor_;
+    bool mouse_ = false;
 };
 
 } // namespace web

@@ -6,6 +6,7 @@
 #include "app/autoplay/Sight.h"
 #include "app/autoplay/Story.h"
 #include "engine/Engine.h"
+#include "engine/math/Random.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/object/SceneObject.h"
 #include "game/doors/Door.h"
@@ -239,8 +240,7 @@ std::optional<Vec3> HousePlay::roomToSearch(PlayFrame& frame) {
                             frame.engine.navMesh().path(here, map_.refuges[i], Vec3(kMeshReach))))
             open.push_back(i);
     if (open.empty()) return std::nullopt;
-    std::uniform_int_distribution<std::size_t> pick(0, open.size() - 1);
-    searching_ = open[pick(frame.random)];
+    searching_ = open[engine::randomBetween<std::size_t>(frame.random, 0, open.size() - 1)];
     return map_.refuges[*searching_];
 }
 

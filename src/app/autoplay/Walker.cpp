@@ -4,6 +4,7 @@
 #include "app/autoplay/FlatGeometry.h"
 #include "app/autoplay/PlayFrame.h"
 #include "engine/Engine.h"
+#include "engine/math/Random.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/object/SceneObject.h"
 #include "game/doors/Door.h"
@@ -231,15 +232,13 @@ void Walker::watchHeadway(PlayFrame& frame, bool pushing) {
     if (!stuck) return;
     plannedAt_ = -1.0;
     if (stuckTimes_ < kStuckBeforeDetour) {
-        std::uniform_int_distribution<int> side(0, 1);
-        dodge_ = Vec2(side(frame.random) ? 1.0f : -1.0f, -0.6f);
+        dodge_ = Vec2(engine::randomBetween(frame.random, 0, 1) ? 1.0f : -1.0f, -0.6f);
         dodgeUntil_ = frame.time + kDodge;
         return;
     }
     // Stuck again and again on something the mesh does not know (a swung
     // leaf): a few steps anywhere else first.
-    std::uniform_real_distribution<float> angle(0.0f, 6.2831853f);
-    const float a = angle(frame.random);
+    const float a = engine::randomBetween(frame.random, 0.0f, 6.2831853f);
     const Vec3 aside = here + Vec3(std::sin(a), 0.0f, std::cos(a)) * kDetour;
     detour_ = frame.engine.navMesh().nearestPoint(aside, kDetour);
     detourUntil_ = frame.time + kDetourTime;
@@ -247,8 +246,7 @@ void Walker::watchHeadway(PlayFrame& frame, bool pushing) {
     // Still no way through after a few: round by another room, to come at it
     // from elsewhere.
     if (++detours_ < kDetoursBeforeRoaming || ways_.empty()) return;
-    std::uniform_int_distribution<std::size_t> way(0, ways_.size() - 1);
-    roam_ = ways_[way(frame.random)];
+    roam_ = ways_[engine::randomBetween<std::size_t>(frame.random, 0, ways_.size() - 1)];
     roamUntil_ = frame.time + kRoaming;
     detours_ = 0;
 }

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/log/Log.h"
+#include "engine/math/Random.h"
 #include "engine/math/Rotation.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
@@ -30,7 +31,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 namespace game {
 
@@ -250,8 +250,7 @@ int Enemy::nextWayPoint() {
         engine::Log::warning("Enemy: firstWayPoints entry {} is not one of her wayPoints",
                              firstWayPointsWalked - 1);
     }
-    std::uniform_int_distribution<int> pick(0, static_cast<int>(wayPoints.size()) - 1);
-    return pick(engine().random());
+    return engine::randomBetween(engine().random(), 0, static_cast<int>(wayPoints.size()) - 1);
 }
 
 void Enemy::CheckHidePlace() {
@@ -533,9 +532,9 @@ void Enemy::FootStepPlay() {
     // The walk's events keep time while she stands (at a catch, a stand
     // point): a step sounds only when her feet carry her.
     if (footSteps.size() < 2 || !AS || !walking()) return;
-    std::uniform_int_distribution<std::size_t> pick(1, footSteps.size() - 1);
-    if (const engine::AudioClip* clip = footSteps[pick(engine().soundRandom())])
-        AS->playOneShot(*clip);
+    const std::size_t pick =
+        engine::randomBetween<std::size_t>(engine().soundRandom(), 1, footSteps.size() - 1);
+    if (const engine::AudioClip* clip = footSteps[pick]) AS->playOneShot(*clip);
 }
 
 void Enemy::PlayAnimationSound() {

@@ -53,7 +53,7 @@ FIGURE_FLAGS = [("seed", "7"), ("scene", "GamePlay"), ("autoplay", "1"), ("secon
 ESCAPE_FLAGS = [("seed", "2"), ("scene", "GamePlay"), ("autoplay", "1"), ("trace-hash", "1")]
 ESCAPE_COINS = 100
 # Where the menu's buttons are on a 1280x720 page (its canvas lays out for that size).
-PLAY_BUTTON = (270, 202)
+PLAY_BUTTON = (178, 202)
 NEW_GAME_BUTTON = (1010, 342)
 SKIP_BUTTON = (1195, 672)
 # The touch stick's half of the screen, and how far up the thumb pushes it.

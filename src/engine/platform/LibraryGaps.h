@@ -67,9 +67,25 @@ template <class Range, class Out> constexpr void copy(Range&& range, Out out) {
     std::copy(std::begin(range), std::end(range), out);
 }
 
+template <class Range, class Out, class Pred>
+constexpr void copy_if(Range&& range, Out out, Pred pred) {
+    std::copy_if(std::begin(range), std::end(range), out, pred);
+}
+
 template <class Range, class Out, class Op>
 constexpr void transform(Range&& range, Out out, Op op) {
     std::transform(std::begin(range), std::end(range), out, op);
+}
+
+template <class Range, class T> constexpr auto count(Range&& range, const T& value) {
+    return std::count(std::begin(range), std::end(range), value);
+}
+
+template <class Range, class Comp = std::less<>, class Proj = identity_projection>
+void stable_sort(Range&& range, Comp comp = {}, Proj proj = {}) {
+    std::stable_sort(std::begin(range), std::end(range), [&](auto&& a, auto&& b) {
+        return std::invoke(comp, std::invoke(proj, a), std::invoke(proj, b));
+    });
 }
 
 // The smallest and the largest value, as a pair of copies.

@@ -6,6 +6,7 @@
 #include "app/SceneLister.h"
 #include "app/SettingsTool.h"
 #include "app/StrictParse.h"
+#include "app/houses/HouseTool.h"
 #include "desktop/Bindings.h"
 #include "engine/content/SceneCatalog.h"
 #include "engine/navigation/NavMeshCache.h"
@@ -195,6 +196,9 @@ void addRunOptions(CLI::App& app, RunOptions& run, double& seconds, CLI::Option*
     auto* input =
         app.add_option("--input", run.inputFile,
                        "Input script to play (see below); - reads it from standard input");
+    app.add_option("--house", run.house,
+                   "Play this floor plan drawing (the format of assets/maps/house.txt) in place "
+                   "of the shipped house");
     auto* autoplay =
         app.add_flag("--autoplay", run.autoplay,
                      "Played by the built-in player, to the game's end (an hour of play at most "
@@ -279,6 +283,29 @@ CLI::App* addSettingsCommand(CLI::App& app, SettingsArgs& args) {
     return settings;
 }
 
+CLI::App* addHouseCommand(CLI::App& app, HouseTool::Args& args) {
+    auto* house = app.add_subcommand(
+        "house", "Check a floor plan drawing of the house (the format of assets/maps/house.txt)");
+    house->fallthrough();
+    house->require_subcommand(1);
+    auto* check = house->add_subcommand(
+        "check", "Print whether a drawing makes a fair house, and its figures: what can be walked "
+                 "to from the spawn, the boy idle at the spawn, autoplayed games; exit 0 when "
+                 "fair, 1 when not, 2 for a file that cannot be read");
+    check->add_option("FILE", args.file, "The drawing")->required();
+    check->add_option("--games", args.games, "Autoplayed games at each skill (0: none)")
+        ->check(kCount)
+        ->check(CLI::Range(0, 10000))
+        ->capture_default_str();
+    check->add_option("--jobs", args.jobs, "Games played at once (default: the machine's cores)")
+        ->check(kCount)
+        ->check(CLI::Range(1, 256));
+    check->add_option("--picture", args.picture,
+                      "Draw the plan from above into this PNG: walls, doors, furniture, marks, "
+                      "where the mother walked and where the boy was caught");
+    return house;
+}
+
 int runSettings(const CLI::App& settings, const SettingsArgs& args, const RunOptions& run) {
     SettingsTool tool(run.dataDir, run.configDir, stdout, stderr);
     if (settings.got_subcommand("list")) return tool.list();
@@ -360,6 +387,8 @@ int CommandLine::run(int argc, char** argv) {
     CLI::App* scenes = addScenesCommand(app);
     SettingsArgs settingsArgs;
     CLI::App* settings = addSettingsCommand(app, settingsArgs);
+    HouseTool::Args houseArgs;
+    CLI::App* house = addHouseCommand(app, houseArgs);
     app.require_subcommand(0, 1);
     // Only the help: a run puts the stored bindings in force with its window.
     if (asksForHelp(argc, argv)) useStoredBindings(configDirOf(argc, argv));
@@ -377,6 +406,7 @@ int CommandLine::run(int argc, char** argv) {
     if (scene->parsed()) return SceneLister::run(listed, run.assetsDir, stdout, stderr);
     if (scenes->parsed()) return SceneLister::listBuild(run.assetsDir, stdout, stderr);
     if (settings->parsed()) return runSettings(*settings, settingsArgs, run);
+    if (house->parsed()) return HouseTool(run.assetsDir, stdout, stderr).check(houseArgs);
     // A screenshot alone is drawn with no display, as scripts that make them expect.
     run.window = run.window || (!headless && run.screenshot.empty());
     if (!run.record.empty() && !run.inputFile.empty())

@@ -12,6 +12,7 @@
 #include "app/WindowPlay.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "app/autoplay/CuesCheck.h"
+#include "app/houses/HouseDrawing.h"
 #include "desktop/OffscreenView.h"
 #include "engine/Engine.h"
 #include "engine/content/SceneCatalog.h"
@@ -114,6 +115,10 @@ Refusal HeadlessRunner::prepare() {
         if (Refusal refusal = script_.load(options_.inputFile)) return refusal;
         if (Refusal refusal = checkScriptNames()) return refusal;
     }
+    if (!options_.house.empty()) {
+        if (Refusal refusal = HouseDrawing::read(options_.house, house_.emplace()))
+            return Refusal("sneakout: " + refusal.reason());
+    }
     return checkScenes();
 }
 
@@ -137,6 +142,7 @@ Refusal HeadlessRunner::checkScriptNames() const {
 Refusal HeadlessRunner::checkScenes() const {
     SceneProbe probe(options_.assetsDir);
     if (Refusal refusal = probe.install()) return refusal;
+    if (house_) HouseDrawing::provide(probe.engine(), *house_);
     // The first section counts from the run's start, not from a scene.
     const auto& sections = script_.sections();
     for (std::size_t i = 1; i < sections.size(); ++i)
@@ -178,7 +184,8 @@ int HeadlessRunner::play() {
             fmt::print(err_, "sneakout: {}\n", busy.reason());
             return kExitRefused;
         }
-    engine::Engine engine(engine::EngineConfig{options_.dataDir, options_.seed, options_.configDir});
+    engine::Engine engine(
+        engine::EngineConfig{options_.dataDir, options_.seed, options_.configDir});
     // The overlays lay themselves out for the frame to come from the first
     // frame on, not only after the first picture is drawn.
     engine.gui().setScreenSize(options_.width, options_.height);
@@ -190,6 +197,7 @@ int HeadlessRunner::play() {
     std::optional<AutoPlayer> autoplayer;
     if (options_.autoplay)
         autoplayer.emplace(engine, options_.seed, options_.skill, options_.readsHud);
+    if (house_) HouseDrawing::provide(engine, *house_);
     Refusal refusal = engine.services().get<game::DifficultyTable>().loadFrom(options_.assetsDir);
     if (!refusal) refusal = engine::SceneCatalog::install(engine, options_.assetsDir);
     const std::string first = refusal ? std::string() : engine.scenes().names().front();

@@ -3,6 +3,7 @@
 #include "app/InputScript.h"
 #include "app/Tracer.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/content/MapSource.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -34,6 +35,8 @@ struct RunOptions {
     std::filesystem::path configDir;
     std::filesystem::path assetsDir;
     std::filesystem::path inputFile;
+    // A drawing played in place of the shipped house's; empty plays that.
+    std::filesystem::path house;
     std::uint32_t seed = 0;
     std::vector<std::string> traces;
     int traceEvery = 1;
@@ -98,6 +101,7 @@ private:
     std::FILE* out_;
     std::FILE* err_;
     InputScript script_;
+    std::optional<engine::MapSource::Drawing> house_;
     Tracer tracer_;
 };
 

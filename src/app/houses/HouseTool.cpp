@@ -1,0 +1,84 @@
+#include "app/houses/HouseTool.h"
+
+#include "app/ExitStatus.h"
+#include "app/houses/HouseDrawing.h"
+#include "app/houses/HousePicture.h"
+#include "engine/platform/PathCheck.h"
+
+#include <fmt/format.h>
+#include <thread>
+
+namespace app {
+
+HouseCheck::Options HouseTool::optionsFor(const Args& args) const {
+    HouseCheck::Options options;
+    options.assetsDir = assetsDir_;
+    options.games = args.games;
+    options.jobs = args.jobs > 0
+                       ? args.jobs
+                       : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    options.progress = [err = err_](int done, int total) {
+        if (done % 10 == 0 || done == total)
+            fmt::print(err, "house: {} of {} games played\n", done, total);
+    };
+    return options;
+}
+
+int HouseTool::check(const Args& args) {
+    engine::MapSource::Drawing drawing;
+    if (engine::Refusal refusal = HouseDrawing::read(args.file, drawing)) {
+        fmt::print(err_, "sneakout: {}\n", refusal.reason());
+        return kExitRefused;
+    }
+    // Found unwritable after a minute of games would waste them.
+    if (!args.picture.empty())
+        if (engine::Refusal refusal = engine::PathCheck::writable(args.picture)) {
+            fmt::print(err_, "sneakout: {}\n", refusal.reason());
+            return kExitRefused;
+        }
+    const HouseCheck::Options options = optionsFor(args);
+    const HouseCheck::Verdict verdict = HouseCheck::check(drawing, options);
+    print(out_, drawing.name, options, verdict);
+    if (!args.picture.empty()) {
+        if (engine::Refusal refusal = HousePicture::write(
+                args.picture, drawing.text, HousePicture::furnitureOf(assetsDir_), verdict)) {
+            fmt::print(err_, "sneakout: {}\n", refusal.reason());
+            return kExitRefused;
+        }
+        fmt::print(out_, "plan drawn into {}\n", args.picture.string());
+    }
+    return verdict.fair() ? kExitOk : kExitFailed;
+}
+
+void HouseTool::print(std::FILE* out, const std::string& name, const HouseCheck::Options& options,
+                      const HouseCheck::Verdict& verdict) {
+    fmt::print(out, "{}:\n", name);
+    if (!verdict.reach.empty()) fmt::print(out, "walked to from the spawn:\n");
+    for (const HouseCheck::Reach& reach : verdict.reach)
+        fmt::print(out, "  {}: {}\n", reach.target, reach.reached ? "yes" : "NO");
+    if (!verdict.idle.empty())
+        fmt::print(out, "the boy idle at the spawn for {:.0f} s, by patrol seed:\n",
+                   options.idleSeconds);
+    for (const HouseCheck::Idle& idle : verdict.idle) {
+        if (idle.seenAt < 0.0)
+            fmt::print(out, "  seed {}: unseen\n", idle.seed);
+        else
+            fmt::print(out, "  seed {}: SEEN after {:.1f} s\n", idle.seed, idle.seenAt);
+    }
+    if (!verdict.batches.empty())
+        fmt::print(out, "autoplayed games, seeds 1 to {} at each skill:\n", options.games);
+    for (const HouseCheck::BatchFigures& batch : verdict.batches)
+        fmt::print(out,
+                   "  skill {}: {} of {} won ({:.0f} %, fair {:.0f} to {:.0f} %), {:.2f} catches "
+                   "a game, {} stuck, {} faulty\n",
+                   batch.batch.skill, batch.won, batch.games, batch.wonShare() * 100.0,
+                   batch.batch.fewestWins * 100.0, batch.batch.mostWins * 100.0,
+                   batch.games > 0 ? static_cast<double>(batch.catches) / batch.games : 0.0,
+                   batch.stuck, batch.faulty);
+    fmt::print(out, "checked in {:.1f} s\n", verdict.seconds);
+    fmt::print(out, "{}\n", verdict.fair() ? "fair" : "not fair:");
+    for (const std::string& failure : verdict.failures)
+        fmt::print(out, "  {}\n", failure);
+}
+
+} // namespace app

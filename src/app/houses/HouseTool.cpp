@@ -6,7 +6,10 @@
 #include "engine/platform/PathCheck.h"
 
 #include <fmt/format.h>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <thread>
+#include <vector>
 
 namespace app {
 
@@ -48,6 +51,66 @@ int HouseTool::check(const Args& args) {
         fmt::print(out_, "plan drawn into {}\n", args.picture.string());
     }
     return verdict.fair() ? kExitOk : kExitFailed;
+}
+
+HouseAcceptance::Report HouseTool::reportOn() const {
+    return [err = err_](std::uint32_t seed, const HouseCheck::Verdict& verdict) {
+        if (verdict.fair())
+            fmt::print(err, "house: seed {} is fair ({:.1f} s)\n", seed, verdict.seconds);
+        else
+            fmt::print(err, "house: seed {} is not fair: {}\n", seed, verdict.failures.front());
+    };
+}
+
+int HouseTool::pick(const Args& args) {
+    HouseAcceptance::Settled settled;
+    if (engine::Refusal refusal = HouseAcceptance::settle(args.seed, args.tries, generator_,
+                                                          optionsFor(args), reportOn(), settled)) {
+        fmt::print(err_, "sneakout: {}\n", refusal.reason());
+        return kExitFailed;
+    }
+    fmt::print(out_, "{}\n", settled.seed);
+    return kExitOk;
+}
+
+int HouseTool::prove(const Args& args) {
+    if (engine::Refusal refusal = engine::PathCheck::writable(args.out)) {
+        fmt::print(err_, "sneakout: {}\n", refusal.reason());
+        return kExitRefused;
+    }
+    std::vector<std::uint32_t> proven;
+    HouseCheck::Options options = optionsFor(args);
+    for (std::uint32_t from = args.seed; static_cast<int>(proven.size()) < args.count;) {
+        HouseAcceptance::Settled settled;
+        if (engine::Refusal refusal = HouseAcceptance::settle(from, args.tries, generator_, options,
+                                                              reportOn(), settled)) {
+            fmt::print(err_, "sneakout: {}\n", refusal.reason());
+            return kExitFailed;
+        }
+        proven.push_back(settled.seed);
+        from = settled.seed + 1;
+    }
+    // Written beside and renamed over, so a reader never meets half a list.
+    const std::filesystem::path written = args.out.string() + ".new";
+    {
+        std::ofstream file(written, std::ios::binary | std::ios::trunc);
+        file << nlohmann::json(proven).dump() << "\n";
+        file.close();
+        if (!file) {
+            std::error_code ignored;
+            std::filesystem::remove(written, ignored);
+            fmt::print(err_, "sneakout: cannot write {}\n", written.string());
+            return kExitRefused;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(written, args.out, error);
+    if (error) {
+        fmt::print(err_, "sneakout: cannot write {}: {}\n", args.out.string(), error.message());
+        return kExitRefused;
+    }
+    fmt::print(out_, "{} proven seeds written into {}\n", proven.size(), args.out.string());
+    return kExitOk;
 }
 
 void HouseTool::print(std::FILE* out, const std::string& name, const HouseCheck::Options& options,

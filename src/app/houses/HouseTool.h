@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/houses/HouseAcceptance.h"
 #include "app/houses/HouseCheck.h"
 
 #include <cstdio>
@@ -17,14 +18,28 @@ public:
         int games = 40;
         int jobs = 0;
         std::filesystem::path picture;
+        // For the houses drawn from seeds: the first seed, how many to prove.
+        std::uint32_t seed = 1;
+        int tries = HouseAcceptance::kTries;
+        int count = 24;
+        std::filesystem::path out;
     };
 
-    HouseTool(std::filesystem::path assetsDir, std::FILE* out, std::FILE* err)
-        : assetsDir_(std::move(assetsDir)), out_(out), err_(err) {}
+    HouseTool(std::filesystem::path assetsDir, std::FILE* out, std::FILE* err,
+              HouseAcceptance::Generator generator = {})
+        : assetsDir_(std::move(assetsDir)), out_(out), err_(err), generator_(std::move(generator)) {
+    }
 
     // 0 for a fair house, 1 for an unfair one, 2 for a file that cannot be
     // read or a picture that cannot be written.
     int check(const Args& args);
+    // Prints the first seed from `args.seed` whose house is fair, each seed
+    // tried on `err`: 0, or 1 when none is within `args.tries`.
+    int pick(const Args& args);
+    // Writes `args.out`, a JSON list of the first `args.count` seeds from
+    // `args.seed` whose houses are fair: 0, 1 when too few are within
+    // `args.tries` of each other, 2 when it cannot be written.
+    int prove(const Args& args);
 
     // The figures and the verdict, as `check` prints them.
     static void print(std::FILE* out, const std::string& name, const HouseCheck::Options& options,
@@ -32,10 +47,12 @@ public:
 
 private:
     HouseCheck::Options optionsFor(const Args& args) const;
+    HouseAcceptance::Report reportOn() const;
 
     std::filesystem::path assetsDir_;
     std::FILE* out_;
     std::FILE* err_;
+    HouseAcceptance::Generator generator_;
 };
 
 } // namespace app

@@ -24,6 +24,8 @@ constexpr Colour kDoor{168, 110, 56};
 constexpr Colour kFrontDoor{40, 160, 60};
 constexpr Colour kFurniture{130, 140, 150};
 constexpr Colour kMark{230, 170, 20};
+constexpr Colour kSpawn{30, 150, 200};
+constexpr Colour kMotherStart{150, 60, 160};
 constexpr Colour kWayPoint{120, 120, 200};
 constexpr Colour kWalk{70, 100, 170};
 constexpr Colour kCaught{210, 30, 30};
@@ -95,7 +97,11 @@ void drawCells(Canvas& canvas, const std::vector<std::string>& rows, const std::
             else if (cell >= '0' && cell <= '9')
                 canvas.disc(x + kCell / 2.0f, y + kCell / 2.0f, kCell / 6.0f, kWayPoint, 1.0f);
             else if (cell != '.')
-                canvas.disc(x + kCell / 2.0f, y + kCell / 2.0f, kCell / 3.0f, kMark, 1.0f);
+                canvas.disc(x + kCell / 2.0f, y + kCell / 2.0f, kCell / 3.0f,
+                            cell == 'S'   ? kSpawn
+                            : cell == 'M' ? kMotherStart
+                                          : kMark,
+                            1.0f);
         }
 }
 

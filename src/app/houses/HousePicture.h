@@ -9,9 +9,9 @@
 namespace app {
 
 // The plan of a house from above, as a PNG: walls, doors and the front door,
-// furniture, the marks, where the mother walked (grey-blue dots, from the
-// games and the idle runs) and where the boy was caught (red, stronger where
-// more often). One cell of the drawing is kCell pixels a side.
+// furniture, the marks (the spawn blue, the mother's start purple), where the mother walked
+// (grey-blue dots, from the games and the idle runs) and where the boy was caught (red, stronger
+// where more often). One cell of the drawing is kCell pixels a side.
 class HousePicture {
 public:
     static constexpr int kCell = 24;

@@ -351,6 +351,21 @@ int refuse(std::string_view reason) {
     return kExitRefused;
 }
 
+// Both stores are a settings.db: in one folder they would be one file, and
+// resetting the progress would take the options with it.
+bool oneFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code failed;
+    // "data/" and "data" are one folder; the trailing slash is no name.
+    const auto resolved = [&failed](const std::filesystem::path& folder) {
+        const std::filesystem::path path = std::filesystem::weakly_canonical(folder, failed);
+        return path.has_filename() ? path : path.parent_path();
+    };
+    const std::filesystem::path first = resolved(a);
+    if (failed) return false;
+    const std::filesystem::path second = resolved(b);
+    return !failed && first == second;
+}
+
 } // namespace
 
 int CommandLine::run(int argc, char** argv) {
@@ -401,6 +416,10 @@ int CommandLine::run(int argc, char** argv) {
         return refuse(fmt::format("{} (see --help)", e.what()));
     }
 
+    if (oneFolder(run.dataDir, run.configDir))
+        return refuse(fmt::format("--data-dir and --config-dir are one folder, {}: the progress "
+                                  "and the options each keep a store of their own",
+                                  run.dataDir.string()));
     registerAllComponents();
     engine::NavMeshCache::readFrom(engine::NavMeshCache::defaultFolder());
     if (scene->parsed()) return SceneLister::run(listed, run.assetsDir, stdout, stderr);

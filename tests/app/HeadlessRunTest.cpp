@@ -393,6 +393,23 @@ TEST_F(HeadlessRun, anEmptyDataFolderIsRefusedForRunsAndSettingsAlike) {
     EXPECT_FALSE(std::filesystem::exists("settings.db")) << "written to the working folder";
 }
 
+TEST_F(HeadlessRun, oneFolderForTheProgressAndTheOptionsIsRefusedForRunsAndSettingsAlike) {
+    const std::string assets = (folder.path() / "assets").string();
+    const std::string data = (folder.path() / "data").string();
+    const std::string same = (folder.path() / "assets" / ".." / "data" / "").string();
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--headless", "--scene", "Level", "--assets", assets, "--data-dir", data,
+              "--config-dir", same},
+             {"settings", "--data-dir", data, "--config-dir", same, "reset"}}) {
+        const Sneakout result = Sneakout::run(args);
+        EXPECT_EQ(result.status, 2) << args[0];
+        EXPECT_EQ(result.err, "sneakout: --data-dir and --config-dir are one folder, " + data +
+                                  ": the progress and the options each keep a store of their "
+                                  "own\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(data)) << "a store was opened";
+}
+
 // A fault that makes every save of a run fail, for root too (who writes
 // through a read-only folder): made in the run's data folder.
 struct StoreFault {

@@ -12,6 +12,7 @@
 #include "engine/navigation/NavMeshCache.h"
 #include "engine/platform/PathCheck.h"
 #include "engine/settings/Settings.h"
+#include "game/houses/HousePlan.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -283,9 +284,37 @@ CLI::App* addSettingsCommand(CLI::App& app, SettingsArgs& args) {
     return settings;
 }
 
+// The options of a command that plays a house's batch of games.
+void addGamesOptions(CLI::App& command, HouseTool::Args& args) {
+    command.add_option("--games", args.games, "Autoplayed games at each skill (0: none)")
+        ->check(kCount)
+        ->check(CLI::Range(0, 10000))
+        ->capture_default_str();
+    command.add_option("--jobs", args.jobs, "Games played at once (default: the machine's cores)")
+        ->check(kCount)
+        ->check(CLI::Range(1, 256));
+}
+
+// A seed of a generated house, as "HouseSeed" holds it.
+CLI::Option* addSeedOption(CLI::App& command, const std::string& name, std::uint32_t& seed,
+                           const std::string& description) {
+    return command.add_option(name, seed, description)
+        ->check(kCount)
+        ->check(CLI::Range(std::uint32_t{1}, std::uint32_t{2147483647}))
+        ->capture_default_str();
+}
+
+void addTriesOption(CLI::App& command, HouseTool::Args& args) {
+    command.add_option("--tries", args.tries, "Seeds tried at most before giving up")
+        ->check(kCount)
+        ->check(CLI::Range(1, 100000))
+        ->capture_default_str();
+}
+
 CLI::App* addHouseCommand(CLI::App& app, HouseTool::Args& args) {
     auto* house = app.add_subcommand(
-        "house", "Check a floor plan drawing of the house (the format of assets/maps/house.txt)");
+        "house", "Check a floor plan drawing of the house (the format of assets/maps/house.txt), "
+                 "or the houses drawn from seeds");
     house->fallthrough();
     house->require_subcommand(1);
     auto* check = house->add_subcommand(
@@ -293,17 +322,39 @@ CLI::App* addHouseCommand(CLI::App& app, HouseTool::Args& args) {
                  "to from the spawn, the boy idle at the spawn, autoplayed games; exit 0 when "
                  "fair, 1 when not, 2 for a file that cannot be read");
     check->add_option("FILE", args.file, "The drawing")->required();
-    check->add_option("--games", args.games, "Autoplayed games at each skill (0: none)")
-        ->check(kCount)
-        ->check(CLI::Range(0, 10000))
-        ->capture_default_str();
-    check->add_option("--jobs", args.jobs, "Games played at once (default: the machine's cores)")
-        ->check(kCount)
-        ->check(CLI::Range(1, 256));
+    addGamesOptions(*check, args);
     check->add_option("--picture", args.picture,
                       "Draw the plan from above into this PNG: walls, doors, furniture, marks, "
                       "where the mother walked and where the boy was caught");
+    auto* draw = house->add_subcommand("draw", "Print the drawing of the house of a seed");
+    addSeedOption(*draw, "SEED", args.seed, "The house's seed")->required();
+    auto* pick = house->add_subcommand(
+        "pick", "Print the first seed from SEED whose house is fair, each seed tried on stderr; "
+                "exit 1 when none is within --tries");
+    addSeedOption(*pick, "SEED", args.seed, "The first seed tried")->required();
+    addTriesOption(*pick, args);
+    addGamesOptions(*pick, args);
+    auto* prove = house->add_subcommand(
+        "prove", "Write a JSON list of the first COUNT seeds whose houses are fair");
+    prove->add_option("COUNT", args.count, "How many seeds")
+        ->required()
+        ->check(kCount)
+        ->check(CLI::Range(1, 10000));
+    addSeedOption(*prove, "--from", args.seed, "The first seed tried");
+    prove->add_option("--out", args.out, "The list's file")->required();
+    addTriesOption(*prove, args);
+    addGamesOptions(*prove, args);
     return house;
+}
+
+int runHouse(const CLI::App& house, const HouseTool::Args& args, const RunOptions& run) {
+    HouseTool tool(run.assetsDir, stdout, stderr, game::HousePlan::generate);
+    if (house.got_subcommand("check")) return tool.check(args);
+    if (house.got_subcommand("pick")) return tool.pick(args);
+    if (house.got_subcommand("prove")) return tool.prove(args);
+    const std::string drawing = game::HousePlan::generate(args.seed);
+    fmt::print("{}{}", drawing, drawing.ends_with('\n') ? "" : "\n");
+    return kExitOk;
 }
 
 int runSettings(const CLI::App& settings, const SettingsArgs& args, const RunOptions& run) {
@@ -425,7 +476,7 @@ int CommandLine::run(int argc, char** argv) {
     if (scene->parsed()) return SceneLister::run(listed, run.assetsDir, stdout, stderr);
     if (scenes->parsed()) return SceneLister::listBuild(run.assetsDir, stdout, stderr);
     if (settings->parsed()) return runSettings(*settings, settingsArgs, run);
-    if (house->parsed()) return HouseTool(run.assetsDir, stdout, stderr).check(houseArgs);
+    if (house->parsed()) return runHouse(*house, houseArgs, run);
     // A screenshot alone is drawn with no display, as scripts that make them expect.
     run.window = run.window || (!headless && run.screenshot.empty());
     if (!run.record.empty() && !run.inputFile.empty())

@@ -73,6 +73,22 @@ int HouseTool::pick(const Args& args) {
     return kExitOk;
 }
 
+int HouseTool::settle(std::uint32_t seed, std::uint32_t& settled) {
+    Args args;
+    args.seed = seed;
+    fmt::print(err_, "house: checking the house of seed {} before play\n", seed);
+    HouseAcceptance::Settled found;
+    if (engine::Refusal refusal = HouseAcceptance::settle(seed, HouseAcceptance::kTries, generator_,
+                                                          optionsFor(args), reportOn(), found)) {
+        fmt::print(err_, "sneakout: --house-seed {}: {}\n", seed, refusal.reason());
+        return kExitFailed;
+    }
+    settled = found.seed;
+    fmt::print(err_, "house: playing seed {}{}\n", settled,
+               settled == seed ? "" : fmt::format(" (seed {} was not fair)", seed));
+    return kExitOk;
+}
+
 int HouseTool::prove(const Args& args) {
     if (engine::Refusal refusal = engine::PathCheck::writable(args.out)) {
         fmt::print(err_, "sneakout: {}\n", refusal.reason());

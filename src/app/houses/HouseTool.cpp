@@ -84,8 +84,11 @@ int HouseTool::settle(std::uint32_t seed, std::uint32_t& settled) {
         return kExitFailed;
     }
     settled = found.seed;
-    fmt::print(err_, "house: playing seed {}{}\n", settled,
-               settled == seed ? "" : fmt::format(" (seed {} was not fair)", seed));
+    std::string passed;
+    if (settled == seed + 1) passed = fmt::format(" (seed {} was not fair)", seed);
+    if (settled > seed + 1)
+        passed = fmt::format(" (seeds {} to {} were not fair)", seed, settled - 1);
+    fmt::print(err_, "house: playing seed {}{}\n", settled, passed);
     return kExitOk;
 }
 

@@ -342,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
         Edit{"sceneNestedAHundredThousandDeep", "scenes/GamePlay.json", R"("objects": [)",
              R"("objects": [{"name": "Deep", "components": [{"type": "Renderer", "size": )" +
                  std::string(100000, '[') + std::string(100000, ']') + "}]},",
-             "GamePlay.json:10:171: nested deeper than 100 levels"},
+             "GamePlay.json:75:171: nested deeper than 100 levels"},
         Edit{"wallsHigherThanAFloatHolds", "scenes/GamePlay.json", R"("wallHeight": 2.6)",
              R"("wallHeight": 3e38)",
              "GamePlay.json: floorPlan: wallHeight: expected 0 to 100, got 3e+38"},

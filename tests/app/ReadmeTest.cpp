@@ -1,5 +1,6 @@
 #include "Sneakout.h"
 #include "TempFolder.h"
+#include "engine/content/JsonFile.h"
 #include "services/TouchInput.h"
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The README's examples, run as a reader runs them from the top of a fresh
@@ -159,6 +161,28 @@ TEST_F(Readme, theInputScriptSectionListsEveryButtonTheGameAnswers) {
     const std::set<std::string> buttons(services::TouchInput::kButtons.begin(),
                                         services::TouchInput::kButtons.end());
     EXPECT_EQ(listed, buttons);
+}
+
+// Level designers draw houses from its table of the house's marks: each cell
+// and mark of the shipped scene, and no other.
+TEST_F(Readme, theHousesMarkTableListsEveryMarkOfTheShippedHouse) {
+    std::ifstream in(kClone / "README.md");
+    std::set<std::pair<std::string, std::string>> listed;
+    bool inTable = false;
+    for (std::string line; std::getline(in, line);) {
+        inTable = line.rfind("| Cell | Mark |", 0) == 0 || (inTable && line.rfind("|", 0) == 0);
+        if (!inTable || line.rfind("| `", 0) != 0) continue;
+        const std::size_t cell = line.find('`') + 1;
+        const std::size_t mark = line.find('`', line.find('`', cell) + 1) + 1;
+        listed.emplace(line.substr(cell, line.find('`', cell) - cell),
+                       line.substr(mark, line.find('`', mark) - mark));
+    }
+    engine::JsonFile::Json scene;
+    ASSERT_FALSE(engine::JsonFile::read(kClone / "assets/scenes/GamePlay.json", scene));
+    std::set<std::pair<std::string, std::string>> shipped;
+    for (const auto& mark : scene["floorPlan"]["marks"])
+        shipped.emplace(mark["cell"].get<std::string>(), mark["name"].get<std::string>());
+    EXPECT_EQ(listed, shipped);
 }
 
 } // namespace

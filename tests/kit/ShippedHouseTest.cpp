@@ -1,4 +1,7 @@
+#include "app/AllComponents.h"
 #include "engine/Engine.h"
+#include "engine/content/SceneCatalog.h"
+#include "engine/content/SceneFile.h"
 #include "engine/math/Euler.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/platform/Input.h"
@@ -7,6 +10,8 @@
 #include "kit/PlayerController.h"
 #include "support/ShippedGame.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -123,6 +128,48 @@ TEST_F(ShippedHouse, useAimedAtTheOpenBedroomDoorClosesItInsteadOfHidingUnderThe
     EXPECT_FALSE(player->hidingPlace);
     world.advance(1.2);
     EXPECT_EQ(door.state, game::Door::kClosed);
+}
+
+// The ceiling spans the drawing, wider by a column; the pieces of what breaks
+// take its place once it breaks.
+bool standsApartFromTheMarks(const SceneObject& object) {
+    for (const char* apart :
+         {"House/Ceiling", "House/Throwables/VasePieces/", "House/Throwables/PlatePieces/"})
+        if (object.path().starts_with(apart)) return true;
+    return false;
+}
+
+// Everything that stands in the house stands on a mark of its drawing: drawn
+// one cell further east, the house takes all of it along, and what stands
+// nowhere (the house's root, its groups, the panels) stays where it was.
+TEST(ShippedHouseDrawing, drawnOneCellEastEverythingInTheHouseMovesAlong) {
+    TestWorld world;
+    app::registerAllComponents();
+    const std::filesystem::path assets = engine::SceneCatalog::defaultAssetsDir();
+    ASSERT_EQ(engine::SceneCatalog::install(world.engine(), assets).reason(), "");
+    const std::filesystem::path moved = world.dataDir() / "moved";
+    std::filesystem::create_directories(moved / "scenes");
+    std::filesystem::create_directories(moved / "maps");
+    std::filesystem::copy_file(assets / "scenes" / "GamePlay.json",
+                               moved / "scenes" / "GamePlay.json");
+    std::ifstream drawing(assets / "maps" / "house.txt");
+    std::ofstream shifted(moved / "maps" / "house.txt");
+    for (std::string row; std::getline(drawing, row);)
+        shifted << ' ' << row << '\n';
+    shifted.close();
+
+    engine::Scene before(world.engine(), "GamePlay", 0);
+    engine::Scene after(world.engine(), "GamePlay", 0);
+    ASSERT_EQ(engine::SceneFile::build(assets / "scenes" / "GamePlay.json", before).reason(), "");
+    ASSERT_EQ(engine::SceneFile::build(moved / "scenes" / "GamePlay.json", after).reason(), "");
+    ASSERT_EQ(before.objects().size(), after.objects().size());
+    for (std::size_t i = 0; i < before.objects().size(); ++i) {
+        const SceneObject& shipped = *before.objects()[i];
+        if (standsApartFromTheMarks(shipped)) continue;
+        const Vec3 at = shipped.position();
+        const Vec3 expected = at == Vec3(0.0f) ? at : at + Vec3(1.0f, 0.0f, 0.0f);
+        EXPECT_LT(glm::distance(after.objects()[i]->position(), expected), 1e-4f) << shipped.path();
+    }
 }
 
 } // namespace

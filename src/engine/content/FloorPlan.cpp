@@ -146,11 +146,18 @@ Refusal checkLegend(const FloorPlan::Options& options) {
             return Refusal(
                 fmt::format("{}.height: expected more than 0, got {}", at, piece.height));
     }
+    std::vector<std::string> placed;
     for (std::size_t i = 0; i < options.marks.size(); ++i) {
         const FloorPlan::Mark& mark = options.marks[i];
-        if (Refusal refusal =
-                checkLegendEntry(fmt::format("marks[{}]", i), mark.cell, mark.name, taken))
-            return refusal;
+        const std::string at = fmt::format("marks[{}]", i);
+        if (Refusal refusal = checkLegendEntry(at, mark.cell, mark.name, taken)) return refusal;
+        for (std::size_t j = 0; j < mark.places.size(); ++j) {
+            const std::string& object = mark.places[j].object;
+            if (std::ranges::find(placed, object) != placed.end())
+                return Refusal(fmt::format("{}.places[{}].object: {} is placed twice", at, j,
+                                           JsonFile::shown(object)));
+            placed.push_back(object);
+        }
     }
     std::vector<int> numbers;
     for (std::size_t i = 0; i < options.wayPoints.size(); ++i) {
@@ -167,6 +174,27 @@ Refusal checkLegend(const FloorPlan::Options& options) {
         numbers.push_back(point.number);
     }
     return Refusal::none();
+}
+
+// "places": "Mother" is short for "places": [{"object": "Mother"}].
+JsonFile::Json withPlacesListed(const JsonFile::Json& entry) {
+    JsonFile::Json listed = entry;
+    const auto marks = listed.find("marks");
+    if (marks == listed.end() || !marks->is_array()) return listed;
+    for (JsonFile::Json& mark : *marks) {
+        if (!mark.is_object()) continue;
+        const auto places = mark.find("places");
+        if (places != mark.end() && places->is_string())
+            *places = JsonFile::Json::array({JsonFile::Json::object({{"object", *places}})});
+    }
+    return listed;
+}
+
+// "\"Keys/StoreKey\"", or "\"House/Father\" and 3 more".
+std::string placedObjects(const FloorPlan::Mark& mark) {
+    const std::string first = JsonFile::shown(mark.places.front().object);
+    if (mark.places.size() == 1) return first;
+    return fmt::format("{} and {} more", first, mark.places.size() - 1);
 }
 
 Refusal checkOptions(const FloorPlan::Options& options) {
@@ -217,6 +245,11 @@ void FloorPlan::Mark::describe(Describer& d) {
     d.field("places", places);
 }
 
+void FloorPlan::Place::describe(Describer& d) {
+    d.field("object", object);
+    d.field("offset", offset);
+}
+
 void FloorPlan::WayPoint::describe(Describer& d) {
     d.field("cell", cell);
     d.field("number", number);
@@ -227,7 +260,8 @@ Refusal FloorPlan::expand(const JsonFile::Json& entry, const std::filesystem::pa
     if (!entry.is_object()) return Refusal("expected an object, got " + JsonFile::shown(entry));
     Options options;
     if (!entry.contains("map")) return Refusal("no \"map\" named");
-    if (Refusal refusal = FieldReader(scene, entry, {}).fill(options)) return refusal;
+    const JsonFile::Json listed = withPlacesListed(entry);
+    if (Refusal refusal = FieldReader(scene, listed, {}).fill(options)) return refusal;
     if (Refusal refusal = checkOptions(options)) return refusal;
     FloorPlan plan;
     const auto given = scene.engine().services().get<MapSource>().drawingFor(options.map);
@@ -376,18 +410,18 @@ SceneObject& FloorPlan::build(Scene& scene, const Options& options) const {
 }
 
 Refusal FloorPlan::place(const Options& options, std::vector<Placement>& placements) const {
-    for (std::size_t i = 0; i < options.marks.size(); ++i) {
-        const Mark& mark = options.marks[i];
+    for (const Mark& mark : options.marks) {
         if (mark.places.empty()) continue;
         const auto cells = rects([&](char c) { return c == cellOf(mark.cell); });
         if (cells.empty())
-            return Refusal(fmt::format("marks[{}].places: {} places {}, but {} has no {}", i,
-                                       JsonFile::shown(mark.name), JsonFile::shown(mark.places),
-                                       name_, shownCell(cellOf(mark.cell))));
+            return Refusal(fmt::format("{}: no cell {} for the mark {}, which places {}", name_,
+                                       shownCell(cellOf(mark.cell)), JsonFile::shown(mark.name),
+                                       placedObjects(mark)));
         const CellRect& at = cells.front();
-        placements.push_back(
-            {mark.places, middleOf(at, options),
-             fmt::format("{}: row {}, column {}", name_, at.row + 1, at.column + 1)});
+        const std::string where =
+            fmt::format("{}: row {}, column {}", name_, at.row + 1, at.column + 1);
+        for (const Place& place : mark.places)
+            placements.push_back({place.object, middleOf(at, options) + place.offset, where});
     }
     return Refusal::none();
 }

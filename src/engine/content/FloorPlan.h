@@ -31,11 +31,19 @@ class SceneObject;
 // [{"cell": "a", "number": 10}, {"cell": "b", "number": 11}, ...]: 'a' is
 // WP10), numbered from 10 up as the designer likes, each number once.
 //
-// A mark may place an object of the scene file: {"cell": "M", "name":
-// "MotherStart", "places": "Mother"} puts the object at path "Mother" on the
-// mark's cell (its rotation stays the file's). The object then gives no
-// "position"; one that gives another than the mark's is refused, so the
-// drawing and the file never disagree about where something stands.
+// A mark may place objects of the scene file, each at an offset in metres
+// ([x, y, z] under the root) from the middle of the mark's cell on the floor:
+//
+//   {"cell": "W", "name": "HallShelf",
+//    "places": [{"object": "House/Throwables/HallShelf", "offset": [-0.5, 0, -0.2]},
+//               {"object": "House/Throwables/Cup", "offset": [-1.5, 0.9, -0.2]}]}
+//
+// An object without an offset stands on the middle itself, and "places":
+// "Mother" is short for [{"object": "Mother"}]. Each object keeps the file's
+// rotation and gives no "position"; one that gives another than its mark's is
+// refused, so the drawing and the file never disagree about where something
+// stands. A mark that places objects must be in the drawing, and an object
+// is placed by one mark only.
 //
 // Every cell but outside gets floor. Neighbouring cells of one kind become
 // one box: "Floor/Floor1", "Walls/Wall3", "Furniture/Table2", "Doors/Door2"
@@ -62,12 +70,20 @@ public:
 
         void describe(Describer& d);
     };
-    // A cell the drawing holds once, the name of its anchor, and the path of
-    // the scene file's object it places (empty: none).
+    // An object of the scene file, by its path, and where it stands from the
+    // middle of its mark's cell on the floor, in metres.
+    struct Place {
+        std::string object;
+        Vec3 offset{0.0f};
+
+        void describe(Describer& d);
+    };
+    // A cell the drawing holds once, the name of its anchor, and the objects
+    // of the scene file it places (none: an anchor only).
     struct Mark {
         std::string cell;
         std::string name;
-        std::string places;
+        std::vector<Place> places;
 
         void describe(Describer& d);
     };
@@ -125,7 +141,8 @@ public:
     // The root object with everything the drawing holds beneath it.
     SceneObject& build(Scene& scene, const Options& options) const;
     // Adds what the marks of `options` place to `placements`; refused for a
-    // mark that places an object and is not in the drawing.
+    // mark that places objects and is not in the drawing:
+    // "house.txt: no cell 'K' for the mark \"StoreKey\", which places \"Keys/StoreKey\"".
     Refusal place(const Options& options, std::vector<Placement>& placements) const;
 
 private:

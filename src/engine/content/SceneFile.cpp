@@ -76,6 +76,10 @@ Refusal SceneBuilder::build(const Json& document) {
             return refuse("floorPlan", refusal.reason());
     for (std::size_t i = 0; i < objects->size(); ++i)
         if (Refusal refusal = createObject((*objects)[i], i)) return refusal;
+    // Parents first: a child placed before its parent would move with it.
+    std::ranges::stable_sort(placements_, {}, [](const FloorPlan::Placement& placement) {
+        return std::ranges::count(placement.object, '/');
+    });
     for (const FloorPlan::Placement& placement : placements_)
         if (Refusal refusal = place(placement)) return refusal;
     for (const CreatedObject& created : objects_)

@@ -282,7 +282,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "tiny.txt: row 2, column 2: a second 'a' (the first is at row 1, column 1)"},
         RefusedPlan{"placing mark not drawn",
                     withLegend(R"("marks": [{"cell": "S", "name": "Spawn", "places": "Boy"}])"),
-                    "#.#\n", "marks[0].places: \"Spawn\" places \"Boy\", but tiny.txt has no 'S'"}),
+                    "#.#\n", "tiny.txt: no cell 'S' for the mark \"Spawn\", which places \"Boy\""},
+        RefusedPlan{"mark placing several not drawn",
+                    withLegend(R"("marks": [{"cell": "S", "name": "Spawn"},
+                                            {"cell": "T", "name": "Father",
+                                             "places": [{"object": "Dad"}, {"object": "Chair"},
+                                                        {"object": "Remote"}]}])"),
+                    "#S#\n",
+                    "tiny.txt: no cell 'T' for the mark \"Father\", which places \"Dad\" and 2 "
+                    "more"},
+        RefusedPlan{"object placed by two marks",
+                    withLegend(R"("marks": [{"cell": "S", "name": "Spawn", "places": "Boy"},
+                                            {"cell": "T", "name": "Bed",
+                                             "places": [{"object": "Pillow"},
+                                                        {"object": "Boy"}]}])"),
+                    "#ST#\n", "marks[1].places[1].object: \"Boy\" is placed twice"},
+        RefusedPlan{"offset of two numbers", withLegend(R"("marks": [{"cell": "S", "name": "Spawn",
+                                             "places": [{"object": "Boy", "offset": [1, 2]}]}])"),
+                    "#S#\n", "marks[0].places[0].offset: expected [x, y, z], got [1,2]"},
+        RefusedPlan{"places a number",
+                    withLegend(R"("marks": [{"cell": "S", "name": "Spawn", "places": 3}])"),
+                    "#S#\n", "marks[0].places: expected a list, got 3"}),
     CaseName());
 
 // Past the ten digits, each way point a letter the legend numbers.
@@ -342,6 +362,35 @@ INSTANTIATE_TEST_SUITE_P(
                    "Level.json: floorPlan: tiny.txt: row 2, column 2: the mark places "
                    "\"Rooms/Boy\", which the file does not hold"}),
     CaseName());
+
+// Offsets are metres, not cells: the cells here are 2 m a side.
+TEST_F(FloorPlanTest, aMarkPlacesEachOfItsObjectsAtItsOffsetFromTheMiddleOfItsCell) {
+    writeMap(kTinyMap);
+    ASSERT_EQ(buildLevel(R"("floorPlan": {"map": "tiny.txt", "cellSize": 2.0,
+                 "furniture": [{"cell": "=", "name": "Table"}],
+                 "marks": [{"cell": "S", "name": "Spawn",
+                            "places": [{"object": "Boy"},
+                                       {"object": "Shelf/Cup", "offset": [0.5, 0.9, -0.25]}]}]})",
+                         R"({"name": "Boy"}, {"name": "Shelf", "position": [1, 0, 1]},
+                            {"name": "Cup", "parent": "Shelf"})"),
+              "");
+    EXPECT_TRUE(near(find("Boy").position(), Vec3(3, 0, 5)));
+    EXPECT_TRUE(near(find("Shelf/Cup").position(), Vec3(3.5f, 0.9f, 4.75f)));
+    EXPECT_TRUE(near(find("Shelf").position(), Vec3(1, 0, 1))) << "its parent stays the file's";
+}
+
+// Whatever the legend's order, a parent is placed before what sits under it.
+TEST_F(FloorPlanTest, anObjectAndItsParentPlacedByTwoMarksEachStandOnTheirOwn) {
+    writeMap("#####\n#S.T#\n#####\n");
+    ASSERT_EQ(buildLevel(R"("floorPlan": {"map": "tiny.txt",
+                 "marks": [{"cell": "S", "name": "Spawn",
+                            "places": [{"object": "Chest/Lid", "offset": [0, 0.5, 0]}]},
+                           {"cell": "T", "name": "Corner", "places": "Chest"}]})",
+                         R"({"name": "Chest"}, {"name": "Lid", "parent": "Chest"})"),
+              "");
+    EXPECT_TRUE(near(find("Chest").position(), Vec3(3.5f, 0, 1.5f)));
+    EXPECT_TRUE(near(find("Chest/Lid").position(), Vec3(1.5f, 0.5f, 1.5f)));
+}
 
 } // namespace
 

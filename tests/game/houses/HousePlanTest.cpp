@@ -124,7 +124,7 @@ engine::FloorPlan::Options houseSceneOptions(TestWorld& world) {
     for (const auto& [cell, name] : kMarks)
         if (std::ranges::none_of(options.marks,
                                  [cell](const auto& mark) { return mark.cell[0] == cell; }))
-            options.marks.push_back({std::string(1, cell), name, ""});
+            options.marks.push_back({std::string(1, cell), name, {}});
     return options;
 }
 

@@ -13,13 +13,15 @@
 
 namespace app {
 
-HouseCheck::Options HouseTool::optionsFor(const Args& args) const {
+HouseCheck::Options HouseTool::optionsFor(const Args& args, bool eachGame) const {
     HouseCheck::Options options;
     options.assetsDir = assetsDir_;
     options.games = args.games;
     options.jobs = args.jobs > 0
                        ? args.jobs
                        : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    // A tool that tries many seeds tells of each seed instead.
+    if (!eachGame) return options;
     options.progress = [err = err_](int done, int total) {
         if (done % 10 == 0 || done == total)
             fmt::print(err, "house: {} of {} games played\n", done, total);
@@ -39,7 +41,7 @@ int HouseTool::check(const Args& args) {
             fmt::print(err_, "sneakout: {}\n", refusal.reason());
             return kExitRefused;
         }
-    const HouseCheck::Options options = optionsFor(args);
+    const HouseCheck::Options options = optionsFor(args, true);
     const HouseCheck::Verdict verdict = HouseCheck::check(drawing, options);
     print(out_, drawing.name, options, verdict);
     if (!args.picture.empty()) {
@@ -64,8 +66,8 @@ HouseAcceptance::Report HouseTool::reportOn() const {
 
 int HouseTool::pick(const Args& args) {
     HouseAcceptance::Settled settled;
-    if (engine::Refusal refusal = HouseAcceptance::settle(args.seed, args.tries, generator_,
-                                                          optionsFor(args), reportOn(), settled)) {
+    if (engine::Refusal refusal = HouseAcceptance::settle(
+            args.seed, args.tries, generator_, optionsFor(args, false), reportOn(), settled)) {
         fmt::print(err_, "sneakout: {}\n", refusal.reason());
         return kExitFailed;
     }
@@ -78,8 +80,8 @@ int HouseTool::settle(std::uint32_t seed, std::uint32_t& settled) {
     args.seed = seed;
     fmt::print(err_, "house: checking the house of seed {} before play\n", seed);
     HouseAcceptance::Settled found;
-    if (engine::Refusal refusal = HouseAcceptance::settle(seed, HouseAcceptance::kTries, generator_,
-                                                          optionsFor(args), reportOn(), found)) {
+    if (engine::Refusal refusal = HouseAcceptance::settle(
+            seed, HouseAcceptance::kTries, generator_, optionsFor(args, true), reportOn(), found)) {
         fmt::print(err_, "sneakout: --house-seed {}: {}\n", seed, refusal.reason());
         return kExitFailed;
     }
@@ -98,7 +100,7 @@ int HouseTool::prove(const Args& args) {
         return kExitRefused;
     }
     std::vector<std::uint32_t> proven;
-    HouseCheck::Options options = optionsFor(args);
+    const HouseCheck::Options options = optionsFor(args, false);
     for (std::uint32_t from = args.seed; static_cast<int>(proven.size()) < args.count;) {
         HouseAcceptance::Settled settled;
         if (engine::Refusal refusal = HouseAcceptance::settle(from, args.tries, generator_, options,

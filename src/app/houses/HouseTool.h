@@ -50,7 +50,8 @@ public:
                       const HouseCheck::Verdict& verdict);
 
 private:
-    HouseCheck::Options optionsFor(const Args& args) const;
+    // With `eachGame`, the games played so far are told on `err` as they end.
+    HouseCheck::Options optionsFor(const Args& args, bool eachGame) const;
     HouseAcceptance::Report reportOn() const;
 
     std::filesystem::path assetsDir_;

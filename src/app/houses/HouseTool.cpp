@@ -75,13 +75,12 @@ int HouseTool::pick(const Args& args) {
     return kExitOk;
 }
 
-int HouseTool::settle(std::uint32_t seed, std::uint32_t& settled) {
-    Args args;
-    args.seed = seed;
+int HouseTool::settle(const Args& args, std::uint32_t& settled) {
+    const std::uint32_t seed = args.seed;
     fmt::print(err_, "house: checking the house of seed {} before play\n", seed);
     HouseAcceptance::Settled found;
     if (engine::Refusal refusal = HouseAcceptance::settle(
-            seed, HouseAcceptance::kTries, generator_, optionsFor(args, true), reportOn(), found)) {
+            seed, args.tries, generator_, optionsFor(args, true), reportOn(), found)) {
         fmt::print(err_, "sneakout: --house-seed {}: {}\n", seed, refusal.reason());
         return kExitFailed;
     }

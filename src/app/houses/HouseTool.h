@@ -40,10 +40,10 @@ public:
     // `args.seed` whose houses are fair: 0, 1 when too few are within
     // `args.tries` of each other, 2 when it cannot be written.
     int prove(const Args& args);
-    // The seed a run asked for, or the first fair one after it, into
-    // `settled`; each seed tried is told on `err`, then the one settled on.
-    // 0, or 1 when none is within `kTries`.
-    int settle(std::uint32_t seed, std::uint32_t& settled);
+    // The seed a run asked for (`args.seed`), or the first fair one after
+    // it, into `settled`; each seed tried is told on `err`, then the one
+    // settled on. 0, or 1 when none is within `args.tries`.
+    int settle(const Args& args, std::uint32_t& settled);
 
     // The figures and the verdict, as `check` prints them.
     static void print(std::FILE* out, const std::string& name, const HouseCheck::Options& options,

@@ -1,8 +1,11 @@
 #include "app/houses/HouseAcceptance.h"
 
 #include "app/houses/HouseDrawing.h"
+#include "app/houses/HouseTool.h"
 #include "engine/content/SceneCatalog.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -66,6 +69,46 @@ TEST(HouseAcceptance, givesUpAfterItsTriesSayingWhichSeeds) {
 
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal.reason(), "no fair house in seeds 5 to 7 (3 tried)");
+}
+
+// What a run asking for a seed's house prints before it plays.
+std::string settledRun(std::uint32_t seed, int tries, std::uint32_t& settled, int& status) {
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* err = open_memstream(&text, &size);
+    app::HouseTool::Args args;
+    args.seed = seed;
+    args.tries = tries;
+    args.games = 0;
+    status = app::HouseTool(engine::SceneCatalog::defaultAssetsDir(), stdout, err, fairFrom(7))
+                 .settle(args, settled);
+    std::fclose(err);
+    std::string printed(text, size);
+    std::free(text);
+    return printed;
+}
+
+TEST(HouseAcceptance, aRunSaysWhichSeedItSettledOnAndWhichItPassedOver) {
+    std::uint32_t settled = 0;
+    int status = -1;
+    const std::string printed = settledRun(5, 10, settled, status);
+
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(settled, 7u);
+    EXPECT_NE(printed.find("house: playing seed 7 (seeds 5 to 6 were not fair)\n"),
+              std::string::npos)
+        << printed;
+}
+
+TEST(HouseAcceptance, aRunWithNoFairSeedWithinItsTriesSaysSoAndPlaysNothing) {
+    std::uint32_t settled = 0;
+    int status = -1;
+    const std::string printed = settledRun(1, 3, settled, status);
+
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(printed.find("sneakout: --house-seed 1: no fair house in seeds 1 to 3 (3 tried)\n"),
+              std::string::npos)
+        << printed;
 }
 
 } // namespace

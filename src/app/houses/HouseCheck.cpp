@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fmt/format.h>
+#include <span>
 
 namespace app {
 
@@ -118,6 +119,42 @@ void checkIdle(const engine::MapSource::Drawing& drawing, const HouseCheck::Opti
     }
 }
 
+// One skill's games counted; the first faulty game's fault is a line.
+HouseCheck::BatchFigures countGames(const HouseCheck::Batch& batch,
+                                    std::span<const HouseGame> games,
+                                    std::vector<std::string>& failures) {
+    HouseCheck::BatchFigures figures{batch};
+    for (const HouseGame& game : games) {
+        ++figures.games;
+        figures.won += game.won ? 1 : 0;
+        figures.catches += game.catches;
+        if (!game.fault.empty()) {
+            if (figures.faulty++ == 0)
+                failures.push_back(
+                    fmt::format("skill {}: game seed {}: {}", game.skill, game.seed, game.fault));
+        } else if (!game.ended) {
+            ++figures.stuck;
+        }
+    }
+    return figures;
+}
+
+void judge(const HouseCheck::BatchFigures& figures, std::vector<std::string>& failures) {
+    const HouseCheck::Batch& batch = figures.batch;
+    const double share = figures.wonShare();
+    if (share < batch.fewestWins || share > batch.mostWins)
+        failures.push_back(
+            fmt::format("skill {}: {} of {} games won ({:.0f} %), outside {:.0f} to {:.0f} %",
+                        batch.skill, figures.won, figures.games, share * 100.0,
+                        batch.fewestWins * 100.0, batch.mostWins * 100.0));
+    if (figures.stuck > 0)
+        failures.push_back(fmt::format("skill {}: {} of {} games never ended", batch.skill,
+                                       figures.stuck, figures.games));
+    if (figures.faulty > 1)
+        failures.push_back(fmt::format("skill {}: {} of {} games faulty in all", batch.skill,
+                                       figures.faulty, figures.games));
+}
+
 void checkBatches(const engine::MapSource::Drawing& drawing, const HouseCheck::Options& options,
                   HouseCheck::Verdict& verdict) {
     if (options.games <= 0) return;
@@ -127,35 +164,12 @@ void checkBatches(const engine::MapSource::Drawing& drawing, const HouseCheck::O
             games.push_back({batch.skill, static_cast<std::uint32_t>(seed)});
     verdict.games = HouseBatch(options.program, options.assetsDir, options.jobs)
                         .play(drawing, games, options.progress);
+    const std::span<const HouseGame> played(verdict.games);
     for (std::size_t b = 0; b < options.batches.size(); ++b) {
-        HouseCheck::BatchFigures figures{options.batches[b]};
-        for (std::size_t g = 0; g < static_cast<std::size_t>(options.games); ++g) {
-            const HouseGame& game = verdict.games[b * options.games + g];
-            ++figures.games;
-            figures.won += game.won ? 1 : 0;
-            figures.catches += game.catches;
-            if (!game.fault.empty()) {
-                if (figures.faulty++ == 0)
-                    verdict.failures.push_back(fmt::format("skill {}: game seed {}: {}", game.skill,
-                                                           game.seed, game.fault));
-            } else if (!game.ended) {
-                ++figures.stuck;
-            }
-        }
-        const HouseCheck::Batch& batch = figures.batch;
-        const double share = figures.wonShare();
-        if (share < batch.fewestWins || share > batch.mostWins)
-            verdict.failures.push_back(
-                fmt::format("skill {}: {} of {} games won ({:.0f} %), outside {:.0f} to {:.0f} %",
-                            batch.skill, figures.won, figures.games, share * 100.0,
-                            batch.fewestWins * 100.0, batch.mostWins * 100.0));
-        if (figures.stuck > 0)
-            verdict.failures.push_back(fmt::format("skill {}: {} of {} games never ended",
-                                                   batch.skill, figures.stuck, figures.games));
-        if (figures.faulty > 1)
-            verdict.failures.push_back(fmt::format("skill {}: {} of {} games faulty in all",
-                                                   batch.skill, figures.faulty, figures.games));
-        verdict.batches.push_back(figures);
+        verdict.batches.push_back(countGames(options.batches[b],
+                                             played.subspan(b * options.games, options.games),
+                                             verdict.failures));
+        judge(verdict.batches.back(), verdict.failures);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/OpenAlDevice.h"
 #include "engine/content/SceneCatalog.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
@@ -30,16 +31,16 @@ constexpr double kGoal = 1.1;
 // the mixer and OpenAL work on threads of their own beside it.
 class LoudHouse {
 public:
-    explicit LoudHouse(engine::AudioSystem::Output output) : engine_(engine::EngineConfig{{}, 3}) {
+    explicit LoudHouse(const engine::AudioSystem::DeviceOpener& device)
+        : engine_(engine::EngineConfig{{}, 3}) {
         app::registerAllComponents();
         engine::Refusal refusal =
             engine::SceneCatalog::install(engine_, engine::SceneCatalog::defaultAssetsDir());
         if (!refusal) refusal = engine_.scenes().startNow(engine_.scenes().names().front());
         if (refusal) fail(refusal.reason());
         setenv("ALSOFT_DRIVERS", "null", 1);
-        engine_.audio().open(output);
-        if (output == engine::AudioSystem::Output::OpenAl && !engine_.audio().output())
-            fail("OpenAL Soft's null output did not open");
+        engine_.audio().open(device);
+        if (device && !engine_.audio().output()) fail("OpenAL Soft's null output did not open");
         engine_.frame(kFrame);
         engine_.settings().setInt("play", 1);
         if (!engine_.scenes().load("GamePlay")) fail("GamePlay is not in the build");
@@ -80,18 +81,18 @@ private:
     engine::Engine engine_;
 };
 
-void run(benchmark::State& state, engine::AudioSystem::Output output) {
-    LoudHouse house(output);
+void run(benchmark::State& state, const engine::AudioSystem::DeviceOpener& device) {
+    LoudHouse house(device);
     for (auto _ : state)
         house.frame();
 }
 
 void silentHouse(benchmark::State& state) {
-    run(state, engine::AudioSystem::Output::Silent);
+    run(state, nullptr);
 }
 
 void openAlHouse(benchmark::State& state) {
-    run(state, engine::AudioSystem::Output::OpenAl);
+    run(state, engine::OpenAlDevice::open);
 }
 
 } // namespace

@@ -17,14 +17,6 @@ set(floor_4 interaction difficulty)        # items, calls to the mother, the loo
 set(floor_5 hand)                          # the player's own: detection, pick-up, shooting, zones
 set(floors 0 1 2 3 4 5)
 
-# Ties still to be cut, each a file and a header it may include against the
-# floors. A tie that no longer is fails too, so the list only shrinks.
-set(ties
-    # The controller's `enemy` field names the mother's component type.
-    "level/GameControll.cpp>game/mother/Enemy.h"
-    # Save and exit counts the side task's steps done.
-    "level/GameControll.cpp>game/tasks/SequenceTaskManager.h")
-
 if(NOT GAME OR NOT IS_DIRECTORY "${GAME}")
     message(FATAL_ERROR "GameFloors: -DGAME=<the game's source folder> is required")
 endif()
@@ -37,7 +29,6 @@ foreach(floor ${floors})
 endforeach()
 
 set(faults "")
-set(ties_seen "")
 file(GLOB folders LIST_DIRECTORIES true RELATIVE "${GAME}" "${GAME}/*")
 foreach(folder ${folders})
     if(NOT IS_DIRECTORY "${GAME}/${folder}")
@@ -60,10 +51,6 @@ foreach(folder ${folders})
             if(target STREQUAL folder)
                 continue()
             endif()
-            if("${source}>${header}" IN_LIST ties)
-                list(APPEND ties_seen "${source}>${header}")
-                continue()
-            endif()
             if(NOT DEFINED floor_of_${target})
                 list(APPEND faults "${source} includes ${header}, whose folder has no floor")
             elseif(NOT floor_of_${target} LESS floor_of_${folder})
@@ -72,13 +59,6 @@ foreach(folder ${folders})
             endif()
         endforeach()
     endforeach()
-endforeach()
-
-foreach(tie ${ties})
-    if(NOT tie IN_LIST ties_seen)
-        string(REPLACE ">" " no longer includes " told "${tie}")
-        list(APPEND faults "${told}: strike it from the ties in GameFloors.cmake")
-    endif()
 endforeach()
 
 if(faults)

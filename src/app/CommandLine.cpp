@@ -1,16 +1,15 @@
 #include "app/CommandLine.h"
 
 #include "app/AllComponents.h"
+#include "app/Desktop.h"
 #include "app/ExitStatus.h"
 #include "app/HeadlessRunner.h"
 #include "app/SceneLister.h"
 #include "app/SettingsTool.h"
 #include "app/StrictParse.h"
 #include "app/houses/HouseTool.h"
-#include "desktop/Bindings.h"
 #include "engine/content/SceneCatalog.h"
 #include "engine/navigation/NavMeshCache.h"
-#include "engine/platform/PathCheck.h"
 #include "engine/settings/Settings.h"
 #include "game/houses/HousePlan.h"
 
@@ -226,11 +225,11 @@ void addRunOptions(CLI::App& app, RunOptions& run, double& seconds, CLI::Option*
     app.add_option_function<std::string>(
            "--audio",
            [&run](const std::string& text) {
-               using Output = engine::AudioSystem::Output;
+               using Audio = RunOptions::Audio;
                if (text != "openal" && text != "silent")
                    throw CLI::ValidationError(
                        "--audio", fmt::format("expected openal or silent, got {}", text));
-               run.audio = text == "openal" ? Output::OpenAl : Output::Silent;
+               run.audio = text == "openal" ? Audio::OpenAl : Audio::Silent;
            },
            "Sound output: openal plays it (a window's default), silent keeps time only (the "
            "default headless)")
@@ -382,19 +381,16 @@ std::filesystem::path configDirOf(int argc, char** argv) {
     return engine::Settings::defaultConfigFolder();
 }
 
-bool asksForHelp(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") return true;
-    return false;
-}
-
-// The player's rebindings over the table, read from a store that is there
-// already: asking for help makes no folder.
-void useStoredBindings(const std::filesystem::path& configDir) {
-    const std::filesystem::path file = configDir / engine::Settings::kFileName;
-    if (configDir.empty() || engine::PathCheck::missing(file)) return;
-    const engine::Settings configuration(file);
-    desktop::Bindings::useStored(configuration);
+// The footer of --help: the controls, the player's rebindings over them, come
+// from the window's library, which only asking for help loads.
+std::string helpFooter(int argc, char** argv) {
+    std::string why;
+    Desktop* desktop = Desktop::load(why);
+    std::string controls = desktop ? desktop->controls(configDirOf(argc, argv))
+                                   : "The controls are not listed: " + why;
+    // CLI11 ends a footer made by a function with a line break of its own.
+    if (controls.ends_with('\n')) controls.pop_back();
+    return std::string(kRunFooter) + "\n\n" + controls;
 }
 
 int refuse(std::string_view reason) {
@@ -456,9 +452,7 @@ int CommandLine::run(int argc, char** argv) {
     HouseTool::Args houseArgs;
     CLI::App* house = addHouseCommand(app, houseArgs);
     app.require_subcommand(0, 1);
-    // Only the help: a run puts the stored bindings in force with its window.
-    if (asksForHelp(argc, argv)) useStoredBindings(configDirOf(argc, argv));
-    app.footer(std::string(kRunFooter) + "\n\n" + desktop::Bindings::help());
+    app.footer([argc, argv] { return helpFooter(argc, argv); });
 
     try {
         app.parse(argc, argv);
@@ -484,7 +478,7 @@ int CommandLine::run(int argc, char** argv) {
     if (!run.record.empty() && !run.window)
         return refuse("--record needs the window (leave out --screenshot, or add --window)");
     // A window plays its sound; headless runs and screenshots keep silent time.
-    if (run.window && app.count("--audio") == 0) run.audio = engine::AudioSystem::Output::OpenAl;
+    if (run.window && app.count("--audio") == 0) run.audio = RunOptions::Audio::OpenAl;
     if (run.autoplay && !frames->count() && !secondsOption->count()) seconds = kLongestAutoplay;
     run.framesGiven = frames->count() > 0;
     if (secondsOption->count()) run.windowSeconds = seconds;

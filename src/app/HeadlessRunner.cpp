@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.h"
 
+#include "app/Desktop.h"
 #include "app/ExitStatus.h"
 #include "app/HashingStream.h"
 #include "app/QuietLibraries.h"
@@ -9,12 +10,11 @@
 #include "app/ScriptRecorder.h"
 #include "app/StopSignals.h"
 #include "app/StreamLog.h"
-#include "app/WindowPlay.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "app/autoplay/CuesCheck.h"
 #include "app/houses/HouseDrawing.h"
-#include "desktop/OffscreenView.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/content/SceneCatalog.h"
 #include "engine/log/Log.h"
 #include "engine/object/Scene.h"
@@ -161,22 +161,29 @@ int HeadlessRunner::play() {
     StreamLog log(out_, options_.verbose ? err_ : nullptr);
     // Before the window: SDL takes SIGINT and SIGTERM for itself where nobody has.
     const StopSignals stopSignals;
+    // Only a run that shows, draws or sounds loads the libraries that do; one
+    // that only sounds plays silently without them, as with no sound device.
+    const bool draws = options_.window || !options_.screenshot.empty();
+    const bool sounds = options_.audio == RunOptions::Audio::OpenAl;
+    std::string noDesktop;
+    Desktop* desktop = draws || sounds ? Desktop::load(noDesktop) : nullptr;
+    if (draws && !desktop) {
+        fmt::print(err_, "sneakout: {}\n", noDesktop);
+        return kExitRefused;
+    }
     // Before the store opens: a machine that cannot draw leaves it untouched.
-    desktop::OffscreenView view;
-    WindowPlay window;
+    std::unique_ptr<GameWindowView> window = options_.window ? desktop->window() : nullptr;
+    std::unique_ptr<GameView> view =
+        window || options_.screenshot.empty() ? nullptr : desktop->offscreen();
     Refusal cannotDraw = Refusal::none();
-    {
+    if (GameView* opened = window ? window.get() : view.get()) {
         const QuietLibraries quiet(!options_.verbose);
-        if (options_.window)
-            cannotDraw = window.open(options_);
-        else if (!options_.screenshot.empty())
-            cannotDraw = view.open(options_.width, options_.height, options_.assetsDir);
+        cannotDraw = opened->open(options_);
     }
     if (cannotDraw) {
         fmt::print(err_, "sneakout: {}\n", cannotDraw.reason());
         return kExitRefused;
     }
-    view.renderer().debugView = options_.debugView;
     // Outlives the engine, whose last save comes as it goes.
     engine::StoreLock lock;
     if (!options_.dataDir.empty())
@@ -208,7 +215,13 @@ int HeadlessRunner::play() {
     }
     {
         const QuietLibraries quiet(!options_.verbose);
-        engine.audio().open(options_.audio);
+        if (sounds)
+            engine.audio().open(
+                [desktop, noDesktop](std::string& why) -> std::unique_ptr<engine::AudioDevice> {
+                    if (desktop) return desktop->openSound(why);
+                    why = noDesktop;
+                    return nullptr;
+                });
     }
     if (!options_.scene.empty() && options_.scene != first) engine.scenes().load(options_.scene);
 
@@ -227,8 +240,8 @@ int HeadlessRunner::play() {
         return !engine.quitRequested();
     };
     Refusal notRecorded = Refusal::none();
-    if (options_.window) {
-        window.onDisplayLost([&](const Refusal& lateRecording) {
+    if (window) {
+        window->onDisplayLost([&](const Refusal& lateRecording) {
             fmt::print(err_, "sneakout: the display went away; the game saves what it holds\n");
             const Refusal notShot =
                 options_.screenshot.empty()
@@ -239,7 +252,7 @@ int HeadlessRunner::play() {
             std::fflush(nullptr);
             std::_Exit(status);
         });
-        notRecorded = window.play(engine, step);
+        notRecorded = window->play(engine, step);
     } else {
         const float delta = 1.0f / options_.fps;
         for (std::int64_t frame = 1; frame <= options_.frames; ++frame)
@@ -248,10 +261,10 @@ int HeadlessRunner::play() {
     if (const int signal = StopSignals::received())
         engine::Log::info("{}: the run ends here, as closing its window does",
                           StopSignals::name(signal));
-    const Refusal notShot = options_.window ? screenshot(window, engine) : screenshot(view, engine);
+    const Refusal notShot = screenshot(window ? window.get() : view.get(), engine);
     const int status = finish(engine, summary, cuesCheck, played, notRecorded, notShot);
     // The engine goes before the window does.
-    window.onDisplayLost(nullptr);
+    if (window) window->onDisplayLost(nullptr);
     return status;
 }
 
@@ -270,12 +283,12 @@ int HeadlessRunner::finish(engine::Engine& engine, const RunSummary& summary,
     return notRecorded || notShot || notSaved || configurationNotSaved ? kExitNotSaved : kExitOk;
 }
 
-template <class View> Refusal HeadlessRunner::screenshot(View& view, engine::Engine& engine) {
-    if (options_.screenshot.empty()) return Refusal::none();
-    const render::FrameStats stats = view.render(engine);
-    if (Refusal refusal = view.save(options_.screenshot))
+Refusal HeadlessRunner::screenshot(GameView* view, engine::Engine& engine) {
+    if (options_.screenshot.empty() || !view) return Refusal::none();
+    const render::FrameStats stats = view->render(engine);
+    if (Refusal refusal = view->save(options_.screenshot))
         return Refusal("sneakout: " + refusal.reason());
-    const engine::Vec2 frame = view.frame();
+    const engine::Vec2 frame = view->frame();
     fmt::print(out_, "I screenshot {} ({}x{}, {} draw calls, {} triangles)\n",
                options_.screenshot.string(), frame.x, frame.y, stats.drawCalls, stats.triangles);
     return Refusal::none();

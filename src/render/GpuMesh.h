@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 
 namespace render {
@@ -12,7 +13,7 @@ struct VertexAttribute {
 };
 
 // Triangles (or lines) on the GPU: a vertex array and its buffer, filled
-// whole at once.
+// whole at once, and indices into them that may change more often.
 class GpuMesh {
 public:
     enum class Primitive { Triangles, Lines };
@@ -30,10 +31,15 @@ public:
     // The `count` vertices from `first` alone.
     bool draw(std::size_t first, std::size_t count) const;
     std::size_t vertexCount() const { return count_; }
+    // Indices into the vertices, in the order `drawIndexed` takes them.
+    void uploadIndices(const std::uint32_t* indices, std::size_t count);
+    // The `count` indices from `first`, one draw call; none when `count` is 0.
+    bool drawIndexed(std::size_t first, std::size_t count) const;
 
 private:
     unsigned array_ = 0;
     unsigned buffer_ = 0;
+    unsigned indices_ = 0;
     std::size_t stride_;
     Primitive primitive_;
     std::size_t count_ = 0;

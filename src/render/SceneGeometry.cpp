@@ -89,7 +89,7 @@ void SceneGeometry::collectObject(const engine::SceneObject& object, bool static
         placement.tiled = statics;
         // A shared material wears the texture last put on it (a skin of the boy).
         paint(placement, materials_[skins.look(renderer->material)]);
-        if (addModel(renderer->model, renderer->scale, skins, placement, eye, mesh)) return;
+        if (addModel(renderer->model, renderer->scale, skins, placement, mesh)) return;
         if (addColliders(object, placement, any, mesh)) return;
         placement.center = renderer->center;
         mesh.addBox(renderer->size, placement);
@@ -113,11 +113,11 @@ void SceneGeometry::collectObject(const engine::SceneObject& object, bool static
 
 bool SceneGeometry::addModel(const std::string& name, float scale,
                              const engine::MaterialTextures& skins, const Placement& placement,
-                             const engine::SceneObject* eye, MeshBuilder& mesh) const {
+                             MeshBuilder& mesh) const {
     if (name.empty()) return false;
     const Model* model = models_.find(name);
     if (!model) return false;
-    if (outOfView(placement.position, model->radius * scale, eye)) return true;
+    if (view_.outside(placement.position, model->radius * scale)) return true;
     for (const ModelPart& part : model->parts) {
         Placement at = placement;
         if (!part.material.empty()) paint(at, materials_[skins.look(part.material)]);
@@ -127,17 +127,6 @@ bool SceneGeometry::addModel(const std::string& name, float scale,
         mesh.add(part.shape, at);
     }
     return true;
-}
-
-bool SceneGeometry::outOfView(const engine::Vec3& center, float radius,
-                              const engine::SceneObject* eye) const {
-    if (!eye) return false;
-    const engine::Vec3 toCenter = center - eye->position();
-    const float distance = glm::length(toCenter);
-    if (distance <= radius) return false;
-    const float off = std::acos(std::clamp(
-        glm::dot(toCenter / distance, eye->rotation() * engine::Vec3(0, 0, 1)), -1.0f, 1.0f));
-    return off - std::asin(radius / distance) > viewCone_;
 }
 
 // The squares fly out from the effect, shrinking and fading over its burst.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Math.h"
+#include "render/ViewVolume.h"
 
 #include <string>
 
@@ -31,9 +32,8 @@ public:
     SceneGeometry(const MaterialTable& materials, const ModelTable& models)
         : materials_(materials), models_(models) {}
 
-    // Leaves out the models that lie wholly outside the cone of `halfAngle`
-    // radians round the eye's forward, which holds the whole view.
-    void cullOutside(float halfAngle) { viewCone_ = halfAngle; }
+    // Leaves out the models that lie wholly outside `view`.
+    void cullOutside(const ViewVolume& view) { view_ = view; }
 
     // The static renderers' shapes, or all the others'.
     void collect(const engine::Scene& scene, bool statics, const engine::SceneObject* eye,
@@ -47,17 +47,15 @@ private:
     // Whether the renderer named a model the table has, which is then added
     // unless it lies out of view, each part in the texture its material wears.
     bool addModel(const std::string& name, float scale, const engine::MaterialTextures& skins,
-                  const Placement& placement, const engine::SceneObject* eye,
-                  MeshBuilder& mesh) const;
-    bool outOfView(const engine::Vec3& center, float radius, const engine::SceneObject* eye) const;
+                  const Placement& placement, MeshBuilder& mesh) const;
     void addParticles(const engine::ParticleEffect& effect, const engine::Quat& eyeTurn,
                       MeshBuilder& mesh) const;
     void paint(Placement& placement, const Material& material) const;
 
     const MaterialTable& materials_;
     const ModelTable& models_;
-    // Wider than any view: nothing is left out.
-    float viewCone_ = 4.0f;
+    // Everything, unless told otherwise.
+    ViewVolume view_;
 };
 
 } // namespace render

@@ -159,10 +159,7 @@ FrameStats SceneRenderer::draw(engine::Engine& engine, int width, int height) {
         const bool shakes = engine::OptionTable::get(engine::options::kCameraShake).on(settings);
         brightness_ = engine::OptionTable::get(engine::options::kBrightness).read(settings);
         viewProjection = viewProjectionOf(camera->object(), fov, aspect, *camera, shakes);
-        // To the view's corners: half the vertical field of view, widened by the aspect.
-        const float reach =
-            std::atan(std::tan(glm::radians(fov) * 0.5f) * std::sqrt(1.0f + aspect * aspect));
-        stats = drawView(*scene, viewProjection, camera->object(), reach);
+        stats = drawView(*scene, viewProjection, camera->object());
     }
     const FrameStats hud =
         drawHud(*scene, engine.gui(), camera ? &viewProjection : nullptr,
@@ -182,6 +179,8 @@ void SceneRenderer::rebuildStatics(const engine::Scene& scene, const engine::Sce
     staticsOpaqueTextured_ =
         builder_.putLast(staticsPlain_, builder_.vertices().size(), seenThrough);
     statics_ = builder_.vertices();
+    plainOrder_.build(statics_, 0, staticsOpaquePlain_);
+    texturedOrder_.build(statics_, staticsPlain_, staticsOpaqueTextured_);
     // Lit and uploaded as the lamps are seen to differ.
     staticsLitBy_.assign(1, Lamp{});
 }
@@ -198,10 +197,11 @@ void SceneRenderer::lightUp(std::vector<SceneVertex>& vertices) const {
 }
 
 FrameStats SceneRenderer::drawView(const engine::Scene& scene, const glm::mat4& viewProjection,
-                                   const engine::SceneObject& eye, float reach) {
+                                   const engine::SceneObject& eye) {
+    const ViewVolume view(viewProjection);
     builder_.clear();
     SceneGeometry dynamics(materials_, models_);
-    dynamics.cullOutside(reach);
+    dynamics.cullOutside(view);
     dynamics.collect(scene, false, &eye, builder_);
     lightUp(builder_.vertices());
     dynamicsPlain_ = builder_.putTexturedLast();
@@ -217,11 +217,24 @@ FrameStats SceneRenderer::drawView(const engine::Scene& scene, const glm::mat4& 
         ++stats.drawCalls;
         stats.triangles += count / 3;
     };
+    const auto drawInOrder = [&stats, this](const IndexRuns& runs) {
+        for (const auto& [first, count] :
+             {std::pair{runs.first, runs.clipped},
+              {runs.first + runs.clipped, runs.count - runs.clipped}}) {
+            if (!meshes_->statics.drawIndexed(first, count)) continue;
+            ++stats.drawCalls;
+            stats.triangles += count / 3;
+        }
+    };
+    staticsOrder_.clear();
+    const IndexRuns plain = plainOrder_.order(view, eye.position(), staticsOrder_);
+    const IndexRuns textured = texturedOrder_.order(view, eye.position(), staticsOrder_);
+    meshes_->statics.uploadIndices(staticsOrder_.data(), staticsOrder_.size());
     const std::size_t statics = meshes_->statics.vertexCount();
     // Opaque walls need no blending, which a software rasteriser pays for every fragment.
     glDisable(GL_BLEND);
     prepare(sceneProgram_, viewProjection, eye.position());
-    draw(meshes_->statics, 0, staticsOpaquePlain_);
+    drawInOrder(plain);
     blendSeenThrough();
     draw(meshes_->statics, staticsOpaquePlain_, staticsPlain_ - staticsOpaquePlain_);
     draw(meshes_->dynamics, 0, dynamicsPlain_);
@@ -229,7 +242,7 @@ FrameStats SceneRenderer::drawView(const engine::Scene& scene, const glm::mat4& 
     prepare(texturedProgram_, viewProjection, eye.position());
     texturedProgram_.set("textures", 0);
     textures_->bind();
-    draw(meshes_->statics, staticsPlain_, staticsOpaqueTextured_ - staticsPlain_);
+    drawInOrder(textured);
     blendSeenThrough();
     draw(meshes_->statics, staticsOpaqueTextured_, statics - staticsOpaqueTextured_);
     draw(meshes_->dynamics, dynamicsPlain_, meshes_->dynamics.vertexCount() - dynamicsPlain_);

@@ -15,6 +15,7 @@
 #include "render/ModelTable.h"
 #include "render/ShaderProgram.h"
 #include "render/SpriteSheet.h"
+#include "render/ViewOrder.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -34,10 +35,12 @@ namespace render {
 // Draws the running scene into the bound framebuffer: the first-person view
 // from its first active Camera, then its HUD. The static renderers are built
 // into one batch when a scene starts; everything else is drawn from one batch
-// made each frame. Each batch is drawn in two calls at most, its plain
-// triangles and then its textured ones. The view's vertical field of view is the stored setting
-// "FieldOfView" in degrees (clamped to 40..120), the camera's own without it.
-// Needs a current OpenGL 3.3 core context.
+// made each frame. The opaque triangles are drawn without blending, those of
+// the static batch nearest first, and what lets the frame behind it show
+// through after them, in the order it was built. The view's vertical field
+// of view is the stored setting "FieldOfView" in degrees (clamped to
+// 40..120), the camera's own without it. Needs a current OpenGL 3.3 core
+// context.
 class SceneRenderer {
 public:
     static constexpr const char* kFieldOfViewKey = "FieldOfView";
@@ -61,9 +64,8 @@ private:
 
     void rebuildStatics(const engine::Scene& scene, const engine::SceneObject* eye);
     engine::Refusal loadHud(const std::filesystem::path& assetsDir);
-    // `reach` is the angle off the eye's forward beyond which nothing is drawn.
     FrameStats drawView(const engine::Scene& scene, const glm::mat4& viewProjection,
-                        const engine::SceneObject& eye, float reach);
+                        const engine::SceneObject& eye);
     // The lights, the fog and the eye's matrix into `program`.
     void prepare(const ShaderProgram& program, const glm::mat4& viewProjection,
                  const engine::Vec3& eye) const;
@@ -89,6 +91,10 @@ private:
     std::size_t staticsPlain_ = 0;
     std::size_t staticsOpaqueTextured_ = 0;
     std::size_t dynamicsPlain_ = 0;
+    // The batch's opaque plain and opaque textured triangles in each view's order.
+    ViewOrder plainOrder_;
+    ViewOrder texturedOrder_;
+    std::vector<std::uint32_t> staticsOrder_;
     std::vector<Lamp> staticsLitBy_;
     ShaderProgram sceneProgram_;
     ShaderProgram texturedProgram_;

@@ -17,9 +17,10 @@ uniform vec3 lightColor;
 uniform vec3 ambient;
 uniform vec2 fogRange;
 uniform float brightness;
-out vec4 vColor;
-out vec3 vLight;
-out float vEmissive;
+// The lit colour and the fog interpolate as they would apart: a triangle
+// is of one colour and one glow, so the colour times the light is linear
+// across it. A software rasteriser pays for every value it interpolates.
+out vec4 vShade;
 out float vFog;
 out vec3 vTexture;
 // Lit at the corners, which keeps a frame cheap on a software rasteriser:
@@ -28,9 +29,8 @@ void main() {
     gl_Position = viewProjection * vec4(position, 1.0);
     // Half-Lambert: faces turned from the light still tell apart from each other.
     float facing = dot(normal, -lightDirection) * 0.5 + 0.5;
-    vLight = (ambient + lightColor * facing + lamps) * brightness;
-    vColor = color;
-    vEmissive = emissive;
+    vec3 light = (ambient + lightColor * facing + lamps) * brightness;
+    vShade = vec4(color.rgb * mix(light, vec3(1.0), clamp(emissive, 0.0, 1.0)), color.a);
     vFog = clamp((distance(position, eye) - fogRange.x) / (fogRange.y - fogRange.x), 0.0, 1.0);
     vTexture = vec3(uv, layer);
 }
@@ -39,31 +39,25 @@ void main() {
 // The plain and the textured triangles are drawn apart: a software
 // rasteriser samples a texture for every fragment a shader could sample it for.
 const char* const kSceneFragmentShader = R"(#version 330 core
-in vec4 vColor;
-in vec3 vLight;
-in float vEmissive;
+in vec4 vShade;
 in float vFog;
 uniform vec3 fogColor;
 out vec4 fragment;
 void main() {
-    vec3 lit = mix(vColor.rgb * vLight, vColor.rgb, clamp(vEmissive, 0.0, 1.0));
-    fragment = vec4(mix(lit, fogColor, vFog), vColor.a);
+    fragment = vec4(mix(vShade.rgb, fogColor, vFog), vShade.a);
 }
 )";
 
 const char* const kTexturedSceneFragmentShader = R"(#version 330 core
-in vec4 vColor;
-in vec3 vLight;
-in float vEmissive;
+in vec4 vShade;
 in float vFog;
 in vec3 vTexture;
 uniform vec3 fogColor;
 uniform sampler2DArray textures;
 out vec4 fragment;
 void main() {
-    vec4 base = vColor * texture(textures, vTexture);
-    vec3 lit = mix(base.rgb * vLight, base.rgb, clamp(vEmissive, 0.0, 1.0));
-    fragment = vec4(mix(lit, fogColor, vFog), base.a);
+    vec4 picture = texture(textures, vTexture);
+    fragment = vec4(mix(vShade.rgb * picture.rgb, fogColor, vFog), vShade.a * picture.a);
 }
 )";
 

@@ -29,9 +29,6 @@ Floors checkFloors(const std::filesystem::path& game) {
     return result;
 }
 
-constexpr const char* kTies = "#include \"game/mother/Enemy.h\"\n"
-                              "#include \"game/tasks/SequenceTaskManager.h\"\n";
-
 struct FloorCase {
     const char* name;
     const char* file;
@@ -46,7 +43,6 @@ TEST_P(GameFloors, holdOrNameTheIncludeThatBreaksThem) {
     const FloorCase& c = GetParam();
     TempFolder game;
     game.write("SceneRefs.h", "#pragma once\n");
-    game.write("level/GameControll.cpp", kTies);
     game.write(c.file, c.text);
     const Floors floors = checkFloors(game.path());
     if (std::string(c.fault).empty()) {
@@ -69,10 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         FloorCase{"beside it", "doors/Door.cpp", "#include \"game/tasks/TaskStep.h\"\n",
                   "doors/Door.cpp (floor 2) includes game/tasks/TaskStep.h (floor 2)"},
         FloorCase{"a folder with no floor", "extra/Thing.h", "#pragma once\n",
-                  "extra/ has no floor"},
-        FloorCase{"a tie cut", "level/GameControll.cpp",
-                  "#include \"game/tasks/SequenceTaskManager.h\"\n",
-                  "level/GameControll.cpp no longer includes game/mother/Enemy.h"}),
+                  "extra/ has no floor"}),
     CaseName{});
 
 } // namespace

@@ -31,7 +31,8 @@ for library in libsdl2 libepoxy libopenal libsndfile libgl1 libegl1; do
 done
 
 dpkg-deb -c "$deb" >"$scratch/contents"
-for file in ./usr/bin/sneakout ./usr/share/sneakout/assets/scenes/build.json \
+for file in ./usr/bin/sneakout ./usr/lib/sneakout/libsneakout-desktop.so \
+    ./usr/share/sneakout/assets/scenes/build.json \
     ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
     ./usr/share/icons/hicolor/256x256/apps/$id.png ./usr/share/icons/hicolor/16x16/apps/$id.png \
     ./usr/share/doc/sneakout/copyright ./usr/share/doc/sneakout/LICENSE \
@@ -46,6 +47,9 @@ grep -q ' ./usr/share/sneakout/navmesh/[0-9a-f]*\.bin$' "$scratch/contents" ||
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 ! readelf -S "$root/usr/bin/sneakout" | grep -q '\.symtab' || fail "the installed game is not stripped"
+# A headless run maps no window or sound library: the game's own library links them.
+! readelf -d "$root/usr/bin/sneakout" | grep -E 'NEEDED.*(SDL2|libX11|libGL|libEGL|openal|sndfile)' ||
+    fail "the installed game links a window or sound library itself"
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$scratch/appstream.log" ||
     { cat "$scratch/appstream.log" >&2; fail "the metainfo does not validate"; }

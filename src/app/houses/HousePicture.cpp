@@ -1,9 +1,9 @@
 #include "app/houses/HousePicture.h"
 
 #include "app/houses/HouseScene.h"
-#include "desktop/PngFile.h"
 #include "engine/content/JsonFile.h"
 #include "engine/content/SceneCatalog.h"
+#include "engine/platform/PngFile.h"
 
 #include <algorithm>
 #include <array>
@@ -140,7 +140,7 @@ engine::Refusal HousePicture::write(const std::filesystem::path& file, const std
         const engine::Vec2 p = pixelOf({cell.first + 0.5f, 0.0f, cell.second + 0.5f});
         canvas.disc(p.x, p.y, kCell * 0.45f, kCaught, 0.25f + 0.65f * count / most);
     }
-    return desktop::writePng(file, canvas.width(), canvas.height(), canvas.pixels());
+    return engine::writePng(file, canvas.width(), canvas.height(), canvas.pixels());
 }
 
 std::string HousePicture::furnitureOf(const std::filesystem::path& assetsDir) {

@@ -4,7 +4,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/MixerThread.h"
-#include "engine/audio/OpenAlDevice.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneObject.h"
 #include "engine/time/Duration.h"
@@ -17,16 +16,16 @@ AudioSystem::AudioSystem() = default;
 
 AudioSystem::~AudioSystem() = default;
 
-void AudioSystem::open(Output output) {
-    if (output == Output::Silent) {
+void AudioSystem::open(const DeviceOpener& opener) {
+    if (!opener) {
         setDevice(nullptr);
         return;
     }
-    // The clips load on the mixer's thread, which OpenAL is called from alone.
+    // The clips load on the mixer's thread, which the device is called from alone.
     std::string why;
     output_ = MixerThread::open(
-        [this](std::string& reason) -> std::unique_ptr<AudioDevice> {
-            std::unique_ptr<AudioDevice> device = OpenAlDevice::open(reason);
+        [this, opener](std::string& reason) -> std::unique_ptr<AudioDevice> {
+            std::unique_ptr<AudioDevice> device = opener(reason);
             if (device) loadClips(*device);
             return device;
         },

@@ -7,6 +7,7 @@
 #include "engine/math/Math.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,11 +47,13 @@ public:
                                               : effectsVolume_;
     }
 
-    enum class Output { Silent, OpenAl };
-    // Plays through `output` from the end of this frame on. OpenAL mixes on
-    // a thread of its own; with no device to open it says so in one warning
-    // and stays silent.
-    void open(Output output);
+    // Makes the device on the thread it is called from alone; none, with `why` set,
+    // when there is no device to open.
+    using DeviceOpener = std::function<std::unique_ptr<AudioDevice>(std::string& why)>;
+    // Plays through the device `opener` makes, from the end of this frame on,
+    // mixing on a thread of its own; with no device to open it says so in one
+    // warning and stays silent. No opener is silent.
+    void open(const DeviceOpener& opener);
     // Mixes into `device` from the end of this frame on, the library's clips
     // loaded into it; none is silent.
     void setDevice(std::unique_ptr<AudioDevice> device);

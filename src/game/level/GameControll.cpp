@@ -18,9 +18,9 @@
 #include "game/audio/SoundManager.h"
 #include "game/level/FlowKeys.h"
 #include "game/level/GamePlayManager.h"
+#include "game/level/LevelEnemy.h"
 #include "game/level/SavedGame.h"
-#include "game/mother/Enemy.h"
-#include "game/tasks/SequenceTaskManager.h"
+#include "game/level/SideTaskSteps.h"
 #include "kit/PlayerController.h"
 #include "kit/SavedGameLoader.h"
 #include "services/AdService.h"
@@ -239,19 +239,13 @@ void GameControll::continueSavedGame() {
 
 // The steps of this level's side task that are done; those of a level left earlier went with it.
 void GameControll::saveSideTaskSteps() {
-    const SequenceTaskManager* queue = SequenceTaskManager::Instance.get();
-    int done = 0;
-    if (queue)
-        for (const SequenceTaskManager::Task& task : queue->completedTasks)
-            if (task.object) ++done;
-    settings().setInt(flowkeys::kSideTaskStepsDone, done);
+    const SideTaskSteps* steps = SideTaskSteps::current.get();
+    settings().setInt(flowkeys::kSideTaskStepsDone, steps ? steps->stepsDone() : 0);
 }
 
 void GameControll::restoreSideTaskSteps() {
-    SequenceTaskManager* queue = SequenceTaskManager::Instance.get();
-    const int done = settings().getInt(flowkeys::kSideTaskStepsDone);
-    for (int step = 0; queue && step < done && queue->currentTask; ++step)
-        queue->CompleteCurrentTask();
+    if (SideTaskSteps* steps = SideTaskSteps::current.get())
+        steps->completeSteps(settings().getInt(flowkeys::kSideTaskStepsDone));
 }
 
 // A counter outside its range ends the game at the next catch, as the catch itself reads it.

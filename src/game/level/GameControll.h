@@ -23,7 +23,7 @@ class SavedGameLoader;
 
 namespace game {
 
-class Enemy;
+class LevelEnemy;
 
 // The controller of a level: starts it from the flow keys, places and
 // releases the player, and owns pause, settings, restart, exit, game over,
@@ -45,7 +45,7 @@ public:
     static engine::Ref<GameControll> instance;
 
     engine::Ref<kit::PlayerController> player;
-    engine::Ref<Enemy> enemy;
+    engine::Ref<LevelEnemy> enemy;
     engine::Ref<engine::SceneObject> playerSpawnPoint;
 
     bool hideCursor = false;

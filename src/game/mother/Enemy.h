@@ -2,8 +2,8 @@
 
 #include "engine/math/Math.h"
 #include "engine/memory/Ref.h"
-#include "engine/object/Component.h"
 #include "engine/sequence/Sequence.h"
+#include "game/level/LevelEnemy.h"
 
 #include <functional>
 #include <vector>
@@ -34,7 +34,7 @@ namespace game {
 // catch as well.
 // The house has one: the first to wake keeps the slot and a later copy
 // removes its own object.
-class Enemy : public engine::Component {
+class Enemy : public LevelEnemy {
 public:
     static engine::Ref<Enemy> Instance;
 

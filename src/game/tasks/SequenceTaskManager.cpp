@@ -22,6 +22,7 @@ void SequenceTaskManager::awake() {
         return;
     }
     Instance = this;
+    current = this;
     engine().scenes().keepAcrossScenes(object());
 }
 
@@ -50,6 +51,18 @@ void SequenceTaskManager::CompleteCurrentTask() {
         currentTask = nullptr;
     }
     ProcessNextTask();
+}
+
+int SequenceTaskManager::stepsDone() const {
+    int done = 0;
+    for (const Task& task : completedTasks)
+        if (task.object) ++done;
+    return done;
+}
+
+void SequenceTaskManager::completeSteps(int count) {
+    for (int step = 0; step < count && currentTask; ++step)
+        CompleteCurrentTask();
 }
 
 void SequenceTaskManager::ProcessNextTask() {

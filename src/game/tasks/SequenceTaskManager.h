@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/memory/Ref.h"
-#include "engine/object/Component.h"
+#include "game/level/SideTaskSteps.h"
 
 #include <deque>
 #include <string>
@@ -18,7 +18,7 @@ namespace game {
 // The first manager lives through every scene change; a copy in a later
 // scene removes its own object. The tasks belong to their scenes: one
 // destroyed with its scene is passed over, and the report still names it.
-class SequenceTaskManager : public engine::Component {
+class SequenceTaskManager : public SideTaskSteps {
 public:
     // A task as the manager remembers it: its object, while that lives, and
     // its name from when it was queued or completed.
@@ -41,6 +41,9 @@ public:
     // among the objects kept across scenes; a warning when there is none.
     void AddTask(const std::string& taskPath);
     void CompleteCurrentTask();
+
+    int stepsDone() const override;
+    void completeSteps(int count) override;
 
 protected:
     void awake() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Desktop.h"
 #include "app/ScriptRecorder.h"
 #include "desktop/GameWindow.h"
 #include "desktop/Inspector.h"
@@ -21,33 +22,19 @@ class Engine;
 
 namespace app {
 
-struct RunOptions;
-
 // Plays a run in the game's window, in real time: the player's keys, mouse,
 // fingers and controller go into the engine's input, and each frame is drawn
 // and shown at the screen's refresh. While the window has no focus the game
 // holds still: no frame runs, and whatever was held is let go.
-class WindowPlay {
+class WindowPlay : public GameWindowView {
 public:
-    // One frame of the run: its number, its unscaled time since the run began
-    // and its length; false ends the run.
-    using Step = std::function<bool(std::int64_t frame, double time, float delta)>;
-
     // Opens the window and readies its renderer, or refuses in one line.
-    engine::Refusal open(const RunOptions& options);
-    // Runs frames until the window is closed, `step` ends the run, or the
-    // run's --frames or --seconds are played; then writes the recording, if
-    // one was asked for: the refusal says why it could not be written.
-    engine::Refusal play(engine::Engine& engine, const Step& step);
-    // What runs when the display goes away mid-run, given the recording's
-    // failure (the recording is written first): it must end the process.
-    // Empty before the engine it refers to goes.
-    void onDisplayLost(std::function<void(const engine::Refusal& notRecorded)> lost);
-    // Draws the running scene once more, for a screenshot of the last frame.
-    render::FrameStats render(engine::Engine& engine);
-    // Writes the frame drawn last as a PNG, or refuses naming the file.
-    engine::Refusal save(const std::filesystem::path& file) const;
-    engine::Vec2 frame() const { return window_.frame(); }
+    engine::Refusal open(const RunOptions& options) override;
+    engine::Refusal play(engine::Engine& engine, const Step& step) override;
+    void onDisplayLost(std::function<void(const engine::Refusal& notRecorded)> lost) override;
+    render::FrameStats render(engine::Engine& engine) override;
+    engine::Refusal save(const std::filesystem::path& file) const override;
+    engine::Vec2 frame() const override { return window_.frame(); }
 
 private:
     // Hands the events waiting to the router, following the focus; false once the window is closed.

@@ -9,9 +9,9 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-set(floor_0 audio diagnostics ads)         # sounds, the frame overlay, ad breaks
+set(floor_0 audio diagnostics ads houses)  # sounds, the frame overlay, ad breaks, houses from a seed
 set(floor_1 level)                         # the run: its flow keys, the level's controller and board
-set(floor_2 doors frontend houses punishment tasks watchers)
+set(floor_2 doors frontend punishment tasks watchers)
 set(floor_3 mother)                        # she opens doors
 set(floor_4 interaction difficulty)        # items, calls to the mother, the look-at; her senses scaled
 set(floor_5 hand)                          # the player's own: detection, pick-up, shooting, zones

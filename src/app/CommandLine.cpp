@@ -84,8 +84,9 @@ mother does after every frame and says, before its last line:
   I stealth cues: 0 frames disagreed with the mother
 
 Exit status: 0 for a run that ended, 2 for bad arguments, input scripts or
-scene files, a --record file that cannot be written, or a store another game
-is playing on (one line on stderr, nothing runs), 3 for a run that ended but
+scene files, a --record file that cannot be written, a store another game
+is playing on, or a --house-seed with no fair house in the 50 seeds from it
+(one line on stderr, nothing runs), 3 for a run that ended but
 could not save all it wrote to the store (one line on stderr naming the store
 and the keys not saved), its screenshot or its recording (one line each, with
 the reason); a window with no display, or a window or screenshot with no
@@ -444,6 +445,15 @@ int CommandLine::run(int argc, char** argv) {
     CLI::Option* secondsOption = nullptr;
     addRunOptions(app, run, seconds, frames, secondsOption);
     addScreenshotOptions(app, run);
+    std::uint32_t houseSeed = 0;
+    app.add_option("--house-seed", houseSeed,
+                   "Play the house drawn from this seed, 1 to 2147483647, kept in the store for "
+                   "the runs after (the menu's Play and New house choose again); a seed not "
+                   "in assets/houses/proven.json is checked first, and one whose house is not "
+                   "fair gives way to the next fair seed")
+        ->check(kCount)
+        ->check(CLI::Range(1u, 2147483647u))
+        ->excludes(app.get_option("--house"));
     std::string listed;
     CLI::App* scene = addSceneCommand(app, listed);
     CLI::App* scenes = addScenesCommand(app);
@@ -483,6 +493,14 @@ int CommandLine::run(int argc, char** argv) {
     run.framesGiven = frames->count() > 0;
     if (secondsOption->count()) run.windowSeconds = seconds;
     if (!run.framesGiven) run.frames = std::llround(seconds * run.fps);
+    // The house the run plays, settled before anything runs on the first seed
+    // from the one asked for whose house is fair (0: the one the store holds).
+    if (houseSeed != 0) {
+        HouseTool::Args asked;
+        asked.seed = houseSeed;
+        HouseTool tool(run.assetsDir, stdout, stderr, game::HousePlan::generate);
+        if (const int status = tool.settle(asked, run.houseSeed); status != kExitOk) return status;
+    }
     return HeadlessRunner(std::move(run), stdout, stderr).run();
 }
 

@@ -26,6 +26,8 @@
 #include "engine/settings/StoreLock.h"
 #include "engine/ui/Gui.h"
 #include "game/difficulty/DifficultyFactors.h"
+#include "game/level/FlowKeys.h"
+#include "game/level/HouseInForce.h"
 #include "services/TouchInput.h"
 
 #include <algorithm>
@@ -204,9 +206,16 @@ int HeadlessRunner::play() {
     std::optional<AutoPlayer> autoplayer;
     if (options_.autoplay)
         autoplayer.emplace(engine, options_.seed, options_.skill, options_.readsHud);
-    if (house_) HouseDrawing::provide(engine, *house_);
     Refusal refusal = engine.services().get<game::DifficultyTable>().loadFrom(options_.assetsDir);
     if (!refusal) refusal = engine::SceneCatalog::install(engine, options_.assetsDir);
+    if (!refusal) {
+        game::installHouses(engine, options_.assetsDir);
+        // A drawing of the command line's stands in for every house, the seed's too.
+        if (house_) HouseDrawing::provide(engine, *house_);
+        if (options_.houseSeed != 0)
+            engine.settings().setInt(game::flowkeys::kHouseSeed,
+                                     static_cast<int>(options_.houseSeed));
+    }
     const std::string first = refusal ? std::string() : engine.scenes().names().front();
     if (!refusal) refusal = engine.scenes().startNow(first);
     if (refusal) {

@@ -24,6 +24,8 @@ struct RunOptions {
     // A drawing played in place of the shipped house's; empty plays that.
     std::filesystem::path house;
     std::uint32_t seed = 0;
+    // The house the house level plays, stored as the run starts; 0 keeps the stored one.
+    std::uint32_t houseSeed = 0;
     std::vector<std::string> traces;
     int traceEvery = 1;
     // The PNG the last frame is drawn into, with no display; empty draws nothing.

@@ -19,8 +19,8 @@
 #include "game/frontend/GameDataManager.h"
 #include "game/frontend/MenuManager.h"
 #include "game/frontend/OptionsScreen.h"
-#include "game/frontend/SoundCaptions.h"
 #include "game/frontend/SliderScene.h"
+#include "game/frontend/SoundCaptions.h"
 #include "game/frontend/SplashScreenLoader.h"
 #include "game/frontend/StartScene.h"
 #include "game/hand/Bullet.h"
@@ -38,9 +38,10 @@
 #include "game/interaction/PuzzleBlock.h"
 #include "game/level/GameControll.h"
 #include "game/level/GamePlayManager.h"
+#include "game/level/HouseName.h"
 #include "game/mother/Enemy.h"
-#include "game/mother/StealthCues.h"
 #include "game/mother/MotherAIPatroling.h"
+#include "game/mother/StealthCues.h"
 #include "game/punishment/AimSign.h"
 #include "game/punishment/Broom_Cleaner.h"
 #include "game/punishment/CleaningRaycast.h"
@@ -81,6 +82,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<FatherEyeies>("FatherEyeies");
     registry.add<DifficultyScaler>("DifficultyScaler");
     registry.add<DifficultyButton>("DifficultyButton");
+    registry.add<HouseName>("HouseName");
     registry.add<Mom_Detection>("Mom_Detection");
     registry.add<TV>("TV");
     registry.add<PlantsController>("PlantsController");

@@ -269,12 +269,13 @@ PlayerController::nearestBlocker(const Vec3& position, const Vec3& direction, fl
     const Vec3 side = glm::cross(kUp, direction) * (r * 0.8f);
     const std::array<Vec3, 3> offsets{Vec3(0.0f), side, -side};
     const float reach = length + 4.0f * r;
-    if (!anythingAlong(position, direction * reach, heights, side)) return std::nullopt;
+    const engine::RayRegion region = sweptRegion(position, direction * reach, heights, side);
+    if (region.empty()) return std::nullopt;
     std::optional<Blocker> nearest;
     for (float h : heights)
         for (const Vec3& offset : offsets) {
             const Vec3 axis = position + kUp * h;
-            const auto hit = castSolid(axis + offset, direction, reach);
+            const auto hit = castSolid(region, axis + offset, direction, reach);
             if (!hit) continue;
             const Vec3 normal = flat(hit->normal);
             const float facing = -glm::dot(direction, normal);
@@ -287,27 +288,33 @@ PlayerController::nearestBlocker(const Vec3& position, const Vec3& direction, fl
     return nearest;
 }
 
-// Whether anything the rays from the lowest to the highest probe, out to
-// either side and along `sweep`, might stop at lies in the box they sweep.
-bool PlayerController::anythingAlong(const Vec3& position, const Vec3& sweep,
-                                     const std::array<float, 3>& heights, const Vec3& side) const {
+// What the rays from the lowest to the highest probe, out to either side and
+// along `sweep`, might stop at: what lies in the box they sweep.
+engine::RayRegion PlayerController::sweptRegion(const Vec3& position, const Vec3& sweep,
+                                                const std::array<float, 3>& heights,
+                                                const Vec3& side) const {
     const auto [lowest, highest] = std::ranges::minmax(heights);
     const Vec3 low = position + kUp * lowest - glm::abs(side);
     const Vec3 high = position + kUp * highest + glm::abs(side);
-    // A centimetre round it for the rounding of each ray's own ends.
-    const Vec3 margin(0.01f);
-    return engine().physics().rayTargetsWithin(
-        glm::min(low, low + sweep) - margin, glm::max(high, high + sweep) + margin, collisionLayers,
-        engine::PhysicsWorld::Triggers::Pass, &object());
+    return rayRegion(glm::min(low, low + sweep), glm::max(high, high + sweep));
 }
 
-std::optional<engine::RaycastHit> PlayerController::castSolid(Vec3 origin, const Vec3& direction,
+// What the body's rays in the box between `from` and `to` might stop at.
+engine::RayRegion PlayerController::rayRegion(const Vec3& from, const Vec3& to) const {
+    // A centimetre round it for the rounding of each ray's own ends.
+    const Vec3 margin(0.01f);
+    return engine().physics().rayRegion(glm::min(from, to) - margin, glm::max(from, to) + margin,
+                                        collisionLayers, engine::PhysicsWorld::Triggers::Pass,
+                                        &object());
+}
+
+std::optional<engine::RaycastHit> PlayerController::castSolid(const engine::RayRegion& region,
+                                                              Vec3 origin, const Vec3& direction,
                                                               float reach) const {
     const engine::PhysicsWorld& physics = engine().physics();
     // Own colliders are passed through, and trigger zones stepped through; a few are plenty.
     for (int pass = 0; pass < 4 && reach > 0.0f; ++pass) {
-        auto hit = physics.raycast(origin, direction, reach, collisionLayers,
-                                   engine::PhysicsWorld::Triggers::Pass, &object());
+        auto hit = physics.raycast(region, origin, direction, reach);
         if (!hit) return std::nullopt;
         if (!hit->collider->isTrigger) return hit;
         const float past = hit->distance + kSkin;
@@ -319,7 +326,8 @@ std::optional<engine::RaycastHit> PlayerController::castSolid(Vec3 origin, const
 
 bool PlayerController::headRoomFree() const {
     const Vec3 middle = object().position() + kUp * (crouchingHeight * 0.5f);
-    return !castSolid(middle, kUp, standingHeight - crouchingHeight * 0.5f);
+    const float reach = standingHeight - crouchingHeight * 0.5f;
+    return !castSolid(rayRegion(middle, middle + kUp * reach), middle, kUp, reach);
 }
 
 void PlayerController::applyHeight() {

@@ -4,6 +4,7 @@
 #include "engine/memory/Ref.h"
 #include "engine/object/Component.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/RayRegion.h"
 #include "engine/physics/RaycastHit.h"
 #include "kit/HideWitness.h"
 
@@ -137,10 +138,13 @@ private:
     engine::Vec3 slide(engine::Vec3 position, engine::Vec3 motion) const;
     std::optional<Blocker> nearestBlocker(const engine::Vec3& position,
                                           const engine::Vec3& direction, float length) const;
-    bool anythingAlong(const engine::Vec3& position, const engine::Vec3& sweep,
-                       const std::array<float, 3>& heights, const engine::Vec3& side) const;
-    // The first solid hit that is not the player himself.
-    std::optional<engine::RaycastHit> castSolid(engine::Vec3 origin, const engine::Vec3& direction,
+    engine::RayRegion sweptRegion(const engine::Vec3& position, const engine::Vec3& sweep,
+                                  const std::array<float, 3>& heights,
+                                  const engine::Vec3& side) const;
+    engine::RayRegion rayRegion(const engine::Vec3& from, const engine::Vec3& to) const;
+    // The first solid hit that is not the player himself, of a ray inside `region`.
+    std::optional<engine::RaycastHit> castSolid(const engine::RayRegion& region,
+                                                engine::Vec3 origin, const engine::Vec3& direction,
                                                 float reach) const;
     bool headRoomFree() const;
     void applyHeight();

@@ -9,6 +9,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/ui/Gui.h"
 #include "game/difficulty/DifficultyFactors.h"
+#include "game/level/HouseInForce.h"
 #include "services/TouchInput.h"
 #include "web/PageWebOpener.h"
 
@@ -35,6 +36,7 @@ engine::Refusal WebGame::open(const std::filesystem::path& assetsDir, int width,
     engine_.services().get<engine::WebPages>().setOpener(std::make_shared<PageWebOpener>());
     engine::Refusal refusal = engine_.services().get<game::DifficultyTable>().loadFrom(assetsDir);
     if (!refusal) refusal = engine::SceneCatalog::install(engine_, assetsDir);
+    if (!refusal) game::installHouses(engine_, assetsDir);
     if (!refusal) refusal = engine_.scenes().startNow(engine_.scenes().names().front());
     if (refusal) return refusal;
     // The page's Web Audio, mixed on this thread: the page has no other.

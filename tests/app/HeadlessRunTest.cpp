@@ -1,6 +1,7 @@
 #include "Sneakout.h"
 #include "TempFolder.h"
 #include "engine/content/SceneCatalog.h"
+#include "engine/settings/Settings.h"
 #include "services/TouchInput.h"
 #include "support/CaseName.h"
 
@@ -56,6 +57,16 @@ TEST_F(HeadlessRun, tracesTimeAndSceneAfterEveryFrameFromTheSwitchAtTheEndOfTheF
                               std::string(kLevelEnd) +
                               "0.1 s: 0 catches, 0 keys found, not escaped\n");
     EXPECT_EQ(result.err, "");
+}
+
+TEST_F(HeadlessRun, aHouseSeedIsStoredForTheHouseLevelAndTheRunsAfter) {
+    // A proven seed plays as it is, with no check of its house first.
+    folder.write("assets/houses/proven.json", "[2147483647]");
+    ASSERT_EQ(run({"--scene", "Level", "--frames", "1", "--house-seed", "2147483647"}).status, 0);
+    const auto store = folder.path() / "data" / engine::Settings::kFileName;
+    EXPECT_EQ(engine::Settings(store).getInt("HouseSeed"), 2147483647);
+    ASSERT_EQ(run({"--scene", "Level", "--frames", "1"}).status, 0);
+    EXPECT_EQ(engine::Settings(store).getInt("HouseSeed"), 2147483647) << "left as it was";
 }
 
 TEST_F(HeadlessRun, withNoSceneAskedForPlaysTheFirstSceneOfTheBuild) {
@@ -252,6 +263,18 @@ INSTANTIATE_TEST_SUITE_P(
                "",
                "sneakout: --trace-every: Value 0 not in range 1 to 2147483647 (see --help)"},
         BadRun{"framesAsAWord", {"--scene", "Level", "--frames", "many"}, "", "sneakout: --frames"},
+        BadRun{"houseSeedZero",
+               {"--scene", "Level", "--house-seed", "0"},
+               "",
+               "sneakout: --house-seed: Value 0 not in range 1 to 2147483647 (see --help)"},
+        BadRun{"houseSeedPastTheLast",
+               {"--scene", "Level", "--house-seed", "2147483648"},
+               "",
+               "sneakout: --house-seed: Value 2147483648 not in range 1 to 2147483647"},
+        BadRun{"houseSeedNegative",
+               {"--scene", "Level", "--house-seed", "-5"},
+               "",
+               "sneakout: --house-seed: expected a whole number, got -5"},
         BadRun{"unknownOption", {"--scene", "Level", "--speed", "2"}, "", "sneakout: "},
         BadRun{"sizeWithoutHeight",
                {"--scene", "Level", "--size", "1280"},

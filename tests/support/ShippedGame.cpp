@@ -3,6 +3,7 @@
 #include "app/AllComponents.h"
 #include "engine/content/SceneCatalog.h"
 #include "game/difficulty/DifficultyFactors.h"
+#include "game/level/HouseInForce.h"
 
 #include <stdexcept>
 #include <vector>
@@ -14,6 +15,7 @@ ShippedGame::ShippedGame(TestWorld& world) : world_(world) {
     std::vector<engine::SceneCatalog::Entry> build;
     engine::Refusal refusal = engine.services().get<game::DifficultyTable>().loadFrom(assets);
     if (!refusal) refusal = engine::SceneCatalog::install(engine, assets);
+    if (!refusal) game::installHouses(engine, assets);
     if (!refusal) refusal = engine::SceneCatalog::readBuildList(assets, build);
     // The world's own "Test" scene comes before the build's.
     if (!refusal) refusal = engine.scenes().startNow(build.front().name);

@@ -4,7 +4,9 @@
 #include "app/houses/HouseDrawing.h"
 #include "app/houses/HousePicture.h"
 #include "engine/platform/PathCheck.h"
+#include "game/houses/ProvenHouses.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -77,12 +79,18 @@ int HouseTool::pick(const Args& args) {
 
 int HouseTool::settle(const Args& args, std::uint32_t& settled) {
     const std::uint32_t seed = args.seed;
+    game::ProvenHouses proven;
+    proven.loadFrom(assetsDir_);
+    if (std::ranges::find(proven.seeds(), seed) != proven.seeds().end()) {
+        settled = seed;
+        return kExitOk;
+    }
     fmt::print(err_, "house: checking the house of seed {} before play\n", seed);
     HouseAcceptance::Settled found;
     if (engine::Refusal refusal = HouseAcceptance::settle(
             seed, args.tries, generator_, optionsFor(args, true), reportOn(), found)) {
         fmt::print(err_, "sneakout: --house-seed {}: {}\n", seed, refusal.reason());
-        return kExitFailed;
+        return kExitRefused;
     }
     settled = found.seed;
     std::string passed;

@@ -42,7 +42,9 @@ public:
     int prove(const Args& args);
     // The seed a run asked for (`args.seed`), or the first fair one after
     // it, into `settled`; each seed tried is told on `err`, then the one
-    // settled on. 0, or 1 when none is within `args.tries`.
+    // settled on. A seed of the assets' proven list was checked when the
+    // list was made, and is taken as it is. 0, or 2 when none is within
+    // `args.tries` (nothing is to run).
     int settle(const Args& args, std::uint32_t& settled);
 
     // The figures and the verdict, as `check` prints them.

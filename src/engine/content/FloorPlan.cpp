@@ -257,12 +257,8 @@ void FloorPlan::WayPoint::describe(Describer& d) {
 
 Refusal FloorPlan::expand(const JsonFile::Json& entry, const std::filesystem::path& mapsDir,
                           Scene& scene, std::vector<Placement>& placements) {
-    if (!entry.is_object()) return Refusal("expected an object, got " + JsonFile::shown(entry));
     Options options;
-    if (!entry.contains("map")) return Refusal("no \"map\" named");
-    const JsonFile::Json listed = withPlacesListed(entry);
-    if (Refusal refusal = FieldReader(scene, listed, {}).fill(options)) return refusal;
-    if (Refusal refusal = checkOptions(options)) return refusal;
+    if (Refusal refusal = readOptions(entry, scene, options)) return refusal;
     FloorPlan plan;
     const auto given = scene.engine().services().get<MapSource>().drawingFor(options.map);
     if (Refusal refusal = given ? plan.parse(given->text, given->name, options)
@@ -271,6 +267,14 @@ Refusal FloorPlan::expand(const JsonFile::Json& entry, const std::filesystem::pa
     if (Refusal refusal = plan.place(options, placements)) return refusal;
     plan.build(scene, options);
     return Refusal::none();
+}
+
+Refusal FloorPlan::readOptions(const JsonFile::Json& entry, Scene& scene, Options& options) {
+    if (!entry.is_object()) return Refusal("expected an object, got " + JsonFile::shown(entry));
+    if (!entry.contains("map")) return Refusal("no \"map\" named");
+    const JsonFile::Json listed = withPlacesListed(entry);
+    if (Refusal refusal = FieldReader(scene, listed, {}).fill(options)) return refusal;
+    return checkOptions(options);
 }
 
 Refusal FloorPlan::load(const std::filesystem::path& file, const Options& options) {

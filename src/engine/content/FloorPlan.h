@@ -131,6 +131,9 @@ public:
     // is added to `placements`, for the scene file to place.
     static Refusal expand(const JsonFile::Json& entry, const std::filesystem::path& mapsDir,
                           Scene& scene, std::vector<Placement>& placements);
+    // Reads a scene file's "floorPlan" `entry` into `options` as `expand`
+    // does: none, or the one line that says what was wrong.
+    static Refusal readOptions(const JsonFile::Json& entry, Scene& scene, Options& options);
 
     // None with the drawing taken, or "<name>: row R, column C: <reason>"
     // (counted from 1) for the first cell that is bad or that `options` do

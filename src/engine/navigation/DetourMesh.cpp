@@ -19,7 +19,15 @@ const float* raw(const Vec3& v) {
     return &v.x;
 }
 
+std::uint64_t nextMeshId() {
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
+
 } // namespace
+
+DetourMesh::DetourMesh() : id_(nextMeshId()) {
+}
 
 std::unique_ptr<DetourMesh> DetourMesh::create(unsigned char* data, int size, Refusal& refusal) {
     std::unique_ptr<DetourMesh> result(new DetourMesh());

@@ -6,6 +6,7 @@
 #include "engine/navigation/NavPoint.h"
 #include "engine/refusal/Refusal.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <recastnavigation/DetourNavMesh.h>
@@ -24,6 +25,9 @@ public:
     DetourMesh(const DetourMesh&) = delete;
     DetourMesh& operator=(const DetourMesh&) = delete;
 
+    // Unique among the meshes of a run, in the order they were made; a mesh
+    // never changes once made, so what was found on it holds while it lives.
+    std::uint64_t id() const { return id_; }
     int polygonCount() const;
     // The mesh as Detour keeps it, to be written down and created again.
     std::span<const unsigned char> bytes() const;
@@ -50,8 +54,9 @@ public:
     const dtQueryFilter& filter() const { return filter_; }
 
 private:
-    DetourMesh() = default;
+    DetourMesh();
 
+    std::uint64_t id_;
     dtNavMesh* mesh_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;
     dtQueryFilter filter_;

@@ -40,6 +40,7 @@ bool NavAgent::setDestination(const Vec3& destination) {
 
 bool NavAgent::warp(const Vec3& position) {
     corridor_.clear();
+    planned_.reset();
     hasDestination_ = false;
     pathPending_ = false;
     remaining_ = 0.0f;
@@ -52,6 +53,7 @@ void NavAgent::onEnable() {
 
 void NavAgent::onDisable() {
     corridor_.clear();
+    planned_.reset();
     hasDestination_ = false;
     pathPending_ = false;
     remaining_ = 0.0f;
@@ -88,6 +90,7 @@ bool NavAgent::place(const Vec3& position) {
     surface_ = found->surface;
     point_ = found->point;
     corridor_.clear();
+    planned_.reset();
     moveObjectTo(point_.position);
     return true;
 }
@@ -95,12 +98,25 @@ bool NavAgent::place(const Vec3& position) {
 void NavAgent::plan() {
     pathPending_ = false;
     const DetourMesh& mesh = *surface_->mesh();
-    const auto goal = mesh.nearest(destination_, kDestinationReach);
-    if (goal)
-        corridor_.plan(mesh, point_, *goal);
-    else
+    const std::optional<NavPoint>& goal = goalOn(mesh);
+    if (!goal) {
         corridor_.clear();
+        planned_.reset();
+        remaining_ = 0.0f;
+        return;
+    }
+    if (planned_ && planned_->mesh == mesh.id() && planned_->from == point_ &&
+        planned_->to == *goal)
+        return;
+    corridor_.plan(mesh, point_, *goal);
+    planned_ = Plan{mesh.id(), point_, *goal};
     remaining_ = corridor_.remaining(mesh, point_.position);
+}
+
+const std::optional<NavPoint>& NavAgent::goalOn(const DetourMesh& mesh) {
+    if (!goal_ || goal_->mesh != mesh.id() || goal_->destination != destination_)
+        goal_ = Goal{mesh.id(), destination_, mesh.nearest(destination_, kDestinationReach)};
+    return goal_->point;
 }
 
 void NavAgent::walk(float seconds) {
@@ -110,6 +126,7 @@ void NavAgent::walk(float seconds) {
     if (remaining_ <= stoppingDistance + kArrived) return;
     const Vec3 from = point_.position;
     point_ = corridor_.advance(mesh, point_, std::min(speed * seconds, remaining_));
+    planned_.reset();
     remaining_ = corridor_.remaining(mesh, point_.position);
     velocity_ = (point_.position - from) / seconds;
     moveObjectTo(point_.position);

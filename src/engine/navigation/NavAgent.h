@@ -6,8 +6,12 @@
 #include "engine/navigation/NavPoint.h"
 #include "engine/object/Component.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace engine {
 
+class DetourMesh;
 class NavMeshSurface;
 
 // Walks its object over the navigation mesh to a destination, turning it to
@@ -49,6 +53,7 @@ private:
     bool onMesh() const;
     bool place(const Vec3& position);
     void plan();
+    const std::optional<NavPoint>& goalOn(const DetourMesh& mesh);
     void walk(float seconds);
     void moveObjectTo(const Vec3& position);
 
@@ -56,6 +61,22 @@ private:
     NavPoint point_;
     NavCorridor corridor_;
     Vec3 destination_{0.0f};
+    // Where on which mesh the destination led last; a chase names the same
+    // destination frame after frame.
+    struct Goal {
+        std::uint64_t mesh;
+        Vec3 destination;
+        std::optional<NavPoint> point;
+    };
+    std::optional<Goal> goal_;
+    // The corridor as planned from where to where, until the agent walks it
+    // or leaves it: the same plan again would find the same corridor.
+    struct Plan {
+        std::uint64_t mesh;
+        NavPoint from;
+        NavPoint to;
+    };
+    std::optional<Plan> planned_;
     Vec3 placedAt_{0.0f};
     Vec3 velocity_{0.0f};
     float remaining_ = 0.0f;

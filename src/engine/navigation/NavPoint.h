@@ -13,6 +13,8 @@ using NavPolygon = std::uint32_t;
 struct NavPoint {
     NavPolygon polygon = 0;
     Vec3 position{0.0f};
+
+    bool operator==(const NavPoint&) const = default;
 };
 
 } // namespace engine

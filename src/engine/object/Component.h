@@ -92,6 +92,7 @@ private:
     friend class SceneObject;
     friend class Scene;
     friend class ContactTracker;
+    friend class HookList;
 
     // What the frame loop tests, packed so that one load and compare decide.
     enum : std::uint8_t {
@@ -106,12 +107,19 @@ private:
     };
     bool runnable() const { return (state_ & kRunnable) == kRunnable; }
     bool started() const { return (state_ & kStarted) != 0; }
-    void setState(std::uint8_t bits, bool on) { state_ = on ? (state_ | bits) : (state_ & ~bits); }
+    void setState(std::uint8_t bits, bool on) {
+        const bool wasRunnable = runnable();
+        state_ = on ? (state_ | bits) : (state_ & ~bits);
+        if (!wasRunnable && runnable()) ++wakings_;
+    }
+    // How many times a component of the run has been switched on.
+    static std::uint64_t wakings() { return wakings_; }
 
     Handle handle_;
     SceneObject* object_ = nullptr;
     // kObjectActive mirrors the owner's active-in-hierarchy state.
     std::uint8_t state_ = kEnabled;
+    static inline std::uint64_t wakings_ = 0;
     bool awoken_ = false;
     bool enableCalled_ = false;
     bool removePending_ = false;

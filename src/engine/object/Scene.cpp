@@ -6,6 +6,7 @@
 #include "engine/object/Systems.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_set>
 
 namespace engine {
@@ -75,15 +76,15 @@ void Scene::startPending() {
     }
 }
 
-template <void (Component::*Hook)()>
-void Scene::runHook(std::vector<Component*>& hooked, std::uint8_t idleBit) {
+template <void (Component::*Hook)()> void Scene::runHook(HookList& hooked, std::uint8_t idleBit) {
     const std::uint8_t mask = Component::kRunnable | Component::kStarted | idleBit;
     const std::uint8_t ready = Component::kRunnable | Component::kStarted;
     // Components added during the pass wait for the next frame.
     const std::size_t count = hooked.size();
+    hooked.lookOver();
     bool idleFound = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        Component& c = *hooked[i];
+    for (std::size_t i = hooked.first(); i < count; i = hooked.next(i)) {
+        Component& c = hooked[i];
         const std::uint8_t state = c.state_ & mask;
         if (state == ready) {
             (c.*Hook)();
@@ -97,7 +98,7 @@ void Scene::runHook(std::vector<Component*>& hooked, std::uint8_t idleBit) {
         }
     }
     if (idleFound)
-        std::erase_if(hooked, [idleBit](const Component* c) { return (c->state_ & idleBit) != 0; });
+        hooked.eraseIf([idleBit](const Component* c) { return (c->state_ & idleBit) != 0; });
     flushDestroyed();
 }
 
@@ -120,9 +121,8 @@ void Scene::drawDebug(DebugShapes& shapes) const {
 
 void Scene::componentAdded(Component& component) {
     components_.push_back(&component);
-    updating_.push_back(&component);
-    lateUpdating_.push_back(&component);
-    drawing_.push_back(&component);
+    for (HookList* hooked : {&updating_, &lateUpdating_, &drawing_})
+        hooked->add(component);
     if (started_ && component.object().activeInHierarchy()) activate(component);
 }
 
@@ -195,8 +195,10 @@ void Scene::flushDestroyed() {
 
         // One pass over the sequences for the whole batch, not one per component.
         engine_.sequences().stopAll(goneComponents);
-        for (auto* list : {&components_, &updating_, &lateUpdating_, &drawing_})
-            std::erase_if(*list, [&](Component* c) { return goneComponents.contains(c); });
+        const auto gone = [&](const Component* c) { return goneComponents.contains(c); };
+        std::erase_if(components_, gone);
+        for (HookList* hooked : {&updating_, &lateUpdating_, &drawing_})
+            hooked->eraseIf(gone);
         for (const auto& object : objects_) {
             if (goneObjects.contains(object.get())) continue;
             std::erase_if(object->components_,
@@ -224,17 +226,14 @@ void Scene::adopt(Scene& from, SceneObject& root) {
         objects_.push_back(std::move(owned));
     }
     std::erase(from.objects_, nullptr);
-    auto moveOver = [&](std::vector<Component*>& source, std::vector<Component*>& target) {
-        std::erase_if(source, [&](Component* c) {
-            if (!movingSet.contains(c->object_)) return false;
-            target.push_back(c);
-            return true;
-        });
+    const auto movingOver = [&movingSet](const Component* c) {
+        return movingSet.contains(c->object_);
     };
-    moveOver(from.components_, components_);
-    moveOver(from.updating_, updating_);
-    moveOver(from.lateUpdating_, lateUpdating_);
-    moveOver(from.drawing_, drawing_);
+    std::ranges::copy_if(from.components_, std::back_inserter(components_), movingOver);
+    std::erase_if(from.components_, movingOver);
+    updating_.takeFrom(from.updating_, movingOver);
+    lateUpdating_.takeFrom(from.lateUpdating_, movingOver);
+    drawing_.takeFrom(from.drawing_, movingOver);
 }
 
 } // namespace engine

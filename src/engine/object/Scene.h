@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/object/HookList.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -58,8 +60,7 @@ private:
     void retire(Component& component);
     void destroySubtree(SceneObject& object);
     void startPending();
-    template <void (Component::*Hook)()>
-    void runHook(std::vector<Component*>& hooked, std::uint8_t idleBit);
+    template <void (Component::*Hook)()> void runHook(HookList& hooked, std::uint8_t idleBit);
 
     Systems& engine_;
     std::string name_;
@@ -68,9 +69,9 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     // Every component in scene order, and those whose hooks still run.
     std::vector<Component*> components_;
-    std::vector<Component*> updating_;
-    std::vector<Component*> lateUpdating_;
-    std::vector<Component*> drawing_;
+    HookList updating_;
+    HookList lateUpdating_;
+    HookList drawing_;
     std::vector<SceneObject*> destroyRequests_;
     std::vector<Component*> removeRequests_;
 };

@@ -132,6 +132,7 @@ BulletWorld::BulletWorld()
 BulletWorld::~BulletWorld() = default;
 
 void BulletWorld::add(ColliderBody& body) {
+    ++changes_;
     rays_.clear();
     if (btRigidBody* rigid = body.rigidBody())
         world_.addRigidBody(rigid);
@@ -140,11 +141,13 @@ void BulletWorld::add(ColliderBody& body) {
 }
 
 void BulletWorld::remove(ColliderBody& body) {
+    ++changes_;
     rays_.clear();
     world_.removeCollisionObject(&body.object());
 }
 
 void BulletWorld::step(float seconds) {
+    ++changes_;
     world_.stepSimulation(seconds, 0, seconds);
     // Kinematic bodies move only where we put them; a simulated one that is awake moved.
     const auto& bodies = world_.getNonStaticRigidBodies();
@@ -176,9 +179,46 @@ std::optional<BulletWorld::RayHit> BulletWorld::raycast(const Vec3& from, const 
     rayCandidates_.clear();
     BoundsOnRay bounds(start, end, rayCandidates_);
     broadphase_.rayTest(start, end, bounds);
-    LayerRayCallback callback(start, end, layerMask, hitTriggers, ignoring);
-    const btTransform startPose(btQuaternion::getIdentity(), start);
-    const btTransform endPose(btQuaternion::getIdentity(), end);
+    return nearestCandidateHit(ray);
+}
+
+// The broadphase's own ray test reports, in the order of its tree, each body
+// whose bounds there the ray crosses (the bounds of the tree's inner nodes
+// hold those below them). The region holds those bodies of the box in the
+// same order, so the same test of their bounds gives the same candidates.
+std::optional<BulletWorld::RayHit> BulletWorld::raycast(const RayRegion& region, const Vec3& from,
+                                                        const Vec3& to) {
+    if (!stillHolds(region, from, to))
+        return raycast(from, to, region.layerMask_, region.hitTriggers_, region.ignoring_);
+    const btVector3 start = toBullet(from);
+    const btVector3 end = toBullet(to);
+    const RayMemo::Ray ray{start, end, region.layerMask_, region.hitTriggers_, region.ignoring_};
+    if (const std::optional<RayMemo::Hit>* kept = rays_.find(ray)) return answer(*kept);
+    rayCandidates_.clear();
+    BoundsOnRay bounds(start, end, rayCandidates_);
+    for (const RayRegion::Body& body : region.bodies_) {
+        const btVector3 leaf[2] = {toBullet(body.low), toBullet(body.high)};
+        btScalar entry = 1.0f;
+        if (btRayAabb2(start, bounds.m_rayDirectionInverse, bounds.m_signs, leaf, entry, 0.0f,
+                       bounds.m_lambda_max))
+            bounds.process(body.body->object().getBroadphaseHandle());
+    }
+    return nearestCandidateHit(ray);
+}
+
+bool BulletWorld::stillHolds(const RayRegion& region, const Vec3& from, const Vec3& to) const {
+    const auto inside = [&region](const Vec3& p) {
+        return glm::all(glm::greaterThanEqual(p, region.min_)) &&
+               glm::all(glm::lessThanEqual(p, region.max_));
+    };
+    return region.worldChanges_ == changes_ &&
+           region.layerChanges_ == SceneObject::layerChanges() && inside(from) && inside(to);
+}
+
+std::optional<BulletWorld::RayHit> BulletWorld::nearestCandidateHit(const RayMemo::Ray& ray) {
+    LayerRayCallback callback(ray.from, ray.to, ray.layerMask, ray.hitTriggers, ray.ignoring);
+    const btTransform startPose(btQuaternion::getIdentity(), ray.from);
+    const btTransform endPose(btQuaternion::getIdentity(), ray.to);
     for (const RayCandidate& candidate : rayCandidates_) {
         if (candidate.entry >= callback.m_closestHitFraction) break;
         btCollisionObject* object = candidate.object;
@@ -194,28 +234,40 @@ std::optional<BulletWorld::RayHit> BulletWorld::raycast(const Vec3& from, const 
     return answer(hit);
 }
 
-bool BulletWorld::rayTargetsWithin(const Vec3& min, const Vec3& max, int layerMask,
-                                   bool hitTriggers, const SceneObject* ignoring) {
+RayRegion BulletWorld::rayRegion(const Vec3& min, const Vec3& max, int layerMask, bool hitTriggers,
+                                 const SceneObject* ignoring) {
     // A ray's candidates are those whose broadphase bounds it crosses, so
     // they lie in any box that holds the ray.
-    class Targets : public btBroadphaseAabbCallback {
+    class Bodies : public btBroadphaseAabbCallback {
     public:
-        explicit Targets(const LayerRayCallback& filter) : filter_(filter) {}
+        Bodies(const LayerRayCallback& filter, std::vector<RayRegion::Body>& found)
+            : filter_(filter), found_(found) {}
         bool process(const btBroadphaseProxy* proxy) override {
-            found = found || filter_.needsCollision(const_cast<btBroadphaseProxy*>(proxy));
-            return !found;
+            if (!filter_.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) return true;
+            const btDbvtVolume& bounds = static_cast<const btDbvtProxy*>(proxy)->leaf->volume;
+            found_.push_back({&ColliderBody::of(objectOf(proxy)), fromBullet(bounds.Mins()),
+                              fromBullet(bounds.Maxs())});
+            return true;
         }
-        bool found = false;
 
     private:
         const LayerRayCallback& filter_;
+        std::vector<RayRegion::Body>& found_;
     };
+    RayRegion region;
+    region.min_ = min;
+    region.max_ = max;
+    region.layerMask_ = layerMask;
+    region.hitTriggers_ = hitTriggers;
+    region.ignoring_ = ignoring;
+    region.worldChanges_ = changes_;
+    region.layerChanges_ = SceneObject::layerChanges();
     const btVector3 low = toBullet(min);
     const btVector3 high = toBullet(max);
     const LayerRayCallback filter(low, high, layerMask, hitTriggers, ignoring);
-    Targets targets(filter);
-    broadphase_.aabbTest(low, high, targets);
-    return targets.found;
+    Bodies bodies(filter, region.bodies_);
+    broadphase_.aabbTest(low, high, bodies);
+    return region;
 }
 
 std::optional<BulletWorld::RayHit> BulletWorld::answer(const std::optional<RayMemo::Hit>& hit) {

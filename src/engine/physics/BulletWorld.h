@@ -5,6 +5,7 @@
 #include "engine/math/Math.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/RayMemo.h"
+#include "engine/physics/RayRegion.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <optional>
@@ -35,10 +36,11 @@ public:
     // Passes through the colliders of `ignoring` and of every object under it.
     std::optional<RayHit> raycast(const Vec3& from, const Vec3& to, int layerMask, bool hitTriggers,
                                   const SceneObject* ignoring = nullptr);
-    // Whether the broadphase bounds of anything such a ray would try lie
-    // within the box from `min` to `max`: without one, no ray inside the box meets anything.
-    bool rayTargetsWithin(const Vec3& min, const Vec3& max, int layerMask, bool hitTriggers,
-                          const SceneObject* ignoring);
+    // What such rays inside the box from `min` to `max` could meet.
+    RayRegion rayRegion(const Vec3& min, const Vec3& max, int layerMask, bool hitTriggers,
+                        const SceneObject* ignoring);
+    // The same answer as a ray with the region's layers, kind and ignored object.
+    std::optional<RayHit> raycast(const RayRegion& region, const Vec3& from, const Vec3& to);
     // Pairs whose real shapes overlap (triggers) or touch (solids); fills `touches` afresh.
     void findTouches(std::vector<Touch>& touches) const;
     // Static objects that moved push sleeping bodies: wake what they touch.
@@ -78,11 +80,16 @@ private:
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_;
     static std::optional<RayHit> answer(const std::optional<RayMemo::Hit>& hit);
+    bool stillHolds(const RayRegion& region, const Vec3& from, const Vec3& to) const;
+    // The nearest hit among the ray's candidates, which is kept for the ray.
+    std::optional<RayHit> nearestCandidateHit(const RayMemo::Ray& ray);
 
     PairFilter filter_;
     // One ray's candidates, nearest first; kept so that a ray allocates nothing.
     std::vector<RayCandidate> rayCandidates_;
     RayMemo rays_;
+    // Bodies come and go and the broadphase's bounds move only with these.
+    std::uint64_t changes_ = 0;
 };
 
 } // namespace engine

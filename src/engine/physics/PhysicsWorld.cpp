@@ -10,6 +10,23 @@
 
 namespace engine {
 
+namespace {
+
+// How far a ray goes; none when it has no direction or no length.
+std::optional<float> reachOf(const Vec3& direction, float maxDistance) {
+    if (!(glm::length(direction) > 0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
+    return std::min(maxDistance, PhysicsWorld::kMaxRayDistance);
+}
+
+std::optional<RaycastHit> hitOf(const std::optional<BulletWorld::RayHit>& hit, float reach) {
+    if (!hit) return std::nullopt;
+    Collider& collider = hit->body->collider();
+    return RaycastHit{&collider.object(), &collider, hit->point, hit->normal,
+                      hit->fraction * reach};
+}
+
+} // namespace
+
 PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<BulletWorld>()) {
 }
 
@@ -18,20 +35,25 @@ PhysicsWorld::~PhysicsWorld() = default;
 std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction,
                                                 float maxDistance, int layerMask, Triggers triggers,
                                                 const SceneObject* ignoring) const {
-    const float length = glm::length(direction);
-    if (!(length > 0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
-    const float reach = std::min(maxDistance, kMaxRayDistance);
-    const auto hit = bullet_->raycast(origin, origin + direction * (reach / length), layerMask,
-                                      triggers == Triggers::Stop, ignoring);
-    if (!hit) return std::nullopt;
-    Collider& collider = hit->body->collider();
-    return RaycastHit{&collider.object(), &collider, hit->point, hit->normal,
-                      hit->fraction * reach};
+    const auto reach = reachOf(direction, maxDistance);
+    if (!reach) return std::nullopt;
+    return hitOf(bullet_->raycast(origin, origin + direction * (*reach / glm::length(direction)),
+                                  layerMask, triggers == Triggers::Stop, ignoring),
+                 *reach);
 }
 
-bool PhysicsWorld::rayTargetsWithin(const Vec3& min, const Vec3& max, int layerMask,
-                                    Triggers triggers, const SceneObject* ignoring) const {
-    return bullet_->rayTargetsWithin(min, max, layerMask, triggers == Triggers::Stop, ignoring);
+std::optional<RaycastHit> PhysicsWorld::raycast(const RayRegion& region, const Vec3& origin,
+                                                const Vec3& direction, float maxDistance) const {
+    const auto reach = reachOf(direction, maxDistance);
+    if (!reach) return std::nullopt;
+    return hitOf(
+        bullet_->raycast(region, origin, origin + direction * (*reach / glm::length(direction))),
+        *reach);
+}
+
+RayRegion PhysicsWorld::rayRegion(const Vec3& min, const Vec3& max, int layerMask,
+                                  Triggers triggers, const SceneObject* ignoring) const {
+    return bullet_->rayRegion(min, max, layerMask, triggers == Triggers::Stop, ignoring);
 }
 
 void PhysicsWorld::step(float seconds) {

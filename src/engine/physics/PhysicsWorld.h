@@ -4,6 +4,7 @@
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/RayRegion.h"
 #include "engine/physics/RaycastHit.h"
 
 #include <cstdint>
@@ -48,12 +49,16 @@ public:
                                       Triggers triggers = Triggers::Pass,
                                       const SceneObject* ignoring = nullptr) const;
 
-    // False when no collider a ray of `layerMask` would stop at (passing
-    // through those of `ignoring` and the objects under it) lies near the
-    // box from `min` to `max`: every such ray within the box then meets nothing.
-    bool rayTargetsWithin(const Vec3& min, const Vec3& max, int layerMask = kDefaultRaycastLayers,
-                          Triggers triggers = Triggers::Pass,
-                          const SceneObject* ignoring = nullptr) const;
+    // What rays of `layerMask` inside the box from `min` to `max` could stop
+    // at, passing through those of `ignoring` and the objects under it: looked
+    // up once for many rays, and empty when every such ray meets nothing.
+    RayRegion rayRegion(const Vec3& min, const Vec3& max, int layerMask = kDefaultRaycastLayers,
+                        Triggers triggers = Triggers::Pass,
+                        const SceneObject* ignoring = nullptr) const;
+    // The same as raycast with the region's layers, triggers and ignored
+    // object, for a ray inside the region's box.
+    std::optional<RaycastHit> raycast(const RayRegion& region, const Vec3& origin,
+                                      const Vec3& direction, float maxDistance) const;
 
     void step(float seconds);
 

@@ -8,10 +8,14 @@
 #include "engine/platform/WebOpener.h"
 #include "engine/reflection/Describer.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/SceneRefs.h"
 #include "game/audio/SoundManager.h"
 #include "game/frontend/AudioSwitches.h"
+#include "game/houses/ProvenHouses.h"
 #include "game/level/FlowKeys.h"
+#include "game/level/HouseInForce.h"
 #include "game/level/SavedGame.h"
 #include "services/AdService.h"
 
@@ -38,12 +42,15 @@ void MenuManager::describe(engine::Describer& d) {
     d.field("musiconbtn", musiconbtn);
     d.field("musicofbtn", musicofbtn);
     d.field("continuebtn", continuebtn);
+    d.field("newhousebtn", newhousebtn);
+    d.field("houselabel", houselabel);
     d.field("developerPage", developerPage);
     d.field("storePage", storePage);
     d.field("privacyPage", privacyPage);
     d.operation<MenuManager, const std::string&>("SceneLoader", &MenuManager::SceneLoader);
     d.operation("BtnClick", &MenuManager::BtnClick);
     d.operation("PlayGame", &MenuManager::PlayGame);
+    d.operation("NewHouse", &MenuManager::NewHouse);
     d.operation("Home", &MenuManager::Home);
     d.operation("SceneChanger", &MenuManager::SceneChanger);
     d.operation("ContinueGame", &MenuManager::ContinueGame);
@@ -89,6 +96,10 @@ void MenuManager::start() {
     setShown(soundofbtn, sound);
     setShown(soundonbtn, !sound);
     setShown(continuebtn, settings().getInt(flowkeys::kHasSaveGame) == 1);
+    ProvenHouses& proven = engine().services().get<ProvenHouses>();
+    if (newhousebtn) newhousebtn->interactable = !proven.seeds().empty();
+    if (const std::string why = proven.tellWhyNone(); !why.empty())
+        engine::Log::warning("{}; the menu offers no new house", why);
 }
 
 void MenuManager::SceneLoader(const std::string& loadScn) {
@@ -101,6 +112,21 @@ void MenuManager::BtnClick() {
 }
 
 void MenuManager::PlayGame() {
+    chooseHouse(0);
+}
+
+// Drawn among the proven seeds, so the house is fair and there at once.
+void MenuManager::NewHouse() {
+    const auto& seeds = engine().services().get<ProvenHouses>().seeds();
+    if (seeds.empty()) return;
+    chooseHouse(seeds[engine().random()() % seeds.size()]);
+}
+
+void MenuManager::chooseHouse(std::uint32_t seed) {
+    settings().setInt(flowkeys::kHouseSeed, static_cast<int>(seed));
+    if (houselabel)
+        houselabel->text = seed == 0 ? std::string("The house: a new game")
+                                     : fmt::format("{}: a new game", houseName(seed));
     BtnClick();
     setShown(Modeselection, true);
     Home();
@@ -116,9 +142,10 @@ void MenuManager::SceneChanger() {
     engine().scenes().load("GamePlay");
 }
 
-// The house level puts the saved game back as it starts.
+// The house level puts the saved game back as it starts, in the house it was played in.
 void MenuManager::ContinueGame() {
     settings().setInt(flowkeys::kContinueSavedGame, 1);
+    settings().setInt(flowkeys::kHouseSeed, settings().getInt(flowkeys::kSavedHouseSeed));
     SceneChanger();
 }
 

@@ -3,11 +3,14 @@
 #include "engine/memory/Ref.h"
 #include "engine/object/Component.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
 class AudioSource;
-}
+class Button;
+class Text;
+} // namespace engine
 
 namespace game {
 
@@ -15,7 +18,9 @@ namespace game {
 // pages and the music and sound switches. The switches are stored ("music",
 // "sound": 1 on, 0 off) and shown as stored when the menu starts; an absent
 // key reads as on, as on a first run. The mode selection offers Continue
-// while a saved game waits ("HasSaveGame" 1); a new game forgets it.
+// while a saved game waits ("HasSaveGame" 1); a new game forgets it. "Play"
+// goes to the shipped house, "New house" to one drawn from a proven seed
+// (dimmed when there are none), and the selection says which.
 class MenuManager : public engine::Component {
 public:
     static engine::Ref<MenuManager> Instance;
@@ -29,6 +34,9 @@ public:
     engine::Ref<engine::SceneObject> musiconbtn;
     engine::Ref<engine::SceneObject> musicofbtn;
     engine::Ref<engine::SceneObject> continuebtn;
+    engine::Ref<engine::Button> newhousebtn;
+    // The selection's new game, named after the house it plays.
+    engine::Ref<engine::Text> houselabel;
     // The pages More, RateUs and Priavcy open; the game's own, never a player's.
     std::string developerPage = "https://play.google.com/store/apps/developer?id=Sneakout+Games";
     std::string storePage = "https://play.google.com/store/apps/details?id=games.sneakout";
@@ -41,6 +49,7 @@ public:
     void SceneLoader(const std::string& loadScn);
     void BtnClick();
     void PlayGame();
+    void NewHouse();
     void Home();
     void SceneChanger();
     void ContinueGame();
@@ -63,6 +72,7 @@ protected:
 
 private:
     void openPage(const std::string& address);
+    void chooseHouse(std::uint32_t seed);
 };
 
 } // namespace game

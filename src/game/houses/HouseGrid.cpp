@@ -32,7 +32,7 @@ Area Area::within(const Area& other) const {
 
 HouseGrid::HouseGrid(int rows, int columns)
     : cells_(index(rows), std::string(index(columns), '#')),
-      keeps_(index(rows), std::vector<Keep>(index(columns), Keep::anything)), columns_(columns) {
+      keeps_(index(rows), std::vector<Keep>(index(columns), Keep::anything)) {
 }
 
 char HouseGrid::at(Cell cell) const {

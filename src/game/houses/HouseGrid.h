@@ -43,8 +43,6 @@ class HouseGrid {
 public:
     HouseGrid(int rows, int columns);
 
-    int rows() const { return static_cast<int>(cells_.size()); }
-    int columns() const { return columns_; }
     char at(Cell cell) const;
     void put(Cell cell, char c);
     void fill(const Area& area, char c);
@@ -66,7 +64,6 @@ public:
 private:
     std::vector<std::string> cells_;
     std::vector<std::vector<Keep>> keeps_;
-    int columns_;
 };
 
 // Cells the boy cannot walk through.

@@ -3,8 +3,6 @@
 #include "game/houses/HouseHall.h"
 #include "game/houses/HouseRooms.h"
 
-#include <optional>
-
 namespace game {
 
 namespace {
@@ -26,31 +24,41 @@ HouseGrid carve(const HouseLayout& layout) {
     return grid;
 }
 
-// None when the seed's sizes leave no place for something.
-std::optional<std::string> draw(HouseRandom& random) {
+// A drawing, and whether the seed's sizes left a place for everything.
+struct Draw {
+    std::string text;
+    bool complete = false;
+};
+
+// One draw in a thousand or so finds no place for something and is drawn
+// again; a seed whose draws all fail gives its last, which the floor plan then
+// refuses by the mark it lacks, rather than a generator that never returns.
+constexpr std::uint64_t kMostDraws = 64;
+
+Draw draw(HouseRandom& random) {
     const HouseLayout layout = drawLayout(random);
     HouseGrid grid = carve(layout);
     Furnisher furnisher(grid, random);
-    const bool furnished = furnishTvRoom(furnisher, grid, layout) &&
-                           furnishKeyRoom(furnisher, layout.keyRoom) &&
-                           furnishStoreRoom(furnisher, layout.storeRoom) &&
-                           furnishBedroom(furnisher, grid, layout.bedroom) &&
-                           furnishTaskRoom(furnisher, grid, layout.taskRoom) &&
-                           furnishCabinetRoom(furnisher, grid, layout.cabinetRoom) &&
-                           furnishHall(furnisher, grid, layout);
-    if (!furnished) return std::nullopt;
-    return grid.text();
+    const bool complete = furnishTvRoom(furnisher, grid, layout) &&
+                          furnishKeyRoom(furnisher, layout.keyRoom) &&
+                          furnishStoreRoom(furnisher, layout.storeRoom) &&
+                          furnishBedroom(furnisher, grid, layout.bedroom) &&
+                          furnishTaskRoom(furnisher, grid, layout.taskRoom) &&
+                          furnishCabinetRoom(furnisher, grid, layout.cabinetRoom) &&
+                          furnishHall(furnisher, grid, layout);
+    return {grid.text(), complete};
 }
 
 } // namespace
 
 std::string HousePlan::generate(std::uint32_t seed) {
-    // A draw that finds no place for something is drawn again with the next
-    // numbers of the same seed.
-    for (std::uint64_t attempt = 0;; ++attempt) {
+    Draw last;
+    for (std::uint64_t attempt = 0; attempt < kMostDraws; ++attempt) {
         HouseRandom random(static_cast<std::uint64_t>(seed) << 32 | attempt);
-        if (auto text = draw(random)) return *text;
+        last = draw(random);
+        if (last.complete) break;
     }
+    return last.text;
 }
 
 } // namespace game

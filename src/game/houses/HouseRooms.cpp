@@ -10,9 +10,9 @@ constexpr Piece kTable{'=', 2, 4, 1};
 constexpr Piece kSideTable{'=', 1, 2, 0};
 
 // The father's chair faces the television from two rows below it. His sight
-// is a box from one to four columns right of his chair, four and five rows
-// below the top wall (the room's door is under it), and the TV's zone spans
-// the five rows from the top, a column left of him to five right.
+// is a box from one to four columns right of his chair on the room's fifth
+// and sixth rows (the room's door is under it), and the TV's zone spans the
+// five rows from the top, a column left of him to five right.
 Area sightOf(Cell father) {
     return {father.row + 2, father.column + 1, 2, 4};
 }

@@ -65,6 +65,12 @@ inline constexpr int kExerciseOwed = 2;
 // when absent), 2 Hard; see game/difficulty/Difficulty.h.
 inline constexpr std::string_view kDifficulty = "Difficulty";
 
+// The house the house level plays: 0 (or absent) the shipped house, 1 to
+// 2^31-1 the house that seed draws (game/houses/HousePlan.h). The menu's
+// "Play" writes 0, its "New house" and --house-seed a seed; the punishment
+// level leaves it, and Continue puts back the saved game's own.
+inline constexpr std::string_view kHouseSeed = "HouseSeed";
+
 // The saved game's own keys begin with this name and a slash (the saved-game
 // loader's `saveName`), then the path of the scene object they belong to:
 //   "<path>/state", "<path>/locksCount"  a door: open or shut, locks and boards left
@@ -76,6 +82,8 @@ inline constexpr std::string_view kDifficulty = "Difficulty";
 inline constexpr std::string_view kSavedGameName = "SavedGame";
 // The side task's steps done, in the task queue's order.
 inline constexpr std::string_view kSideTaskStepsDone = "SavedGame/sideTaskStepsDone";
+// The house the saved game was played in, as kHouseSeed: its places are that house's.
+inline constexpr std::string_view kSavedHouseSeed = "SavedGame/houseSeed";
 
 // --- The punishment level ---
 

@@ -18,6 +18,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/level/FlowKeys.h"
 #include "game/level/GamePlayManager.h"
+#include "game/level/HouseInForce.h"
 #include "game/level/LevelEnemy.h"
 #include "game/level/SavedGame.h"
 #include "game/level/SideTaskSteps.h"
@@ -232,6 +233,15 @@ void GameControll::owePunishment(int kind) {
 
 void GameControll::continueSavedGame() {
     if (!savedGame || settings().getInt(flowkeys::kHasSaveGame) != 1) return;
+    // Its places are another house's: the boy would stand in a wall.
+    const int savedIn = settings().getInt(flowkeys::kSavedHouseSeed);
+    if (savedIn != static_cast<int>(houseSeedInForce(settings()))) {
+        engine::Log::warning("GameControll: the saved game was played in {}, not in {}; it waits "
+                             "for that house",
+                             houseName(static_cast<std::uint32_t>(savedIn)),
+                             houseName(houseSeedInForce(settings())));
+        return;
+    }
     savedGame->Load();
     restoreSideTaskSteps();
     engine::Log::info("GameControll: the saved game goes on");
@@ -408,6 +418,8 @@ void GameControll::MainMenuExit(int saveGame) {
         settings().setInt(flowkeys::kHasSaveGame, 0);
     } else if (savedGame) {
         saveSideTaskSteps();
+        settings().setInt(flowkeys::kSavedHouseSeed,
+                          static_cast<int>(houseSeedInForce(settings())));
         settings().setInt(flowkeys::kHasSaveGame, 1);
         // One commit for the flag and all the save holds.
         savedGame->Save();

@@ -71,7 +71,8 @@ TEST(HouseAcceptance, givesUpAfterItsTriesSayingWhichSeeds) {
     EXPECT_EQ(refusal.reason(), "no fair house in seeds 5 to 7 (3 tried)");
 }
 
-// What a run asking for a seed's house prints before it plays.
+// What a run asking for a seed's house prints before it plays; the seeds are
+// past those of the shipped proven list, which a run takes unchecked.
 std::string settledRun(std::uint32_t seed, int tries, std::uint32_t& settled, int& status) {
     char* text = nullptr;
     std::size_t size = 0;
@@ -80,7 +81,7 @@ std::string settledRun(std::uint32_t seed, int tries, std::uint32_t& settled, in
     args.seed = seed;
     args.tries = tries;
     args.games = 0;
-    status = app::HouseTool(engine::SceneCatalog::defaultAssetsDir(), stdout, err, fairFrom(7))
+    status = app::HouseTool(engine::SceneCatalog::defaultAssetsDir(), stdout, err, fairFrom(1002))
                  .settle(args, settled);
     std::fclose(err);
     std::string printed(text, size);
@@ -91,23 +92,35 @@ std::string settledRun(std::uint32_t seed, int tries, std::uint32_t& settled, in
 TEST(HouseAcceptance, aRunSaysWhichSeedItSettledOnAndWhichItPassedOver) {
     std::uint32_t settled = 0;
     int status = -1;
-    const std::string printed = settledRun(5, 10, settled, status);
+    const std::string printed = settledRun(1000, 10, settled, status);
 
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(settled, 7u);
-    EXPECT_NE(printed.find("house: playing seed 7 (seeds 5 to 6 were not fair)\n"),
+    EXPECT_EQ(settled, 1002u);
+    EXPECT_NE(printed.find("house: playing seed 1002 (seeds 1000 to 1001 were not fair)\n"),
               std::string::npos)
         << printed;
+}
+
+TEST(HouseAcceptance, aProvenSeedIsTakenAsItIs) {
+    std::uint32_t settled = 0;
+    int status = -1;
+    // Seed 5 is proven; the generator would draw an unfair house for it.
+    const std::string printed = settledRun(5, 1, settled, status);
+
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(settled, 5u);
+    EXPECT_EQ(printed, "");
 }
 
 TEST(HouseAcceptance, aRunWithNoFairSeedWithinItsTriesSaysSoAndPlaysNothing) {
     std::uint32_t settled = 0;
     int status = -1;
-    const std::string printed = settledRun(1, 3, settled, status);
+    const std::string printed = settledRun(900, 3, settled, status);
 
-    EXPECT_EQ(status, 1);
-    EXPECT_NE(printed.find("sneakout: --house-seed 1: no fair house in seeds 1 to 3 (3 tried)\n"),
-              std::string::npos)
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(
+        printed.find("sneakout: --house-seed 900: no fair house in seeds 900 to 902 (3 tried)\n"),
+        std::string::npos)
         << printed;
 }
 

@@ -141,6 +141,27 @@ TEST_F(Agent, followsItsObjectWhenSomeoneElseMovesIt) {
     EXPECT_LT(flatDistance(position(), {3, 0, -3}), 0.01f);
 }
 
+// As the mother does: the destination given again every frame, now here,
+// now there, while she waits and while she walks.
+TEST_F(Agent, givenItsDestinationEveryFrameGoesWhereverItWasGivenLast) {
+    start({3, 0, 3});
+    const auto chase = [this](const Vec3& destination, double seconds) {
+        for (int frame = 0; frame < seconds * kFps; ++frame) {
+            agent->setDestination(destination);
+            walkFor(1.0 / kFps);
+        }
+    };
+    chase({-3, 0, 3}, 0.5);
+    chase({3, 0, -3}, 8.0);
+    EXPECT_LT(flatDistance(position(), {3, 0, -3}), 0.01f);
+    agent->isStopped = true;
+    chase({-3, 0, 3}, 1.0);
+    EXPECT_LT(flatDistance(position(), {3, 0, -3}), 0.01f);
+    agent->isStopped = false;
+    chase({-3, 0, 3}, 8.0);
+    EXPECT_LT(flatDistance(position(), {-3, 0, 3}), 0.01f);
+}
+
 struct PlacementCase {
     const char* name;
     Vec3 start;

@@ -1,3 +1,4 @@
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,24 @@ protected:
     void awake() override {
         Recorder::awake();
         object().engine().scenes().keepAcrossScenes(object());
+    }
+};
+
+// Switches another component on at its next update, as a panel's controller shows the panel.
+class Switcher : public Recorder {
+public:
+    Recorder* target = nullptr;
+    bool showsItsObject = false;
+
+protected:
+    void update() override {
+        Recorder::update();
+        if (!target) return;
+        if (showsItsObject)
+            target->object().setActive(true);
+        else
+            target->setEnabled(true);
+        target = nullptr;
     }
 };
 
@@ -131,5 +150,66 @@ TEST_F(Lifecycle, anAwakeThatAddsComponentsOrKeepsItsObjectLeavesTheStartIntact)
                                                  "after.start", "grown.start", "keeper.start",
                                                  "keeper.update", "after.update", "grown.update"}));
 }
+
+struct SwitchOnCase {
+    const char* name;
+    bool switcherFirst;
+    bool showsItsObject;
+    std::vector<std::string> twoFrames;
+};
+
+class SwitchedOnMidFrame : public Lifecycle, public ::testing::WithParamInterface<SwitchOnCase> {};
+
+TEST_P(SwitchedOnMidFrame, runsInTheSameFrameWhenItComesAfterTheOneThatSwitchedItOn) {
+    Switcher* switcher = nullptr;
+    Recorder* target = nullptr;
+    world.start([&](Scene& s) {
+        SceneObject& panel = s.createObject("panel");
+        SceneObject& controller = s.createObject("controller");
+        const auto addTarget = [&] {
+            target = &panel.addComponent<Recorder>();
+            target->label = "target";
+        };
+        if (!GetParam().switcherFirst) addTarget();
+        switcher = &controller.addComponent<Switcher>();
+        switcher->label = "switcher";
+        if (GetParam().switcherFirst) addTarget();
+        switcher->showsItsObject = GetParam().showsItsObject;
+        if (GetParam().showsItsObject)
+            panel.setActive(false);
+        else
+            target->setEnabled(false);
+    });
+    world.frames(1);
+    journal.clear();
+    switcher->target = target;
+    world.frames(2);
+    EXPECT_EQ(journal, GetParam().twoFrames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, SwitchedOnMidFrame,
+    ::testing::Values(SwitchOnCase{"enabledByAnEarlierOne",
+                                   true,
+                                   false,
+                                   {"switcher.update", "target.onEnable", "target.start",
+                                    "target.update", "switcher.update", "target.update"}},
+                      SwitchOnCase{"shownByAnEarlierOne",
+                                   true,
+                                   true,
+                                   {"switcher.update", "target.awake", "target.onEnable",
+                                    "target.start", "target.update", "switcher.update",
+                                    "target.update"}},
+                      SwitchOnCase{"enabledByALaterOne",
+                                   false,
+                                   false,
+                                   {"switcher.update", "target.onEnable", "target.start",
+                                    "target.update", "switcher.update"}},
+                      SwitchOnCase{"shownByALaterOne",
+                                   false,
+                                   true,
+                                   {"switcher.update", "target.awake", "target.onEnable",
+                                    "target.start", "target.update", "switcher.update"}}),
+    CaseName());
 
 } // namespace

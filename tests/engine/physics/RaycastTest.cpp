@@ -1,4 +1,5 @@
 #include "engine/math/Euler.h"
+#include "engine/object/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsTestScene.h"
@@ -9,6 +10,8 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
+#include <vector>
 
 using engine::Scene;
 using engine::SceneObject;
@@ -155,20 +158,72 @@ TEST_F(Raycast, findsTargetsInABoxOnlyWhereARayInItCouldStop) {
         addBox(s, "DoorZone", {0, 0, 2}).isTrigger = true;
         addBox(s, "Wall", {0, 0, 5});
     });
-    const auto within = [&](float far, const SceneObject* ignoring) {
-        return physics().rayTargetsWithin({-0.1f, -0.1f, 1.0f}, {0.1f, 0.1f, far},
-                                          engine::kDefaultRaycastLayers,
-                                          engine::PhysicsWorld::Triggers::Pass, ignoring);
+    const auto within = [&](Vec3 min, Vec3 max, engine::PhysicsWorld::Triggers triggers,
+                            const SceneObject* ignoring) {
+        return !physics()
+                    .rayRegion(min, max, engine::kDefaultRaycastLayers, triggers, ignoring)
+                    .empty();
     };
-    EXPECT_FALSE(within(4.0f, nullptr));
-    EXPECT_TRUE(within(4.6f, nullptr));
-    EXPECT_TRUE(physics().rayTargetsWithin({-0.1f, -0.1f, -0.1f}, {0.1f, 0.1f, 0.1f}));
-    EXPECT_FALSE(physics().rayTargetsWithin({-0.1f, -0.1f, -0.1f}, {0.1f, 0.1f, 0.1f},
-                                            engine::kDefaultRaycastLayers,
-                                            engine::PhysicsWorld::Triggers::Pass, boy));
-    EXPECT_TRUE(physics().rayTargetsWithin({-0.1f, -0.1f, 1.0f}, {0.1f, 0.1f, 4.0f},
-                                           engine::kDefaultRaycastLayers,
-                                           engine::PhysicsWorld::Triggers::Stop));
+    const auto pass = engine::PhysicsWorld::Triggers::Pass;
+    EXPECT_FALSE(within({-0.1f, -0.1f, 1.0f}, {0.1f, 0.1f, 4.0f}, pass, nullptr));
+    EXPECT_TRUE(within({-0.1f, -0.1f, 1.0f}, {0.1f, 0.1f, 4.6f}, pass, nullptr));
+    EXPECT_TRUE(within({-0.1f, -0.1f, -0.1f}, {0.1f, 0.1f, 0.1f}, pass, nullptr));
+    EXPECT_FALSE(within({-0.1f, -0.1f, -0.1f}, {0.1f, 0.1f, 0.1f}, pass, boy));
+    EXPECT_TRUE(within({-0.1f, -0.1f, 1.0f}, {0.1f, 0.1f, 4.0f},
+                       engine::PhysicsWorld::Triggers::Stop, nullptr));
+}
+
+// A row of wall blocks side by side, a zone, a pillar and the boy: rays from
+// many points of a room's box in many directions, through the box's region
+// and each alone, meet the same collider at the same point.
+TEST_F(Raycast, aRayThroughARegionMeetsWhatItMeetsAlone) {
+    SceneObject* boy = nullptr;
+    world.start([&](Scene& s) {
+        boy = &addSphere(s, "Boy", {0, 0, 0}, 0.3f).object();
+        for (int i = -3; i <= 3; ++i)
+            addBox(s, "Wall", {static_cast<float>(i), 0, 3});
+        addBox(s, "DoorZone", {0, 0, 1.5f}).isTrigger = true;
+        addBox(s, "Pillar", {-1.5f, 0, 1});
+    });
+    const Vec3 low{-3, -1, -1};
+    const Vec3 high{3, 1, 4};
+    const engine::RayRegion region = physics().rayRegion(low, high, engine::kDefaultRaycastLayers,
+                                                         engine::PhysicsWorld::Triggers::Pass, boy);
+    struct Ray {
+        Vec3 from;
+        Vec3 direction;
+    };
+    std::vector<Ray> rays;
+    for (float x : {-0.45f, 0.0f, 0.5f, 1.3f})
+        for (float z : {-0.5f, 0.25f})
+            for (const Vec3& direction : {Vec3(0, 0, 1), Vec3(0.6f, 0, 0.8f), Vec3(-0.6f, 0, 0.8f)})
+                rays.push_back({{x, 0.2f, z}, direction});
+    // The rays alone come after all those through the region: the last few
+    // answers are kept, so those of the first rays are found afresh.
+    std::vector<std::optional<engine::RaycastHit>> throughRegion;
+    for (const Ray& ray : rays)
+        throughRegion.push_back(physics().raycast(region, ray.from, ray.direction, 2.5f));
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+        const auto alone =
+            physics().raycast(rays[i].from, rays[i].direction, 2.5f, engine::kDefaultRaycastLayers,
+                              engine::PhysicsWorld::Triggers::Pass, boy);
+        ASSERT_EQ(throughRegion[i].has_value(), alone.has_value()) << i;
+        if (!alone) continue;
+        EXPECT_EQ(throughRegion[i]->collider.get(), alone->collider.get()) << i;
+        EXPECT_EQ(throughRegion[i]->point, alone->point) << i;
+        EXPECT_EQ(throughRegion[i]->normal, alone->normal) << i;
+    }
+}
+
+// A region looked up before a wall came, or a ray that leaves its box, still
+// meets what is there.
+TEST_F(Raycast, aRayThroughAnOutdatedRegionOrOutOfItsBoxStillMeetsTheWall) {
+    world.start([](Scene& s) { addBox(s, "FarWall", {0, 0, 10}); });
+    const engine::RayRegion region = physics().rayRegion({-1, -1, -1}, {1, 1, 3});
+    EXPECT_TRUE(region.empty());
+    EXPECT_EQ(physics().raycast(region, {0, 0, 0}, {0, 0, 1}, 20.0f)->object->name(), "FarWall");
+    addBox(*world.engine().scenes().active(), "NearWall", {0, 0, 2.5f});
+    EXPECT_EQ(physics().raycast(region, {0, 0, 0}, {0, 0, 1}, 2.9f)->object->name(), "NearWall");
 }
 
 TEST_F(Raycast, seesTriggersOnlyWhenTheQueryAsks) {

@@ -5,13 +5,19 @@
 #include "engine/object/Systems.h"
 #include "engine/platform/WebOpener.h"
 #include "engine/reflection/Operations.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
+#include "game/houses/ProvenHouses.h"
 #include "services/AdService.h"
 #include "support/CaseName.h"
 #include "support/TestWorld.h"
 
+#include <fmt/format.h>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,6 +67,10 @@ protected:
             menu->musiconbtn = *panel("MusicOn");
             menu->musicofbtn = *panel("MusicOff");
             menu->btnclick = *click;
+            newHouse = &s.createObject("NewHouse").addComponent<engine::Button>();
+            menu->newhousebtn = *newHouse;
+            houseLabel = &s.createObject("HouseLabel").addComponent<engine::Text>();
+            menu->houselabel = *houseLabel;
             panel("Exit")->setActive(false);
             panel("Modes")->setActive(false);
         });
@@ -77,7 +87,16 @@ protected:
         return world.engine().services().get<services::AdService>().interstitialRequests();
     }
 
+    // The seeds the menu's new houses are drawn from.
+    void prove(const std::string& seeds) {
+        const auto file = world.dataDir() / "proven.json";
+        std::ofstream(file) << seeds;
+        ASSERT_EQ(world.engine().services().get<game::ProvenHouses>().load(file).reason(), "");
+    }
+
     TestWorld world;
+    engine::Button* newHouse = nullptr;
+    engine::Text* houseLabel = nullptr;
     std::shared_ptr<RecordingOpener> opener = std::make_shared<RecordingOpener>();
     MenuManager* menu = nullptr;
     engine::AudioSource* click = nullptr;
@@ -106,6 +125,51 @@ TEST_F(Menu, playShowsTheModesAndAsksForAnAdAndTheHouseButtonLoadsTheHouse) {
     menu->SceneChanger();
     world.frames(1);
     EXPECT_EQ(world.scene().name(), "GamePlay");
+}
+
+TEST_F(Menu, newHouseStoresAProvenSeedNamesItAndShowsTheModesAsPlayDoes) {
+    prove("[17, 4242]");
+    open();
+    EXPECT_TRUE(newHouse->interactable);
+    std::set<int> drawn;
+    for (int press = 0; press < 20; ++press) {
+        menu->NewHouse();
+        const int seed = world.settings().getInt("HouseSeed");
+        drawn.insert(seed);
+        EXPECT_EQ(houseLabel->text, fmt::format("House {}: a new game", seed));
+    }
+    EXPECT_EQ(drawn, (std::set<int>{17, 4242}));
+    EXPECT_TRUE(shown("Modes"));
+    EXPECT_EQ(ads(), 20);
+
+    menu->PlayGame();
+    EXPECT_EQ(world.settings().getInt("HouseSeed", -1), 0) << "Play is the shipped house";
+    EXPECT_EQ(houseLabel->text, "The house: a new game");
+}
+
+TEST_F(Menu, withoutProvenSeedsNewHouseIsDimmedDoesNothingAndTheRunSaysWhyOnce) {
+    world.engine().services().get<game::ProvenHouses>().loadFrom(world.dataDir());
+    open();
+    EXPECT_FALSE(newHouse->interactable);
+    menu->NewHouse();
+    EXPECT_FALSE(world.settings().hasKey("HouseSeed"));
+    EXPECT_FALSE(shown("Modes"));
+    open();
+    std::vector<std::string> warnings;
+    for (const auto& line : world.log.lines())
+        if (line.level == engine::LogLevel::Warning) warnings.push_back(line.text);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings.front().starts_with("proven.json: cannot open")) << warnings.front();
+    EXPECT_TRUE(warnings.front().ends_with("; the menu offers no new house")) << warnings.front();
+}
+
+TEST_F(Menu, continueGoesBackToTheHouseTheSaveWasPlayedIn) {
+    open();
+    world.settings().setInt("SavedGame/houseSeed", 4242);
+    menu->PlayGame();
+    menu->ContinueGame();
+    EXPECT_EQ(world.settings().getInt("HouseSeed"), 4242);
+    EXPECT_EQ(world.settings().getInt("ContinueSavedGame"), 1);
 }
 
 TEST_F(Menu, theThreePagesOpenTheGamesOwnAddressesThroughTheOpener) {

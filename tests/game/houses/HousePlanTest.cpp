@@ -8,9 +8,9 @@
 #include "support/TestWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,30 +18,6 @@
 namespace {
 
 using game::HousePlan;
-
-// The marks a house draws once each, and the name the house scene gives each.
-const std::map<char, std::string> kMarks{{'S', "Spawn"},
-                                         {'M', "MotherStart"},
-                                         {'K', "StoreKey"},
-                                         {'k', "MainDoorKey"},
-                                         {'T', "Father"},
-                                         {'e', "ExerciseSpot0"},
-                                         {'E', "ExerciseSpot1"},
-                                         {'a', "ChoreSpot0"},
-                                         {'b', "ChoreSpot1"},
-                                         {'c', "ChoreSpot2"},
-                                         {'L', "LivingRoomDoorZone"},
-                                         {'R', "BedroomDoorZone"},
-                                         {'Z', "HallZone"},
-                                         {'P', "PlantTask"},
-                                         {'Q', "Cabinet"},
-                                         {'O', "Bottle"},
-                                         {'W', "HallShelf"},
-                                         {'w', "Slipper"},
-                                         {'U', "Bucket"},
-                                         {'G', "Targets"},
-                                         {'I', "Intro"},
-                                         {'N', "Ending"}};
 
 // Which room holds which: the cells of each group share a room, as in the
 // shipped house (the TV room, the key room, the store room, the hall, the
@@ -117,14 +93,8 @@ engine::FloorPlan::Options houseSceneOptions(TestWorld& world) {
     world.start([](engine::Scene&) {});
     engine::FloorPlan::Options options;
     if (engine::Refusal refusal =
-            engine::FieldReader(world.scene(), scene["floorPlan"], {}).fill(options))
+            engine::FloorPlan::readOptions(scene["floorPlan"], world.scene(), options))
         throw std::runtime_error(refusal.reason());
-    // The scene names the marks it places objects at; the rest are drawn
-    // for the objects it still sets by hand.
-    for (const auto& [cell, name] : kMarks)
-        if (std::ranges::none_of(options.marks,
-                                 [cell](const auto& mark) { return mark.cell[0] == cell; }))
-            options.marks.push_back({std::string(1, cell), name, {}});
     return options;
 }
 
@@ -133,12 +103,16 @@ std::vector<std::string> faultsOf(const std::string& text,
                                   const engine::FloorPlan::Options& options) {
     std::vector<std::string> faults;
     engine::FloorPlan plan;
+    std::vector<engine::FloorPlan::Placement> placements;
     if (engine::Refusal refusal = plan.parse(text, "house.txt", options))
         faults.push_back(refusal.reason());
+    else if (engine::Refusal unplaced = plan.place(options, placements))
+        faults.push_back(unplaced.reason());
     const Drawing drawing(text);
-    for (const auto& [cell, name] : kMarks)
-        if (drawing.cellsOf(cell).size() != 1)
-            faults.push_back(fmt::format("{} '{}' is not drawn once", name, cell));
+    // Every mark the house scene names, each object it places on its own cell.
+    for (const auto& mark : options.marks)
+        if (drawing.cellsOf(mark.cell[0]).size() != 1)
+            faults.push_back(fmt::format("{} '{}' is not drawn once", mark.name, mark.cell));
     for (char digit = '0'; digit <= '9'; ++digit)
         if (drawing.cellsOf(digit).size() != 1)
             faults.push_back(fmt::format("way point {} is not drawn once", digit));
@@ -202,6 +176,17 @@ std::vector<std::string> faultsOf(const std::string& text,
         if (isFurniture(drawing.at(one)) || isFurniture(drawing.at(other)))
             faults.push_back(fmt::format("furniture before the door at row {}, column {}",
                                          door.row + 1, door.column + 1));
+    }
+    // What the marks place stands in the house: on the floor, or up on furniture.
+    for (const auto& placed : placements) {
+        const Drawing::Cell at{
+            static_cast<int>(std::floor(static_cast<float>(drawing.height()) - placed.position.z)),
+            static_cast<int>(std::floor(placed.position.x))};
+        const char c = drawing.at(at);
+        const bool onTheFloor = placed.position.y < 0.5f;
+        if (c == '#' || c == ' ' || (onTheFloor && isFurniture(c)))
+            faults.push_back(fmt::format("{} stands in '{}' at row {}, column {}", placed.object, c,
+                                         at.row + 1, at.column + 1));
     }
     if (drawing.width() < 20 || drawing.width() > 30 || drawing.height() < 17 ||
         drawing.height() > 21)

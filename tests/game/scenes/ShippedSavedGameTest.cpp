@@ -116,6 +116,20 @@ TEST_F(ShippedSavedGame, aHouseStartedAnotherWayLeavesTheSaveWhereItIs) {
     EXPECT_EQ(world.settings().getInt("HasSaveGame"), 1) << "still offered on the menu";
 }
 
+TEST_F(ShippedSavedGame, aSaveOfAnotherHouseIsNotPutBackInThisOne) {
+    playSomeAndSave();
+    EXPECT_EQ(world.settings().getInt("SavedGame/houseSeed", -1), 0)
+        << "saved in the shipped house";
+    world.settings().setInt("SavedGame/houseSeed", 5);
+    world.settings().setInt("ContinueSavedGame", 1);
+    enter("GamePlay");
+    world.frames(2);
+    EXPECT_FALSE(inventory().hasItem(kStoreKey));
+    EXPECT_TRUE(world.log.contains("GameControll: the saved game was played in House 5, not in "
+                                   "The family house; it waits for that house"));
+    EXPECT_EQ(world.settings().getInt("HasSaveGame"), 1);
+}
+
 TEST_F(ShippedSavedGame, theGameOverForgetsTheSave) {
     playSomeAndSave();
     enter("GamePlay");

@@ -17,7 +17,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 
 .PHONY: deps build game run test package sanitize fuzz bench soak difficulty web web-serve \
-        web-test clean
+        web-test clean houses house-bench
 
 # install_missing PACKAGES: installs those of them not installed yet.
 define install_missing
@@ -108,6 +108,20 @@ soak: build
 DIFFICULTY_GAMES ?= 300
 difficulty: build
 	sh bench/difficulty.sh $(BUILD)/sneakout $(DIFFICULTY_GAMES) $(JOBS)
+
+# The seeds the menu's "New house" picks from: the first HOUSES_PROVEN seeds
+# from 1 whose houses pass the whole check, written to assets/houses/proven.json.
+HOUSES_PROVEN ?= 24
+houses: build
+	$(BUILD)/sneakout house prove $(HOUSES_PROVEN) --out assets/houses/proven.json --jobs $(JOBS)
+
+# Houses of seeds 1 to HOUSE_SEEDS checked with HOUSE_GAMES games at each
+# skill: the share accepted at the first draw, the time to draw and check one,
+# the spread of wins and catches against the shipped house (see bench/houses.sh).
+HOUSE_SEEDS ?= 100
+HOUSE_GAMES ?= 40
+house-bench: build
+	sh bench/houses.sh $(BUILD)/sneakout $(HOUSE_SEEDS) $(HOUSE_GAMES) $(JOBS)
 
 # The game in the browser: build/web/ holds index.html, sneakout.js, .wasm and
 # .data (the assets packed), built by Emscripten; its libraries are built for

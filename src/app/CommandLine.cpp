@@ -7,9 +7,11 @@
 #include "app/SceneLister.h"
 #include "app/SettingsTool.h"
 #include "app/StrictParse.h"
+#include "app/houses/HouseTool.h"
 #include "engine/content/SceneCatalog.h"
 #include "engine/navigation/NavMeshCache.h"
 #include "engine/settings/Settings.h"
+#include "game/houses/HousePlan.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -82,8 +84,9 @@ mother does after every frame and says, before its last line:
   I stealth cues: 0 frames disagreed with the mother
 
 Exit status: 0 for a run that ended, 2 for bad arguments, input scripts or
-scene files, a --record file that cannot be written, or a store another game
-is playing on (one line on stderr, nothing runs), 3 for a run that ended but
+scene files, a --record file that cannot be written, a store another game
+is playing on, or a --house-seed with no fair house in the 50 seeds from it
+(one line on stderr, nothing runs), 3 for a run that ended but
 could not save all it wrote to the store (one line on stderr naming the store
 and the keys not saved), its screenshot or its recording (one line each, with
 the reason); a window with no display, or a window or screenshot with no
@@ -194,6 +197,9 @@ void addRunOptions(CLI::App& app, RunOptions& run, double& seconds, CLI::Option*
     auto* input =
         app.add_option("--input", run.inputFile,
                        "Input script to play (see below); - reads it from standard input");
+    app.add_option("--house", run.house,
+                   "Play this floor plan drawing (the format of assets/maps/house.txt) in place "
+                   "of the shipped house");
     auto* autoplay =
         app.add_flag("--autoplay", run.autoplay,
                      "Played by the built-in player, to the game's end (an hour of play at most "
@@ -276,6 +282,79 @@ CLI::App* addSettingsCommand(CLI::App& app, SettingsArgs& args) {
     settings->add_subcommand("reset",
                              "Delete every key of the progress and save (the options stay)");
     return settings;
+}
+
+// The options of a command that plays a house's batch of games.
+void addGamesOptions(CLI::App& command, HouseTool::Args& args) {
+    command.add_option("--games", args.games, "Autoplayed games at each skill (0: none)")
+        ->check(kCount)
+        ->check(CLI::Range(0, 10000))
+        ->capture_default_str();
+    command.add_option("--jobs", args.jobs, "Games played at once (default: the machine's cores)")
+        ->check(kCount)
+        ->check(CLI::Range(1, 256));
+}
+
+// A seed of a generated house, as "HouseSeed" holds it.
+CLI::Option* addSeedOption(CLI::App& command, const std::string& name, std::uint32_t& seed,
+                           const std::string& description) {
+    return command.add_option(name, seed, description)
+        ->check(kCount)
+        ->check(CLI::Range(std::uint32_t{1}, std::uint32_t{2147483647}))
+        ->capture_default_str();
+}
+
+void addTriesOption(CLI::App& command, HouseTool::Args& args) {
+    command.add_option("--tries", args.tries, "Seeds tried at most before giving up")
+        ->check(kCount)
+        ->check(CLI::Range(1, 100000))
+        ->capture_default_str();
+}
+
+CLI::App* addHouseCommand(CLI::App& app, HouseTool::Args& args) {
+    auto* house = app.add_subcommand(
+        "house", "Check a floor plan drawing of the house (the format of assets/maps/house.txt), "
+                 "or the houses drawn from seeds");
+    house->fallthrough();
+    house->require_subcommand(1);
+    auto* check = house->add_subcommand(
+        "check", "Print whether a drawing makes a fair house, and its figures: what can be walked "
+                 "to from the spawn, the boy idle at the spawn, autoplayed games; exit 0 when "
+                 "fair, 1 when not, 2 for a file that cannot be read");
+    check->add_option("FILE", args.file, "The drawing")->required();
+    addGamesOptions(*check, args);
+    check->add_option("--picture", args.picture,
+                      "Draw the plan from above into this PNG: walls, doors, furniture, marks, "
+                      "where the mother walked and where the boy was caught");
+    auto* draw = house->add_subcommand("draw", "Print the drawing of the house of a seed");
+    addSeedOption(*draw, "SEED", args.seed, "The house's seed")->required();
+    auto* pick = house->add_subcommand(
+        "pick", "Print the first seed from SEED whose house is fair, each seed tried on stderr; "
+                "exit 1 when none is within --tries");
+    addSeedOption(*pick, "SEED", args.seed, "The first seed tried")->required();
+    addTriesOption(*pick, args);
+    addGamesOptions(*pick, args);
+    auto* prove = house->add_subcommand(
+        "prove", "Write a JSON list of the first COUNT seeds whose houses are fair");
+    prove->add_option("COUNT", args.count, "How many seeds")
+        ->required()
+        ->check(kCount)
+        ->check(CLI::Range(1, 10000));
+    addSeedOption(*prove, "--from", args.seed, "The first seed tried");
+    prove->add_option("--out", args.out, "The list's file")->required();
+    addTriesOption(*prove, args);
+    addGamesOptions(*prove, args);
+    return house;
+}
+
+int runHouse(const CLI::App& house, const HouseTool::Args& args, const RunOptions& run) {
+    HouseTool tool(run.assetsDir, stdout, stderr, game::HousePlan::generate);
+    if (house.got_subcommand("check")) return tool.check(args);
+    if (house.got_subcommand("pick")) return tool.pick(args);
+    if (house.got_subcommand("prove")) return tool.prove(args);
+    const std::string drawing = game::HousePlan::generate(args.seed);
+    fmt::print("{}{}", drawing, drawing.ends_with('\n') ? "" : "\n");
+    return kExitOk;
 }
 
 int runSettings(const CLI::App& settings, const SettingsArgs& args, const RunOptions& run) {
@@ -369,14 +448,19 @@ int CommandLine::run(int argc, char** argv) {
     std::uint32_t houseSeed = 0;
     app.add_option("--house-seed", houseSeed,
                    "Play the house drawn from this seed, 1 to 2147483647, kept in the store for "
-                   "the runs after (the menu's Play and New house choose again)")
+                   "the runs after (the menu's Play and New house choose again); a seed not "
+                   "in assets/houses/proven.json is checked first, and one whose house is not "
+                   "fair gives way to the next fair seed")
         ->check(kCount)
-        ->check(CLI::Range(1u, 2147483647u));
+        ->check(CLI::Range(1u, 2147483647u))
+        ->excludes(app.get_option("--house"));
     std::string listed;
     CLI::App* scene = addSceneCommand(app, listed);
     CLI::App* scenes = addScenesCommand(app);
     SettingsArgs settingsArgs;
     CLI::App* settings = addSettingsCommand(app, settingsArgs);
+    HouseTool::Args houseArgs;
+    CLI::App* house = addHouseCommand(app, houseArgs);
     app.require_subcommand(0, 1);
     app.footer([argc, argv] { return helpFooter(argc, argv); });
 
@@ -396,6 +480,7 @@ int CommandLine::run(int argc, char** argv) {
     if (scene->parsed()) return SceneLister::run(listed, run.assetsDir, stdout, stderr);
     if (scenes->parsed()) return SceneLister::listBuild(run.assetsDir, stdout, stderr);
     if (settings->parsed()) return runSettings(*settings, settingsArgs, run);
+    if (house->parsed()) return runHouse(*house, houseArgs, run);
     // A screenshot alone is drawn with no display, as scripts that make them expect.
     run.window = run.window || (!headless && run.screenshot.empty());
     if (!run.record.empty() && !run.inputFile.empty())
@@ -408,8 +493,14 @@ int CommandLine::run(int argc, char** argv) {
     run.framesGiven = frames->count() > 0;
     if (secondsOption->count()) run.windowSeconds = seconds;
     if (!run.framesGiven) run.frames = std::llround(seconds * run.fps);
-    // The house the run plays, settled before anything runs (0: the one the store holds).
-    run.houseSeed = houseSeed;
+    // The house the run plays, settled before anything runs on the first seed
+    // from the one asked for whose house is fair (0: the one the store holds).
+    if (houseSeed != 0) {
+        HouseTool::Args asked;
+        asked.seed = houseSeed;
+        HouseTool tool(run.assetsDir, stdout, stderr, game::HousePlan::generate);
+        if (const int status = tool.settle(asked, run.houseSeed); status != kExitOk) return status;
+    }
     return HeadlessRunner(std::move(run), stdout, stderr).run();
 }
 

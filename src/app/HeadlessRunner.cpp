@@ -12,6 +12,7 @@
 #include "app/StreamLog.h"
 #include "app/autoplay/AutoPlayer.h"
 #include "app/autoplay/CuesCheck.h"
+#include "app/houses/HouseDrawing.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/SceneCatalog.h"
@@ -116,6 +117,10 @@ Refusal HeadlessRunner::prepare() {
         if (Refusal refusal = script_.load(options_.inputFile)) return refusal;
         if (Refusal refusal = checkScriptNames()) return refusal;
     }
+    if (!options_.house.empty()) {
+        if (Refusal refusal = HouseDrawing::read(options_.house, house_.emplace()))
+            return Refusal("sneakout: " + refusal.reason());
+    }
     return checkScenes();
 }
 
@@ -139,6 +144,7 @@ Refusal HeadlessRunner::checkScriptNames() const {
 Refusal HeadlessRunner::checkScenes() const {
     SceneProbe probe(options_.assetsDir);
     if (Refusal refusal = probe.install()) return refusal;
+    if (house_) HouseDrawing::provide(probe.engine(), *house_);
     // The first section counts from the run's start, not from a scene.
     const auto& sections = script_.sections();
     for (std::size_t i = 1; i < sections.size(); ++i)
@@ -204,6 +210,8 @@ int HeadlessRunner::play() {
     if (!refusal) refusal = engine::SceneCatalog::install(engine, options_.assetsDir);
     if (!refusal) {
         game::installHouses(engine, options_.assetsDir);
+        // A drawing of the command line's stands in for every house, the seed's too.
+        if (house_) HouseDrawing::provide(engine, *house_);
         if (options_.houseSeed != 0)
             engine.settings().setInt(game::flowkeys::kHouseSeed,
                                      static_cast<int>(options_.houseSeed));

@@ -3,8 +3,10 @@
 #include "app/InputScript.h"
 #include "app/RunOptions.h"
 #include "app/Tracer.h"
+#include "engine/content/MapSource.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace engine {
 class Engine;
@@ -47,6 +49,7 @@ private:
     std::FILE* out_;
     std::FILE* err_;
     InputScript script_;
+    std::optional<engine::MapSource::Drawing> house_;
     Tracer tracer_;
 };
 

@@ -21,6 +21,8 @@ struct RunOptions {
     std::filesystem::path configDir;
     std::filesystem::path assetsDir;
     std::filesystem::path inputFile;
+    // A drawing played in place of the shipped house's; empty plays that.
+    std::filesystem::path house;
     std::uint32_t seed = 0;
     // The house the house level plays, stored as the run starts; 0 keeps the stored one.
     std::uint32_t houseSeed = 0;

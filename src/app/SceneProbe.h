@@ -36,6 +36,8 @@ public:
     std::unique_ptr<engine::Scene> build(std::string_view name, engine::Refusal& refusal);
     // None when every scene of the build reads, else the first refusal in build order.
     engine::Refusal buildAll();
+    // The engine the scenes are built on, for what they draw from.
+    engine::Engine& engine() { return engine_; }
 
 private:
     std::filesystem::path assetsDir_;

@@ -1,7 +1,7 @@
 #include "desktop/OffscreenView.h"
 
 #include "desktop/DriverAllocations.h"
-#include "desktop/PngFile.h"
+#include "engine/platform/PngFile.h"
 
 #include <epoxy/gl.h>
 
@@ -28,7 +28,7 @@ void OffscreenView::clear() {
 }
 
 engine::Refusal OffscreenView::save(const std::filesystem::path& file) const {
-    return writePng(file, width(), height(), pixels());
+    return engine::writePng(file, width(), height(), pixels());
 }
 
 } // namespace desktop

@@ -60,6 +60,8 @@ TEST_F(HeadlessRun, tracesTimeAndSceneAfterEveryFrameFromTheSwitchAtTheEndOfTheF
 }
 
 TEST_F(HeadlessRun, aHouseSeedIsStoredForTheHouseLevelAndTheRunsAfter) {
+    // A proven seed plays as it is, with no check of its house first.
+    folder.write("assets/houses/proven.json", "[2147483647]");
     ASSERT_EQ(run({"--scene", "Level", "--frames", "1", "--house-seed", "2147483647"}).status, 0);
     const auto store = folder.path() / "data" / engine::Settings::kFileName;
     EXPECT_EQ(engine::Settings(store).getInt("HouseSeed"), 2147483647);

@@ -5,11 +5,11 @@
 #include "desktop/Bindings.h"
 #include "desktop/DriverAllocations.h"
 #include "desktop/InputRouter.h"
-#include "desktop/PngFile.h"
 #include "engine/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/platform/ControlList.h"
 #include "engine/platform/DisplayModes.h"
+#include "engine/platform/PngFile.h"
 #include "engine/settings/OptionTable.h"
 #include "engine/settings/Settings.h"
 #include "services/TouchInput.h"
@@ -226,8 +226,8 @@ render::FrameStats WindowPlay::render(engine::Engine& engine) {
 
 engine::Refusal WindowPlay::save(const std::filesystem::path& file) const {
     const engine::Vec2 size = window_.frame();
-    return desktop::writePng(file, static_cast<int>(size.x), static_cast<int>(size.y),
-                             window_.readPixels());
+    return engine::writePng(file, static_cast<int>(size.x), static_cast<int>(size.y),
+                            window_.readPixels());
 }
 
 } // namespace app

@@ -1,4 +1,4 @@
-#include "desktop/PngFile.h"
+#include "engine/platform/PngFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -9,7 +9,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
-namespace desktop {
+namespace engine {
 
 namespace {
 
@@ -31,10 +31,10 @@ void writeBytes(void* context, void* data, int size) {
 
 // stb's own file writer reports success whatever the disk did with the bytes;
 // each write and the close are checked here instead.
-engine::Refusal writePng(const std::filesystem::path& file, int width, int height,
-                         const std::vector<std::uint8_t>& pixels) {
+Refusal writePng(const std::filesystem::path& file, int width, int height,
+                 const std::vector<std::uint8_t>& pixels) {
     const auto refusal = [&file](int error) {
-        return engine::Refusal(
+        return Refusal(
             fmt::format("cannot write the screenshot {}: {}", file.string(), std::strerror(error)));
     };
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> opened(std::fopen(file.c_str(), "wb"),
@@ -47,7 +47,7 @@ engine::Refusal writePng(const std::filesystem::path& file, int width, int heigh
     if (output.error) return refusal(output.error);
     errno = 0;
     if (std::fclose(opened.release()) != 0) return refusal(errno ? errno : EIO);
-    return engine::Refusal::none();
+    return Refusal::none();
 }
 
-} // namespace desktop
+} // namespace engine

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-namespace desktop {
+namespace engine {
 
 // Writes RGBA pixels, the top row first, as a PNG, or refuses naming the file.
-engine::Refusal writePng(const std::filesystem::path& file, int width, int height,
-                         const std::vector<std::uint8_t>& pixels);
+Refusal writePng(const std::filesystem::path& file, int width, int height,
+                 const std::vector<std::uint8_t>& pixels);
 
-} // namespace desktop
+} // namespace engine

@@ -72,6 +72,30 @@ INSTANTIATE_TEST_SUITE_P(Panels, PanelOverMessages,
                              return caseName(std::string(panel.param).substr(7));
                          });
 
+class PanelOverKeyBar : public HouseMessages, public ::testing::WithParamInterface<const char*> {};
+
+// The key bar is the HUD's like the buttons: a panel over the game dims it too.
+TEST_P(PanelOverKeyBar, DimsItWithTheRestOfTheScreen) {
+    game.game.find("Canvas/Key").setActive(true);
+    const engine::ScreenRect bar = regionOf("Canvas/Key");
+    const auto brightnessOfBar = [&](const Frame& frame) {
+        const engine::Vec3 mean = frame.mean(bar.min.x / kFrame.x, bar.min.y / kFrame.y,
+                                             bar.max().x / kFrame.x, bar.max().y / kFrame.y);
+        return mean.x + mean.y + mean.z;
+    };
+    const float bare = brightnessOfBar(game.draw());
+    game.game.find(GetParam()).setActive(true);
+    EXPECT_LT(brightnessOfBar(game.draw()), bare * 0.7f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelOverKeyBar,
+                         ::testing::Values("Canvas/PausePannel", "Canvas/GameOverPanel",
+                                           "Canvas/GameWinPanel", "Canvas/LevelCompletePanel",
+                                           "Canvas/LevelFailedPanel"),
+                         [](const ::testing::TestParamInfo<const char*>& panel) {
+                             return caseName(std::string(panel.param).substr(7));
+                         });
+
 // The coins a served chore brings are told in the middle of the covered screen.
 TEST(ServedChore, TellsItsCoinsInTheMiddleOfTheScreen) {
     RenderedGame game;

@@ -68,16 +68,16 @@ SANITIZE_BUILD := build/sanitize
 # tests for minutes on end; the release suite plays them, the sanitizers the rest.
 # The package is made of the release build, and checked there.
 SANITIZE_SKIPS := AutoplaySoak|AutoplayKill|PackageInstall
-# LeakSanitizer's own tracer now and then crashes at a process's exit while
-# threads wind down ("Tracer caught signal 11"), after every check passed: the
-# drawing tests keep Mesa's rasteriser on their own thread, and a test that
-# fails gets one more run.
+# The GL driver is a library loaded at run time whose thread-local blocks
+# LeakSanitizer may scan after they are gone ("Tracer caught signal 11" at a
+# drawing test's exit, after every check passed): the sanitizers keep no
+# record of such blocks, so the leak check does not read them.
 FUZZ_SECONDS ?= 5
 sanitize: deps
 	cmake --preset sanitize >/dev/null
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	LP_NUM_THREADS=0 ctest --test-dir $(SANITIZE_BUILD) -j $(JOBS) --output-on-failure \
-	    --repeat until-pass:2 -E '$(SANITIZE_SKIPS)'
+	ASAN_OPTIONS=intercept_tls_get_addr=0 ctest --test-dir $(SANITIZE_BUILD) -j $(JOBS) \
+	    --output-on-failure -E '$(SANITIZE_SKIPS)'
 	sh fuzz/run.sh $(SANITIZE_BUILD)/fuzz $(FUZZ_SECONDS) 1
 
 # The fuzz targets for long runs on every core: built optimised under the

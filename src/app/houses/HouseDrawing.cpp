@@ -1,6 +1,7 @@
 #include "app/houses/HouseDrawing.h"
 
 #include "engine/Engine.h"
+#include "engine/content/FloorPlan.h"
 #include "engine/platform/TextFile.h"
 
 #include <string_view>
@@ -9,10 +10,10 @@ namespace app {
 
 engine::Refusal HouseDrawing::read(const std::filesystem::path& file,
                                    engine::MapSource::Drawing& drawing) {
-    // As much as the floor plan itself reads from a map file.
-    constexpr std::size_t kMaxBytes = 2 * 1024 * 1024;
     std::string text;
-    if (engine::Refusal refusal = engine::TextFile::read(file, kMaxBytes, text)) return refusal;
+    if (engine::Refusal refusal =
+            engine::TextFile::read(file, engine::FloorPlan::kMaxFileBytes, text))
+        return refusal;
     drawing = {file.filename().string(), std::move(text)};
     return engine::Refusal::none();
 }

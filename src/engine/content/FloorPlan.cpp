@@ -278,11 +278,9 @@ Refusal FloorPlan::readOptions(const JsonFile::Json& entry, Scene& scene, Option
 }
 
 Refusal FloorPlan::load(const std::filesystem::path& file, const Options& options) {
-    // A drawing of the largest map with Windows line ends fits twice over.
-    constexpr std::size_t kMaxBytes = 2 * 1024 * 1024;
     const std::string name = file.filename().string();
     std::string text;
-    if (Refusal refusal = TextFile::read(file, kMaxBytes, text))
+    if (Refusal refusal = TextFile::read(file, kMaxFileBytes, text))
         return Refusal(fmt::format("{}: {}", name, refusal.reason()));
     return parse(text, name, options);
 }

@@ -5,6 +5,7 @@
 #include "engine/reflection/Describer.h"
 #include "engine/refusal/Refusal.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -61,6 +62,10 @@ class SceneObject;
 // are fewer): beyond that a start takes more than a second or two.
 class FloorPlan {
 public:
+    // The most a map file may hold: the largest drawing, with Windows line
+    // ends, fits twice over.
+    static constexpr std::size_t kMaxFileBytes = 2 * 1024 * 1024;
+
     // A kind of furniture: its cell, the name its boxes are numbered after and
     // their height in metres.
     struct Furniture {
